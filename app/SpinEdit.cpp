@@ -1,0 +1,107 @@
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <limits>
+
+namespace kalv {
+
+std::optional<std::int32_t> ParseInteger(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 16)
+        return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (text[0] == u'+' || text[0] == u'-') {
+        negative = text[0] == u'-';
+        i = 1;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c.unicode() - u'0');
+        if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::ShowValueUsed);
+}
+
+std::int32_t SpinEdit::Value() const
+{
+    return ParseInteger(text()).value_or(0);
+}
+
+void SpinEdit::SetValue(std::int32_t value)
+{
+    lineEdit()->setText(QString::number(value));
+}
+
+void SpinEdit::ShowValueUsed()
+{
+    const QString shown = QString::number(Value());
+    if (lineEdit()->text() != shown)
+        lineEdit()->setText(shown);
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    // Saturates at the 32-bit limits rather than wrapping round to the other end.
+    const std::int64_t next = std::int64_t{Value()} + steps;
+    const std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    SetValue(static_cast<std::int32_t>(std::clamp(next, lo, hi)));
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+bool SpinEdit::IsAllowed(QChar c) const
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+           QLocale().decimalPoint() == QString(c);
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    for (QChar c : input)
+        if (!IsAllowed(c))
+            return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        for (QChar c : typed)
+            if (!IsAllowed(c)) {
+                QApplication::beep();
+                event->accept();
+                return;
+            }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+}  // namespace kalv

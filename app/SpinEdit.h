@@ -1,0 +1,36 @@
+#pragma once
+// An integer field with up/down buttons over the whole 32-bit range. Typing
+// accepts digits, signs and the locale's decimal separator only; text that
+// is no valid integer reads as 0, and is shown as 0 once editing finishes.
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+#include <optional>
+
+namespace kalv {
+
+// A whole 32-bit integer: optional sign, digits, nothing else.
+std::optional<std::int32_t> ParseInteger(const QString& text);
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    std::int32_t Value() const;
+    void SetValue(std::int32_t value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool IsAllowed(QChar c) const;
+    void ShowValueUsed();
+};
+
+}  // namespace kalv

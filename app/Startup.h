@@ -1,0 +1,14 @@
+#pragma once
+// What must happen before the toolkit starts.
+
+namespace kalv {
+
+// Says on stderr, in one line, why the program cannot run here (no display),
+// or initialises freeglut, whose solids exit the process unless glutInit ran
+// first. Returns false when the program must end with exit code 1.
+bool PrepareProcess(int& argc, char** argv);
+
+// The message PrepareProcess prints when there is no display, or empty.
+const char* MissingDisplayReason();
+
+}  // namespace kalv

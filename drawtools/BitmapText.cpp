@@ -1,0 +1,57 @@
+#include "Cp1252.h"
+#include "DrawTools.h"
+#include "GlyphRaster.h"
+
+namespace kalv {
+
+void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight)
+{
+    const std::vector<GlyphBitmap> glyphs = RasteriseCp1252Glyphs(faceName, pixelHeight);
+
+    GLint savedAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &savedAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows are packed byte-tight
+    // A blank glyph gets one unset bit: Mesa cannot compile an empty bitmap
+    // into a list (it reports GL_OUT_OF_MEMORY), and an unset bit draws nothing.
+    const GLubyte blank = 0;
+    for (std::size_t code = 0; code < glyphs.size(); ++code) {
+        const GlyphBitmap& g = glyphs[code];
+        glNewList(listBase + static_cast<GLuint>(code), GL_COMPILE);
+        if (g.bits.empty())
+            glBitmap(1, 1, 0.0f, 0.0f, g.advance, 0.0f, &blank);
+        else
+            glBitmap(g.width, g.height, g.xOrigin, g.yOrigin, g.advance, 0.0f, g.bits.data());
+        glEndList();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
+}
+
+GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight)
+{
+    const GLuint base = glGenLists(256);
+    if (base != 0)
+        BuildBitmapFont(base, faceName, pixelHeight);
+    return base;
+}
+
+void DrawText2D(GLuint listBase, std::string_view text, double x, double y)
+{
+    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool lighting = glIsEnabled(GL_LIGHTING) == GL_TRUE;
+    if (blend)
+        glDisable(GL_BLEND);
+    // With lighting on, the raster colour would come from the material.
+    if (lighting)
+        glDisable(GL_LIGHTING);
+
+    glListBase(listBase);
+    glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+
+    if (blend)
+        glEnable(GL_BLEND);
+    if (lighting)
+        glEnable(GL_LIGHTING);
+}
+
+}  // namespace kalv

@@ -1,0 +1,50 @@
+#pragma once
+// Reusable fixed-function drawing routines: bitmap text, coordinate axes,
+// box and roof solids and the church. They take plain numbers, never touch
+// the matrix stack, and save/restore only the few states noted per routine.
+
+#include <GL/gl.h>
+
+#include <string>
+#include <string_view>
+
+namespace kalv {
+
+// List bases of the two glyph blocks built at start-up; 0 means "not built".
+struct FontBases {
+    GLuint FontBase15 = 0;
+    GLuint FontBase20 = 0;
+};
+
+// Builds 256 display lists from listBase on: list listBase + c draws the
+// Windows-1252 character c as a 1-bit bitmap at the raster position and
+// advances the raster position by the glyph's advance width. pixelHeight is
+// the character (em) height. Needs a current context.
+void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight);
+
+// Builds a fresh 256-list block (glGenLists) and fills it; returns its base,
+// or 0 when the context could not allocate the lists.
+GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight);
+
+// Draws Windows-1252 bytes at (x, y) of the plane z = 0 of the current
+// coordinate system, in the current colour, with lighting and blending held
+// off around the glyphs. The list base is left set.
+void DrawText2D(GLuint listBase, std::string_view text, double x, double y);
+
+// The three positive half-axes from the origin: x red, y green, z blue.
+void DrawAxes(float xLength, float yLength, float zLength, float lineWidth);
+
+// An axis-aligned box on the footprint centred at (x, y), rising from z to
+// z + h; every face its own primitive of `mode`, wound counter-clockwise
+// seen from outside.
+void DrawBox(GLenum mode, float x, float y, float z, float w, float d, float h);
+
+// A roof prism on the same footprint whose ridge is shortened by a at the
+// x0 end and b at the x1 end and shifted by r along y.
+void DrawRoof(GLenum mode, float x, float y, float z, float w, float d, float h,
+              float a, float b, float r);
+
+// The church of the culling example, turned upright on the caller's matrix.
+void DrawChurch(GLenum mode);
+
+}  // namespace kalv

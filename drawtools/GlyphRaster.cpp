@@ -1,0 +1,109 @@
+#include "GlyphRaster.h"
+
+#include "Cp1252.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace kalv {
+namespace {
+
+QFont MakeFont(const std::string& faceName, int pixelHeight)
+{
+    QFont font(QString::fromStdString(faceName));
+    font.setPixelSize(pixelHeight);
+    font.setStyleHint(QFont::SansSerif);
+    // 1-bit glyphs: glBitmap has no coverage, only ink or none.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+bool IsInk(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+GlyphBitmap Rasterise(const QFont& font, const QFontMetrics& metrics, char32_t codePoint)
+{
+    GlyphBitmap glyph;
+    if (codePoint == 0 || codePoint < 0x20 || codePoint == 0x7F)
+        return glyph;  // control or undefined: nothing drawn, no advance
+
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    glyph.advance = static_cast<float>(metrics.horizontalAdvance(text));
+
+    // Draw generously, then crop to the ink that actually landed.
+    const int margin = metrics.height();
+    const int penX = margin;
+    const int baseline = margin + metrics.ascent();
+    QImage image(margin * 3 + metrics.horizontalAdvance(text), baseline + metrics.descent() + margin,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(penX, baseline), text);
+    }
+
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsInk(image, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return glyph;  // a blank: advance only
+
+    glyph.width = right - left + 1;
+    glyph.height = bottom - top + 1;
+    glyph.xOrigin = static_cast<float>(penX - left);
+    // Image row baseline - 1 is the first row above the baseline.
+    glyph.yOrigin = static_cast<float>(bottom - baseline + 1);
+
+    const int stride = (glyph.width + 7) / 8;
+    glyph.bits.assign(static_cast<std::size_t>(stride * glyph.height), 0);
+    for (int row = 0; row < glyph.height; ++row) {
+        const int y = bottom - row;  // bottom-up
+        for (int col = 0; col < glyph.width; ++col)
+            if (IsInk(image, left + col, y))
+                glyph.bits[static_cast<std::size_t>(row * stride + col / 8)] |=
+                    static_cast<std::uint8_t>(0x80u >> (col % 8));
+    }
+    return glyph;
+}
+
+}  // namespace
+
+bool GlyphBitmap::Ink(int column, int rowFromBottom) const
+{
+    if (column < 0 || column >= width || rowFromBottom < 0 || rowFromBottom >= height)
+        return false;
+    const int stride = (width + 7) / 8;
+    return (bits[static_cast<std::size_t>(rowFromBottom * stride + column / 8)] & (0x80u >> (column % 8))) != 0;
+}
+
+std::vector<GlyphBitmap> RasteriseCp1252Glyphs(const std::string& faceName, int pixelHeight)
+{
+    const QFont font = MakeFont(faceName, pixelHeight);
+    const QFontMetrics metrics(font);
+    std::vector<GlyphBitmap> glyphs;
+    glyphs.reserve(256);
+    for (int code = 0; code < 256; ++code)
+        glyphs.push_back(Rasterise(font, metrics, Cp1252ToUnicode(static_cast<std::uint8_t>(code))));
+    return glyphs;
+}
+
+std::string ResolvedFontFamily(const std::string& faceName, int pixelHeight)
+{
+    return QFontInfo(MakeFont(faceName, pixelHeight)).family().toStdString();
+}
+
+}  // namespace kalv

@@ -1,0 +1,66 @@
+#include "Render.h"
+
+#include <QOpenGLContext>
+#include <QSurface>
+
+namespace kalv {
+
+QSurfaceFormat ContextRequest()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    // The examples use glBegin, lighting and display lists: never a core profile.
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(32);  // the system grants what it has, 24 here
+    format.setStencilBufferSize(0);
+    format.setSamples(0);  // pixel-exact pictures
+    return format;
+}
+
+std::unique_ptr<RenderContext> RenderContext::Create(QSurface* surface, const QSurfaceFormat& request)
+{
+    if (!surface)
+        throw GLBindingError("Keine Zeichenfläche für den OpenGL-Kontext vorhanden.");
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(request);
+    if (!context->create())
+        throw GLBindingError("Das Fenstersystem konnte keinen OpenGL-Kontext anlegen "
+                             "(doppelt gepuffertes RGBA mit Tiefenpuffer angefordert).");
+    const QSurfaceFormat granted = context->format();
+    if (granted.depthBufferSize() <= 0)
+        throw GLBindingError("Der OpenGL-Kontext hat keinen Tiefenpuffer.");
+    if (granted.majorVersion() > 3 || (granted.majorVersion() == 3 && granted.minorVersion() >= 2))
+        if (granted.profile() == QSurfaceFormat::CoreProfile)
+            throw GLBindingError("Der OpenGL-Kontext bietet nur das Core-Profil; "
+                                 "die Beispiele brauchen die feste Funktionspipeline.");
+    return std::unique_ptr<RenderContext>(new RenderContext(std::move(context), surface));
+}
+
+RenderContext::RenderContext(std::unique_ptr<QOpenGLContext> context, QSurface* surface)
+    : context_(std::move(context)), surface_(surface)
+{
+}
+
+RenderContext::~RenderContext() = default;
+
+bool RenderContext::MakeCurrent()
+{
+    return context_->makeCurrent(surface_);
+}
+
+void RenderContext::SwapBuffers()
+{
+    context_->swapBuffers(surface_);
+}
+
+QSurfaceFormat RenderContext::Granted() const
+{
+    return context_->format();
+}
+
+}  // namespace kalv

@@ -1,0 +1,64 @@
+#include "Render.h"
+#include "Scenes.h"
+
+#include <GL/glu.h>
+
+namespace kalv {
+
+void LoadProjection(bool perspective, ClientSize client)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (perspective) {
+        gluPerspective(50.0, static_cast<double>(client.width) / static_cast<double>(client.height), 1.0, 100.0);
+    } else {
+        // Always 40 units wide; the height follows the client's proportions.
+        const double halfHeight = 20.0 * client.height / client.width;
+        glOrtho(-20.0, 20.0, -halfHeight, halfHeight, 1.0, 100.0);
+    }
+}
+
+void LoadCamera()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+}
+
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts)
+{
+    auto copyFields = [&] {
+        state.Speed = fields.speed;
+        state.Value1 = fields.value1;
+        state.Value2 = fields.value2;
+        state.Value3 = fields.value3;
+    };
+    if (client.Empty()) {
+        // A minimised window has no projection; keep the timer's speed current.
+        copyFields();
+        return false;
+    }
+
+    glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
+    // Clears to whatever clear depth the last example left.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glViewport(0, 0, client.width, client.height);
+    GLint viewport[4] = {0, 0, client.width, client.height};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // The driver may clamp the viewport to its maximum; project with what it took.
+    LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3]});
+    LoadCamera();
+
+    if (state.AxesVisible)
+        DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+
+    copyFields();
+    DrawExample(state, fonts);
+    return true;
+}
+
+}  // namespace kalv

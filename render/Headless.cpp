@@ -1,0 +1,85 @@
+#define GL_GLEXT_PROTOTYPES 1
+#include "Headless.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace kalv {
+
+HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
+{
+    surface_ = std::make_unique<QOffscreenSurface>();
+    surface_->setFormat(ContextRequest());
+    surface_->create();
+    context_ = RenderContext::Create(surface_.get());
+    if (!context_->MakeCurrent())
+        throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
+    fonts_ = InitialiseContextState();
+    CreateFramebuffer();
+}
+
+HeadlessTarget::~HeadlessTarget()
+{
+    if (context_) {
+        context_->MakeCurrent();
+        DeleteFramebuffer();
+    }
+}
+
+void HeadlessTarget::CreateFramebuffer()
+{
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, std::max(size_.width, 1), std::max(size_.height, 1));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    // 24 bits, as the window's depth buffer is granted here.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, std::max(size_.width, 1), std::max(size_.height, 1));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GLBindingError("Der Offscreen-Framebuffer ist unvollständig.");
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+}
+
+void HeadlessTarget::DeleteFramebuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &depth_);
+    glDeleteRenderbuffers(1, &colour_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = colour_ = depth_ = 0;
+}
+
+void HeadlessTarget::Resize(ClientSize size)
+{
+    context_->MakeCurrent();
+    DeleteFramebuffer();
+    size_ = size;
+    CreateFramebuffer();
+}
+
+bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
+{
+    context_->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const bool drawn = DrawFrame(state, fields, size_, fonts_);
+    glFinish();
+    return drawn;
+}
+
+Rgb HeadlessTarget::Pixel(int x, int y) const
+{
+    context_->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    std::array<unsigned char, 4> rgba{};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return Rgb{rgba[0], rgba[1], rgba[2]};
+}
+
+}  // namespace kalv

@@ -1,0 +1,53 @@
+#pragma once
+// A frame target without a window: an offscreen surface, its own context
+// with the same fixed set-up as the window's, and a framebuffer object of a
+// fixed size. Tests and benchmarks draw through DrawFrame into it.
+
+#include "Render.h"
+
+#include <QOffscreenSurface>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace kalv {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+class HeadlessTarget {
+public:
+    // Throws GLBindingError when no context or framebuffer can be had.
+    explicit HeadlessTarget(ClientSize size);
+    ~HeadlessTarget();
+    HeadlessTarget(const HeadlessTarget&) = delete;
+    HeadlessTarget& operator=(const HeadlessTarget&) = delete;
+
+    // One frame through DrawFrame, finished (glFinish) before returning.
+    bool Draw(ViewState& state, const FieldValues& fields);
+    void Resize(ClientSize size);
+
+    // A pixel in window coordinates (origin bottom-left, as GL counts).
+    Rgb Pixel(int x, int y) const;
+    ClientSize Size() const { return size_; }
+    const FontBases& Fonts() const { return fonts_; }
+    RenderContext& Context() { return *context_; }
+
+private:
+    void CreateFramebuffer();
+    void DeleteFramebuffer();
+
+    ClientSize size_;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<RenderContext> context_;
+    FontBases fonts_;
+    unsigned framebuffer_ = 0;
+    unsigned colour_ = 0;
+    unsigned depth_ = 0;
+};
+
+}  // namespace kalv

@@ -1,0 +1,97 @@
+#pragma once
+// The rendering core: the GL context bound to a window, the fixed set-up
+// every example relies on, and the composition of one frame. The frame is a
+// plain function of ViewState and the client size, so the window, headless
+// tests and benchmarks all draw through the same code.
+
+#include "DrawTools.h"
+#include "ViewState.h"
+
+#include <QSurfaceFormat>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class QOpenGLContext;
+class QSurface;
+
+namespace kalv {
+
+// ---- window-system binding --------------------------------------------------
+
+// A failure of the binding, carrying the system's reason.
+class GLBindingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Double-buffered RGBA with a depth buffer and nothing else; the closest
+// format the system offers is accepted.
+QSurfaceFormat ContextRequest();
+
+// Owns one GL context for its whole life; destroying it deletes the context
+// whether or not it is current.
+class RenderContext {
+public:
+    // Creates a context for surface; throws GLBindingError when the system
+    // cannot give one. The surface must be created (native) already.
+    static std::unique_ptr<RenderContext> Create(QSurface* surface,
+                                                 const QSurfaceFormat& request = ContextRequest());
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    // Binds to the surface on the calling thread; false when the surface is
+    // gone (a closed window), so a late frame can be skipped.
+    bool MakeCurrent();
+    void SwapBuffers();   // presents the back buffer
+    QSurfaceFormat Granted() const;
+    QOpenGLContext* Native() const { return context_.get(); }
+
+private:
+    RenderContext(std::unique_ptr<QOpenGLContext> context, QSurface* surface);
+    std::unique_ptr<QOpenGLContext> context_;
+    QSurface* surface_;
+};
+
+// ---- fixed set-up -------------------------------------------------------------
+
+// Run once with the new context current: builds both glyph blocks, then sets
+// light 1 and the two-sided lighting model. Returns the glyph list bases.
+FontBases InitialiseContextState();
+
+// The face the texts ask for, and the family the font system gives for it.
+inline constexpr const char* kTextFace = "Arial";
+std::string TextFontFamily();
+
+// ---- one frame ------------------------------------------------------------------
+
+// The integer fields as the window shows them (invalid text already read as 0).
+struct FieldValues {
+    std::int32_t speed = 1;
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    std::int32_t value3 = 0;
+};
+
+// Client area in device pixels.
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// Clear, viewport, projection, camera, axes, field values, example - into
+// the current draw buffer, without presenting. An empty client area copies
+// the field values but draws nothing (no projection exists for it). Returns
+// whether anything was drawn.
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+
+// The projection DrawFrame sets, for callers that need to map world points
+// to pixels.
+void LoadProjection(bool perspective, ClientSize client);
+void LoadCamera();
+
+}  // namespace kalv

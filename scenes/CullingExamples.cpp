@@ -1,0 +1,93 @@
+// Examples 6.4 and 6.5: face culling on a two-coloured cube and the church.
+
+#include "Scenes.h"
+#include "SceneTools.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+namespace kalv {
+namespace {
+
+// The oblique view both examples multiply onto the camera.
+void ObliqueLookAt()
+{
+    gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+}
+
+}  // namespace
+
+void DrawExample64(const ViewState& state, const FontBases& fonts)
+{
+    static const std::string kHeads = Text("glDisable(GL_CULL_FACE)       glEnable(GL_CULL_FACE)");
+    static const std::string kTitle =
+        Text("Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.");
+    static const std::string kSphere = Text("  Im Würfelinneren befindet sich eine blaue Kugel.");
+    static const std::string kEven = Text("Value1 gerade:        glCullFace(GL_FRONT)");
+    static const std::string kOdd = Text("            ungerade:    glCullFace(GL_FRONT_AND_BACK)");
+    DrawText2D(fonts.FontBase15, kHeads, -7, -5);
+    DrawText2D(fonts.FontBase15, kTitle, -10, -8);
+    DrawText2D(fonts.FontBase15, kSphere, -7, -8.8);
+    DrawText2D(fonts.FontBase15, kEven, -5, -11);
+    DrawText2D(fonts.FontBase15, kOdd, -5, -11.8);
+
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+
+    // The whole material set, every frame: the sphere's blue front material
+    // must not reach the next frame's cubes.
+    Material(GL_FRONT, GL_AMBIENT, MatDarkRed);
+    Material(GL_FRONT, GL_DIFFUSE, MatRed);
+    Material(GL_BACK, GL_AMBIENT, MatDarkGreen);
+    Material(GL_BACK, GL_DIFFUSE, MatGreen);
+    Material(GL_FRONT_AND_BACK, GL_SPECULAR, MatGrey);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100.0f);
+    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+
+    glPushMatrix();
+    glDisable(GL_CULL_FACE);
+    ObliqueLookAt();
+    glTranslatef(-8.0f, 0.0f, 0.0f);
+    RotateByState(state);
+    glutSolidCube(6.0);
+    glPopMatrix();
+
+    glPushMatrix();
+    glCullFace(IsOdd(state.Value1) ? GL_FRONT_AND_BACK : GL_FRONT);
+    ObliqueLookAt();
+    glTranslatef(8.0f, 0.0f, 0.0f);
+    RotateByState(state);
+    glEnable(GL_CULL_FACE);
+    glutSolidCube(6.0);
+    glDisable(GL_CULL_FACE);
+    Material(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, MatBlue);
+    glutSolidSphere(1.0, 30, 30);
+    glPopMatrix();
+}
+
+void DrawExample65(const ViewState& state, const FontBases& fonts)
+{
+    static const std::string kTitle = Text("Beispiel 6.5: Culling bei der Darstellung der Kirche");
+    static const std::string kEven = Text("Value1  gerade:      glCullFace(GL_BACK)");
+    static const std::string kOdd = Text("             ungerade:  glCullFace(GL_FRONT)");
+    DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);
+    DrawText2D(fonts.FontBase15, kEven, -5, -10);
+    DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);  // left on: carries into 6.1-6.3
+    glCullFace(IsOdd(state.Value1) ? GL_FRONT : GL_BACK);
+
+    glPushMatrix();
+    ObliqueLookAt();
+    glTranslatef(0.0f, -5.0f, 10.0f);
+    RotateByState(state);
+    DrawChurch(GL_POLYGON);
+    glPopMatrix();
+}
+
+}  // namespace kalv

@@ -1,0 +1,155 @@
+// Examples 6.1-6.3: the depth test and the depth buffer's clear value.
+
+#include "Scenes.h"
+#include "SceneTools.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+#include <QLocale>
+
+#include <memory>
+
+namespace kalv {
+namespace {
+
+struct QuadricDeleter {
+    void operator()(GLUquadric* q) const { gluDeleteQuadric(q); }
+};
+using Quadric = std::unique_ptr<GLUquadric, QuadricDeleter>;
+
+void EnableLight1()
+{
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+}
+
+void ShinyFront()
+{
+    Material(GL_FRONT, GL_SPECULAR, MatWhite);
+    glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+}
+
+}  // namespace
+
+double ClearDepthFor(std::int32_t value1)
+{
+    return static_cast<double>(value1) * 0.0001 + 0.98;
+}
+
+std::string FormatClearDepth(double d)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return Text(locale.toString(d, 'f', 4).toStdString());
+}
+
+void DrawTori()
+{
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
+    glutSolidTorus(0.6, 2.0, 100, 100);
+
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatBlue);
+    glTranslatef(-2.8f, 0.0f, 0.0f);
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+    glutSolidTorus(0.6, 2.0, 100, 100);
+}
+
+void DrawExample61(const ViewState& state, const FontBases& fonts)
+{
+    static const std::string kTitle = Text("Beispiel 6.1: Kegel und Kugel");
+    static const std::string kEven = Text("Value1 gerade:        glEnable(GL_DEPTH_TEST)");
+    static const std::string kOdd = Text("            ungerade:    glDisable(GL_DEPTH_TEST)");
+    DrawText2D(fonts.FontBase15, kTitle, -3, -8);
+    DrawText2D(fonts.FontBase15, kEven, -5, -10);
+    DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+
+    if (IsOdd(state.Value1))
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
+
+    EnableLight1();
+    // Same direction as at start-up (w = 0), now under the camera transform.
+    glLightfv(GL_LIGHT1, GL_POSITION, Light1Position.data());
+
+    RotateByState(state);  // both objects, no push
+
+    Quadric quadric(gluNewQuadric());
+    if (!quadric)
+        return;  // out of memory in GLU: draw the frame without the objects
+    gluQuadricDrawStyle(quadric.get(), GLU_FILL);
+
+    Material(GL_FRONT_AND_BACK, GL_SPECULAR, MatBlack);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
+
+    glPushMatrix();
+    glTranslatef(0.0f, -4.0f, 0.0f);
+    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+    gluCylinder(quadric.get(), 3.0, 0.0, 8.0, 100, 50);  // open cone, apex up
+    glPopMatrix();
+
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatGreen);
+    glPushMatrix();
+    glTranslatef(-1.0f, 0.0f, -5.0f);
+    gluSphere(quadric.get(), 2.0, 50, 50);
+    glPopMatrix();
+}
+
+void DrawExample62(const ViewState& state, const FontBases& fonts)
+{
+    static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
+    static const std::string kTitle = Text("Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest");
+    static const std::string kFoot = Text("z-Buffer aktiviert und deaktiviert");
+    DrawText2D(fonts.FontBase15, kHeads, -8, -7);
+    DrawText2D(fonts.FontBase15, kTitle, -7, -10);
+    DrawText2D(fonts.FontBase20, kFoot, -7, -15);
+
+    EnableLight1();
+    ShinyFront();
+    glEnable(GL_DEPTH_TEST);
+    glClearDepth(1.0);
+
+    glPushMatrix();
+    glTranslatef(-4.5f, 0.0f, 0.0f);
+    RotateByState(state);
+    DrawTori();
+    glPopMatrix();
+
+    glDisable(GL_DEPTH_TEST);
+
+    glPushMatrix();
+    glTranslatef(4.5f, 0.0f, 0.0f);
+    RotateByState(state);
+    DrawTori();
+    glPopMatrix();
+}
+
+void DrawExample63(const ViewState& state, const FontBases& fonts)
+{
+    static const std::string kTitle = Text("Beispiel 6.3: Verschlungene Tori, Tiefentest");
+    static const std::string kLine1 = Text("z-Buffer mit glClearDepth(0.98) initialisiert");
+    static const std::string kLine2 = Text("Value1: Änderung des Parameters von glClearDepth(..)");
+    static const std::string kParameter = Text(" Parameter = ");
+
+    const double d = ClearDepthFor(state.Value1);
+    DrawText2D(fonts.FontBase15, kTitle, -7, -8);
+    DrawText2D(fonts.FontBase15, kLine1, -7, -10);
+    DrawText2D(fonts.FontBase15, kLine2, -7, -11);
+    DrawText2D(fonts.FontBase15, kParameter, -5, -11.8);
+    DrawText2D(fonts.FontBase15, FormatClearDepth(d), -1, -11.8);
+
+    EnableLight1();
+    glEnable(GL_DEPTH_TEST);
+    glClearDepth(d);  // governs the next frame's clear; GL clamps to [0, 1]
+    ShinyFront();
+
+    glPushMatrix();
+    RotateByState(state);  // before the translation: the pair swings round the origin
+    glTranslatef(-4.5f, 0.0f, 0.0f);
+    DrawTori();
+    glPopMatrix();
+}
+
+}  // namespace kalv

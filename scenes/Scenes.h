@@ -1,0 +1,30 @@
+#pragma once
+// The title and the five examples, drawn on the camera the frame has set up.
+
+#include "DrawTools.h"
+#include "ViewState.h"
+
+#include <string>
+
+namespace kalv {
+
+enum ExampleIds : std::int8_t {
+    kExampleNone = 0,
+    kExample61 = 1,
+    kExample62 = 2,
+    kExample63 = 3,
+    kExample64 = 11,
+    kExample65 = 12,
+};
+
+// Black title, then the example chosen by state.ExampleId. Each example sets
+// only the GL state it needs and leaves it so: later frames inherit the rest.
+void DrawExample(const ViewState& state, const FontBases& fonts);
+
+// The clear depth example 6.3 uses for a given Value1.
+double ClearDepthFor(std::int32_t value1);
+
+// d with four decimals and the user's decimal separator, as 6.3 shows it.
+std::string FormatClearDepth(double d);
+
+}  // namespace kalv

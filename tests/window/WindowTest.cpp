@@ -1,0 +1,275 @@
+// The real window, driven through QTest events where a user would act.
+
+#include "Animation.h"
+#include "DrawingSurface.h"
+#include "Probe.h"
+#include "Scenes.h"
+#include "SpinEdit.h"
+#include "TForm1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kalv {
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.ShowOnWorkArea();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->isExposed(); }, 5000));
+        ASSERT_TRUE(form.HasContext()) << form.ContextError().toStdString();
+    }
+
+    void ClickRadio(QButtonGroup* group, int item)
+    {
+        QAbstractButton* button = group->button(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    void OpenAndCloseMenu(QMenu* menu)
+    {
+        QMenuBar* bar = form.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
+        menu->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 3000));
+    }
+
+    // What the X server shows of the whole window (drawing area and the
+    // controls over it), in logical pixels from the client's top-left.
+    QImage Presented()
+    {
+        return form.screen()->grabWindow(form.centralWidget()->winId()).toImage();
+    }
+
+    static Rgb At(const QImage& image, QPoint p)
+    {
+        const QRgb c = image.pixel(p);
+        return Rgb{qRed(c), qGreen(c), qBlue(c)};
+    }
+
+    TForm1 form;
+};
+
+TEST_F(WindowTest, CaptionMenuAndFillsTheWorkArea)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Projekt KALVEROTINEN"));
+    const QList<QAction*> top = form.menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("Beispiele 6.1-6.3  || "));
+    EXPECT_EQ(top[1]->text(), QStringLiteral("Beispiele 6.4+6.5  ||"));
+    EXPECT_EQ(top[2]->text(), QStringLiteral("Ende"));
+    EXPECT_EQ(form.Fall11->text(), QStringLiteral("Beispiel 6.4 (Würfel mit innerer Kugel)"));
+    EXPECT_EQ(form.Fall11->toolTip(), QStringLiteral("Fall11"));
+    EXPECT_EQ(form.Fall2->text(), QStringLiteral("Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)"));
+
+    const QRect work = form.screen()->availableGeometry();
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_GE(form.frameGeometry().width(), work.width() - 2);
+    EXPECT_GE(form.frameGeometry().height(), work.height() - 2);
+}
+
+TEST_F(WindowTest, GroupsKeepTheirPlacesWhateverTheWindowSize)
+{
+    auto expectPlaces = [&](const char* when) {
+        EXPECT_EQ(form.Panel1->pos(), QPoint(25, 46)) << when;
+        EXPECT_EQ(form.RadioGroup1->pos(), QPoint(25, 145)) << when;
+        EXPECT_EQ(form.RadioGroup2->pos(), QPoint(25, 260)) << when;
+        EXPECT_EQ(form.Panel2->pos(), QPoint(350, 172)) << when;
+        EXPECT_EQ(form.Panel1->size(), QSize(201, 89)) << when;
+        EXPECT_EQ(form.Panel2->size(), QSize(193, 145)) << when;
+        EXPECT_EQ(form.RadioGroup1->size(), QSize(201, 105)) << when;
+        EXPECT_EQ(form.RadioGroup2->size(), QSize(201, 57)) << when;
+        // Children of the client area lying over the drawing area, above it.
+        EXPECT_EQ(form.Panel1->parentWidget(), form.centralWidget()) << when;
+        EXPECT_TRUE(form.Panel2->testAttribute(Qt::WA_NativeWindow)) << when;
+    };
+    expectPlaces("maximised");
+    form.showNormal();
+    form.resize(700, 500);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    expectPlaces("restored and resized");
+    form.resize(1200, 900);
+    QCoreApplication::processEvents();
+    expectPlaces("enlarged");
+}
+
+TEST_F(WindowTest, ControlsChangeTheViewState)
+{
+    ViewState& state = form.State();
+    ClickRadio(form.RadioGroup1Items, 1);
+    EXPECT_TRUE(state.Moving);
+    EXPECT_EQ(state.RotAxis[0], 1.0f);
+    ClickRadio(form.RadioGroup1Items, 4);
+    EXPECT_EQ(state.RotAxis[1], 1.0f);
+    EXPECT_EQ(state.RotAxis[2], 1.0f);
+    state.RotAngle = 50.0f;
+    ClickRadio(form.RadioGroup1Items, 3);
+    EXPECT_EQ(state.RotAngle, 50.0f) << "another axis keeps the angle";
+    ClickRadio(form.RadioGroup1Items, 0);
+    EXPECT_FALSE(state.Moving);
+    EXPECT_EQ(state.RotAngle, 0.0f);
+
+    ClickRadio(form.RadioGroup2Items, 1);
+    EXPECT_FALSE(state.Perspective);
+    ClickRadio(form.RadioGroup2Items, 0);
+    EXPECT_TRUE(state.Perspective);
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(6, form.CheckBox1->height() / 2));
+    EXPECT_TRUE(state.AxesVisible);
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(6, form.CheckBox1->height() / 2));
+    EXPECT_FALSE(state.AxesVisible);
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+
+    EXPECT_TRUE(form.CheckBox2->isChecked());
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(6, form.CheckBox2->height() / 2));
+    EXPECT_FALSE(state.MotionEnabled);
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(6, form.CheckBox2->height() / 2));
+    EXPECT_TRUE(state.MotionEnabled);
+}
+
+TEST_F(WindowTest, ExampleItemsShareOneHandlerAndTellTheSenderApart)
+{
+    const std::pair<QAction*, int> items[] = {{form.Fall1, 1}, {form.Fall2, 2}, {form.Fall3, 3},
+                                              {form.Fall11, 11}, {form.Fall12, 12}};
+    for (auto [item, id] : items) {
+        item->trigger();
+        EXPECT_EQ(form.State().ExampleId, id) << item->text().toStdString();
+    }
+}
+
+TEST_F(WindowTest, OpeningEitherSubmenuZeroesTheValueFields)
+{
+    for (QMenu* menu : {form.Fall1bis, form.Fall11bis}) {
+        form.Wert1->SetValue(5);
+        form.Wert2->SetValue(-6);
+        form.Wert3->SetValue(7);
+        OpenAndCloseMenu(menu);
+        EXPECT_EQ(form.Wert1->Value(), 0);
+        EXPECT_EQ(form.Wert2->Value(), 0);
+        EXPECT_EQ(form.Wert3->Value(), 0);
+        EXPECT_EQ(form.Wert1->text(), QStringLiteral("0"));
+    }
+    // Every time it opens, not only the first.
+    form.Wert1->SetValue(9);
+    OpenAndCloseMenu(form.Fall1bis);
+    EXPECT_EQ(form.Wert1->Value(), 0);
+}
+
+TEST_F(WindowTest, SpinFieldsStepTypeAndReadInvalidTextAsZero)
+{
+    SpinEdit* field = form.Wert1;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("12"));
+    EXPECT_EQ(field->Value(), 12);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->Value(), 13);
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(field->Value(), 11);
+
+    // Letters are refused; the text stays as it was.
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    EXPECT_EQ(field->text(), QStringLiteral("11"));
+
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("-"));
+    EXPECT_EQ(field->text(), QStringLiteral("-"));
+    EXPECT_EQ(field->Value(), 0) << "a lone sign is no integer";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("0")) << "the value used is the value shown";
+
+    // The stepping saturates at the 32-bit limits.
+    field->SetValue(2147483647);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->Value(), 2147483647);
+}
+
+TEST_F(WindowTest, TimerTickAdvancesThenPresentsSynchronously)
+{
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    ClickRadio(form.RadioGroup1Items, 3);
+    form.SpinEdit1->SetValue(5);
+    form.Timer1Timer();  // Speed is still 1: the frame reads the field
+    EXPECT_EQ(form.State().RotAngle, 1.0f);
+    EXPECT_EQ(presented.count(), 1) << "the tick draws and presents before returning";
+    form.Timer1Timer();
+    EXPECT_EQ(form.State().RotAngle, 6.0f);
+    EXPECT_EQ(form.State().Speed, 5);
+}
+
+TEST_F(WindowTest, TimerRunsEveryHundredMilliseconds)
+{
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.Timer1->interval(), 100);
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    EXPECT_TRUE(presented.wait(2000));
+}
+
+TEST_F(WindowTest, PresentsTheCreamClearUnderBothProjections)
+{
+    for (int item : {0, 1}) {
+        ClickRadio(form.RadioGroup2Items, item);
+        form.FormPaint();
+        const QImage shown = Presented();
+        // Right of the controls and away from the title in the middle.
+        for (QPoint p : {QPoint(shown.width() - 10, 10), QPoint(shown.width() - 10, shown.height() - 10),
+                         QPoint(10, shown.height() - 10)})
+            EXPECT_EQ(At(shown, p), test::kCream) << "projection item " << item << " at " << p.x() << "," << p.y();
+        // The control groups lie over the scene and stay visible.
+        for (QWidget* group : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)})
+            EXPECT_NE(At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
+    }
+}
+
+TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
+{
+    QTimer::singleShot(0, &form, [&] { form.Ende1->trigger(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(WindowWithoutContext, ReportsTheReasonAndStillOpensWithItsControls)
+{
+    QSurfaceFormat impossible = ContextRequest();
+    impossible.setVersion(99, 0);
+    TForm1 form(impossible);
+    form.ShowOnWorkArea();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.HasContext());
+    EXPECT_FALSE(form.ContextError().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QMessageBox*>() != nullptr; }, 3000));
+    QMessageBox* box = form.findChild<QMessageBox*>();
+    EXPECT_EQ(box->text(), form.ContextError());
+    EXPECT_TRUE(form.Panel1->isVisible());
+    form.Timer1Timer();  // ticks go on without drawing
+    form.Fall2->trigger();
+    EXPECT_EQ(form.State().ExampleId, 2);
+    box->close();
+}
+
+}  // namespace
+}  // namespace kalv
