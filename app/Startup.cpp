@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <GL/freeglut.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +17,19 @@ const char* MissingDisplayReason()
     return "kalverotinen: no X11 display: DISPLAY is not set, so no window can be opened";
 }
 
+void KeepLargeAllocations()
+{
+    // The software GL driver allocates and frees buffers of several MiB on
+    // every draw. Left to glibc's defaults each one is a fresh mmap whose
+    // pages fault in again, which cost most of a frame; keeping them in the
+    // heap makes the same frame several times cheaper, pixel for pixel.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // glibc's largest allowed value
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
 bool PrepareProcess(int& argc, char** argv)
 {
+    KeepLargeAllocations();
     const char* reason = MissingDisplayReason();
     if (*reason) {
         std::fprintf(stderr, "%s\n", reason);

@@ -8,6 +8,10 @@ namespace kalv {
 // first. Returns false when the program must end with exit code 1.
 bool PrepareProcess(int& argc, char** argv);
 
+// Tells the allocator to keep the large blocks the GL driver churns through
+// on every frame (part of PrepareProcess).
+void KeepLargeAllocations();
+
 // The message PrepareProcess prints when there is no display, or empty.
 const char* MissingDisplayReason();
 

@@ -175,6 +175,9 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Fonts_ = InitialiseContextState();
+        const QString family = QString::fromStdString(TextFontFamily());
+        if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
+            qInfo("Schriftart \"%s\" nicht vorhanden, verwendet wird \"%s\"", kTextFace, qPrintable(family));
     } catch (const GLBindingError& error) {
         RC.reset();
         ContextError_ = QString::fromUtf8(error.what());
@@ -221,7 +224,7 @@ void TForm1::FormPaint()
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
-    if (DrawFrame(ViewState_, fields, client, Fonts_)) {
+    if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
         RC->SwapBuffers();
         emit FramePresented();
     }

@@ -4,6 +4,7 @@
 // in render/ does all drawing.
 
 #include "DrawTools.h"
+#include "GLErrorLog.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -40,6 +41,7 @@ public:
     const FontBases& Fonts() const { return Fonts_; }
     bool HasContext() const { return static_cast<bool>(RC); }
     const QString& ContextError() const { return ContextError_; }
+    const GLErrorLog& GLErrors() const { return GLErrors_; }
     // The drawing area's size in device pixels; empty while it cannot be shown.
     ClientSize DrawingClientSize() const;
     DrawingSurface* Surface() const { return Surface_; }
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<RenderContext> RC;
     FontBases Fonts_;
     QString ContextError_;
+    GLErrorLog GLErrors_;
 };
 
 }  // namespace kalv

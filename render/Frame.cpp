@@ -1,3 +1,4 @@
+#include "GLErrorLog.h"
 #include "Render.h"
 #include "Scenes.h"
 
@@ -25,8 +26,19 @@ void LoadCamera()
     gluLookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 }
 
-bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts)
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
+               GLErrorLog* errorLog)
 {
+    auto check = [errorLog](const char* stage, int example = -1) {
+        if (!errorLog)
+            return;
+        std::string where = std::string("after ") + stage;
+        if (example >= 0)
+            where += " (example id " + std::to_string(example) + ")";
+        errorLog->Check(where);
+    };
+    check("the previous frame");
+
     auto copyFields = [&] {
         state.Speed = fields.speed;
         state.Value1 = fields.value1;
@@ -49,15 +61,19 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     // The driver may clamp the viewport to its maximum; project with what it took.
     LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3]});
     LoadCamera();
+    check("clear, viewport, projection and camera");
 
-    if (state.AxesVisible)
+    if (state.AxesVisible) {
         DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+        check("the coordinate axes");
+    }
 
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
 
     copyFields();
     DrawExample(state, fonts);
+    check("the title and example", state.ExampleId);
     return true;
 }
 

@@ -83,3 +83,17 @@ Rgb HeadlessTarget::Pixel(int x, int y) const
 }
 
 }  // namespace kalv
+
+namespace kalv {
+
+QImage HeadlessTarget::Image() const
+{
+    context_->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    QImage image(size_.width, size_.height, QImage::Format_RGBA8888);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    return image.mirrored();
+}
+
+}  // namespace kalv

@@ -5,6 +5,7 @@
 
 #include "Render.h"
 
+#include <QImage>
 #include <QOffscreenSurface>
 
 #include <array>
@@ -33,6 +34,8 @@ public:
 
     // A pixel in window coordinates (origin bottom-left, as GL counts).
     Rgb Pixel(int x, int y) const;
+    // The whole frame, top row first (for looking at it, not for asserting).
+    QImage Image() const;
     ClientSize Size() const { return size_; }
     const FontBases& Fonts() const { return fonts_; }
     RenderContext& Context() { return *context_; }

@@ -19,6 +19,8 @@ class QSurface;
 
 namespace kalv {
 
+class GLErrorLog;
+
 // ---- window-system binding --------------------------------------------------
 
 // A failure of the binding, carrying the system's reason.
@@ -87,7 +89,9 @@ struct ClientSize {
 // the current draw buffer, without presenting. An empty client area copies
 // the field values but draws nothing (no projection exists for it). Returns
 // whether anything was drawn.
-bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+// With errorLog, GL errors are checked after each stage and reported once.
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
+               GLErrorLog* errorLog = nullptr);
 
 // The projection DrawFrame sets, for callers that need to map world points
 // to pixels.

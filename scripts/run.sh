@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake --preset default -DKALVEROTINEN_BUILD_TESTS=OFF
-cmake --build --preset default --target kalverotinen
-exec ./build/default/app/kalverotinen
+cmake --preset release
+cmake --build --preset release
+exec ./build/release/app/kalverotinen

@@ -1,0 +1,160 @@
+// The running window under faults: bad text, a vanishing drawing area,
+// closing mid-animation, no display.
+
+#include "DrawingSurface.h"
+#include "SpinEdit.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kalv {
+namespace {
+
+class WindowFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.ShowOnWorkArea();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(form.HasContext());
+    }
+    TForm1 form;
+};
+
+TEST_F(WindowFaultsTest, PastedTextIsRefusedUnlessItIsMadeOfAllowedCharacters)
+{
+    struct Case {
+        const char* pasted;
+        const char* shown;    // the field's text after the paste
+        std::int32_t value;   // what the frame reads
+    };
+    const Case cases[] = {
+        {"abc", "7", 7},
+        {"1e5", "7", 7},
+        {" 12", "7", 7},
+        {"12\t", "7", 7},
+        {"123456789012", "123456789012", 0},
+        {"2147483647", "2147483647", 2147483647},
+        {"-2147483648", "-2147483648", -2147483647 - 1},
+        {"-", "-", 0},
+        {"+", "+", 0},
+    };
+    SpinEdit* field = form.Wert1;
+    for (const Case& c : cases) {
+        field->SetValue(7);
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << "pasted \"" << c.pasted << '"';
+        EXPECT_EQ(field->Value(), c.value) << "pasted \"" << c.pasted << '"';
+        form.FormPaint();
+        EXPECT_EQ(form.State().Value1, c.value) << "pasted \"" << c.pasted << '"';
+        // Once editing ends the field shows the value the frame uses.
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), QString::number(c.value)) << "pasted \"" << c.pasted << '"';
+    }
+}
+
+TEST_F(WindowFaultsTest, DecimalSeparatorIsTypableButReadsAsZero)
+{
+    SpinEdit* field = form.SpinEdit1;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5"));
+    EXPECT_EQ(field->text(), QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5"));
+    EXPECT_EQ(field->Value(), 0);
+}
+
+TEST_F(WindowFaultsTest, DrawingAreaShrunkToNothingSkipsFramesAndRecovers)
+{
+    form.showNormal();
+    form.setMinimumSize(0, 0);
+    form.centralWidget()->setMinimumSize(0, 0);
+    form.resize(form.width(), form.menuBar()->sizeHint().height());
+    const bool vanished = QTest::qWaitFor([&] { return form.DrawingClientSize().Empty(); }, 2000);
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    form.State().ExampleId = 2;
+    for (int tick = 0; tick < 5; ++tick)
+        form.Timer1Timer();
+    if (vanished) {
+        EXPECT_EQ(presented.count(), 0);
+    }
+    EXPECT_TRUE(form.GLErrors().Reports().empty());
+
+    form.resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.DrawingClientSize().Empty(); }, 3000));
+    form.Timer1Timer();
+    EXPECT_GE(presented.count(), 1);
+    EXPECT_TRUE(form.GLErrors().Reports().empty());
+}
+
+TEST_F(WindowFaultsTest, ClosingWhileTheTimerRunsEndsWithExitCodeZero)
+{
+    form.State().ExampleId = 2;
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    ASSERT_TRUE(presented.wait(3000)) << "the timer is animating";
+    QTimer::singleShot(0, &form, [&] { form.close(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.Timer1->isActive());
+    form.Timer1Timer();  // a late tick after closing draws nothing and does not crash
+}
+
+TEST_F(WindowFaultsTest, EndeChosenDuringAFrameEndsCleanly)
+{
+    form.State().ExampleId = 1;
+    QObject::connect(&form, &TForm1::FramePresented, form.Ende1, &QAction::trigger);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(ProgramEnvironment, WithoutADisplayItSaysSoOnOneLineAndExitsWithOne)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KALVEROTINEN_BINARY), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort, no core dump";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+    EXPECT_TRUE(error.contains(QStringLiteral("display"))) << error.toStdString();
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 0) << error.toStdString();
+}
+
+TEST(ProgramEnvironment, MissingArialFallsBackAndIsLoggedOnce)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+    {
+        TForm1 form;
+        ASSERT_TRUE(form.HasContext());
+    }
+    qInstallMessageHandler(previous);
+    const QString family = QString::fromStdString(TextFontFamily());
+    const QStringList fallbacks = messages.filter(QStringLiteral("Arial"));
+    if (family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0) {
+        EXPECT_TRUE(fallbacks.isEmpty());
+    } else {
+        ASSERT_EQ(fallbacks.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_TRUE(fallbacks[0].contains(family)) << fallbacks[0].toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kalv
