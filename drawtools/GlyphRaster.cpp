@@ -33,6 +33,10 @@ GlyphBitmap Rasterise(const QFont& font, const QFontMetrics& metrics, char32_t c
     if (codePoint == 0 || codePoint < 0x20 || codePoint == 0x7F)
         return glyph;  // control or undefined: nothing drawn, no advance
 
+    // The text engine treats a soft hyphen as invisible, without advance;
+    // the glyph lists must draw it as the visible hyphen it is in the font.
+    if (codePoint == 0x00AD)
+        codePoint = U'-';
     const QString text = QString::fromUcs4(&codePoint, 1);
     glyph.advance = static_cast<float>(metrics.horizontalAdvance(text));
 
