@@ -37,11 +37,21 @@ double ClearDepthFor(std::int32_t value1)
     return static_cast<double>(value1) * 0.0001 + 0.98;
 }
 
-std::string FormatClearDepth(double d)
+std::string FormatClearDepth(double d, const QLocale& locale)
 {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return Text(locale.toString(d, 'f', 4).toStdString());
+    // Only the separator is the user's: a locale's own digits or minus sign
+    // (Arabic-Indic digits, U+2212) have no glyph in the code page.
+    QString text = QString::number(d, 'f', 4);
+    if (text == QStringLiteral("-0.0000"))
+        text.remove(0, 1);  // a tiny negative rounding error is not a sign
+    std::string separator = Text(locale.decimalPoint().toStdString());
+    if (separator.empty() || separator.find('?') != std::string::npos)
+        separator = ".";
+    std::string out = text.toStdString();
+    const std::size_t point = out.find('.');
+    if (point != std::string::npos)
+        out.replace(point, 1, separator);
+    return out;
 }
 
 void DrawTori()

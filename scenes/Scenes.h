@@ -4,6 +4,8 @@
 #include "DrawTools.h"
 #include "ViewState.h"
 
+#include <QLocale>
+
 #include <string>
 
 namespace kalv {
@@ -24,7 +26,8 @@ void DrawExample(const ViewState& state, const FontBases& fonts);
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);
 
-// d with four decimals and the user's decimal separator, as 6.3 shows it.
-std::string FormatClearDepth(double d);
+// d with four decimals and the locale's decimal separator (the user's by
+// default), as Windows-1252 bytes for the glyph lists.
+std::string FormatClearDepth(double d, const QLocale& locale = QLocale::system());
 
 }  // namespace kalv
