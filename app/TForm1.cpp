@@ -169,12 +169,15 @@ void TForm1::BuildControls(QWidget* client)
 
 void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
 {
+    Startup_.constructed = StartupProfile::Clock::now();
     try {
         Surface_->create();
         RC = RenderContext::Create(Surface_, contextRequest);
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
+        Startup_.contextReady = StartupProfile::Clock::now();
         Fonts_ = InitialiseContextState();
+        Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
             qInfo("Schriftart \"%s\" nicht vorhanden, verwendet wird \"%s\"", kTextFace, qPrintable(family));

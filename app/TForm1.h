@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -25,6 +26,14 @@ namespace kalv {
 
 class DrawingSurface;
 class SpinEdit;
+
+// When the stages of window creation finished, for start-up measurements.
+struct StartupProfile {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point constructed;     // controls and menu built
+    Clock::time_point contextReady;    // context created and current
+    Clock::time_point glyphsReady;     // glyph lists built, light set up
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -42,6 +51,7 @@ public:
     bool HasContext() const { return static_cast<bool>(RC); }
     const QString& ContextError() const { return ContextError_; }
     const GLErrorLog& GLErrors() const { return GLErrors_; }
+    const StartupProfile& Startup() const { return Startup_; }
     // The drawing area's size in device pixels; empty while it cannot be shown.
     ClientSize DrawingClientSize() const;
     DrawingSurface* Surface() const { return Surface_; }
@@ -107,6 +117,7 @@ private:
     FontBases Fonts_;
     QString ContextError_;
     GLErrorLog GLErrors_;
+    StartupProfile Startup_;
 };
 
 }  // namespace kalv

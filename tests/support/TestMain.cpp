@@ -1,12 +1,45 @@
 // Every test binary runs inside a real Qt application on the X display the
 // test command provides, with freeglut initialised as the program does it.
 
+#include "Render.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QOffscreenSurface>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+
+namespace {
+
+// The GL driver is loaded with the first context and unloaded with the last.
+// Whatever it keeps for the process's life would then be reported as a leak
+// from an unknown module, which no suppression can name: pin it instead, so
+// that leak reports name the driver.
+void PinGLDriverModules()
+{
+    QOffscreenSurface surface;
+    surface.setFormat(kalv::ContextRequest());
+    surface.create();
+    try {
+        auto context = kalv::RenderContext::Create(&surface);
+        context->MakeCurrent();
+    } catch (const kalv::GLBindingError&) {
+        return;  // the tests will say so
+    }
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,5 +49,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    PinGLDriverModules();
     return RUN_ALL_TESTS();
 }
