@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite. Starts a
 # private Xvfb display when none is set (tests need a real X server for GL).
+#
+#   bash scripts/test.sh              the suite, optimised build with GL checks
+#   bash scripts/test.sh --sanitize   the same suite under AddressSanitizer,
+#                                     UndefinedBehaviorSanitizer and LeakSanitizer
+# Further arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+preset=default
+if [ "${1:-}" = "--sanitize" ]; then
+  preset=sanitize
+  shift
+fi
+
 bash scripts/install-deps.sh --tests
-cmake --preset default
-cmake --build --preset default
+cmake --preset "$preset"
+cmake --build --preset "$preset"
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default -j 2 "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j 2 "$@"
 fi
-exec ctest --preset default -j 2 "$@"
+exec ctest --preset "$preset" -j 2 "$@"
