@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds optimised, and measures: frame cost per
+# example and size (frame code alone and in the real window), CPU per second
+# of animation, and start-up to the first presented frame. Not part of the
+# tests. Extra arguments go to the frame benchmark (e.g. --benchmark_filter=6.2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh --bench
+cmake --preset bench
+cmake --build --preset bench
+
+run() {
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 2560x1600x24" "$@"
+  else
+    "$@"
+  fi
+}
+
+echo "== start-up (5 runs) =="
+for i in 1 2 3 4 5; do
+  run ./build/bench/bench/startup_bench | tail -1
+done
+run ./build/bench/bench/startup_bench
+
+echo "== frames, program start-up =="
+run ./build/bench/bench/frame_bench "$@"
+# glibc raises its mmap threshold by itself once large blocks have been
+# freed, so the straightforward program is measured in a fresh process for
+# each case, as a user meets it.
+echo "== frame work, plain allocator (the straightforward program), one process per case =="
+for size in 1280x720 1920x1080; do
+  for example in none 6.1 6.2 6.3 6.4 6.5; do
+    run ./build/bench/bench/frame_bench --plain-allocator --benchmark_min_time=0.5 \
+      --benchmark_filter="frame_work/${example}/${size}" 2>/dev/null | grep '^frame_work' || true
+  done
+done
