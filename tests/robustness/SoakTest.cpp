@@ -73,8 +73,14 @@ TEST(Soak, TwentyThousandFramesWithoutErrorOrGrowth)
     const long growthKiB = ResidentKiB() - residentAfterWarmUp;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d frames in %.1f s; resident growth after warm-up %ld KiB\n", kFrames, seconds, growthKiB);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory in quarantine, so resident size
+    // says nothing there; LeakSanitizer checks for leaks at exit instead.
+    (void)growthKiB;
+#else
     // A leaked GLU quadric per frame alone would add well over 1 MiB here.
     EXPECT_LT(growthKiB, 4 * 1024);
+#endif
 }
 
 }  // namespace
