@@ -9,9 +9,8 @@
 #include <QPainter>
 
 namespace kalv {
-namespace {
 
-QFont MakeFont(const std::string& faceName, int pixelHeight)
+QFont GlyphFont(const std::string& faceName, int pixelHeight)
 {
     QFont font(QString::fromStdString(faceName));
     font.setPixelSize(pixelHeight);
@@ -21,6 +20,8 @@ QFont MakeFont(const std::string& faceName, int pixelHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
+namespace {
 
 bool IsInk(const QImage& image, int x, int y)
 {
@@ -96,7 +97,7 @@ bool GlyphBitmap::Ink(int column, int rowFromBottom) const
 
 std::vector<GlyphBitmap> RasteriseCp1252Glyphs(const std::string& faceName, int pixelHeight)
 {
-    const QFont font = MakeFont(faceName, pixelHeight);
+    const QFont font = GlyphFont(faceName, pixelHeight);
     const QFontMetrics metrics(font);
     std::vector<GlyphBitmap> glyphs;
     glyphs.reserve(256);
@@ -107,7 +108,7 @@ std::vector<GlyphBitmap> RasteriseCp1252Glyphs(const std::string& faceName, int 
 
 std::string ResolvedFontFamily(const std::string& faceName, int pixelHeight)
 {
-    return QFontInfo(MakeFont(faceName, pixelHeight)).family().toStdString();
+    return QFontInfo(GlyphFont(faceName, pixelHeight)).family().toStdString();
 }
 
 }  // namespace kalv

@@ -3,6 +3,7 @@
 
 #include "DrawingSurface.h"
 #include "SpinEdit.h"
+#include "ShownWindow.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -19,16 +20,7 @@
 namespace kalv {
 namespace {
 
-class WindowFaultsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form.ShowOnWorkArea();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(form.HasContext());
-    }
-    TForm1 form;
-};
+using WindowFaultsTest = test::ShownWindow;
 
 TEST_F(WindowFaultsTest, PastedTextIsRefusedUnlessItIsMadeOfAllowedCharacters)
 {

@@ -196,12 +196,27 @@ struct Ink {
 // The font as the glyph blocks must render it: em size in pixels, 1-bit.
 QFont OracleFont(int pixelSize)
 {
-    QFont font(QString::fromLatin1(kTextFace));
-    font.setPixelSize(pixelSize);
-    font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return GlyphFont(kTextFace, pixelSize);
+}
+
+// Ink pixels relative to their own lower-left corner, and that corner
+// relative to the pen.
+Ink InkAround(const std::set<std::pair<int, int>>& raw, int penX, int penY)
+{
+    Ink ink;
+    if (raw.empty())
+        return ink;
+    ink.left = raw.begin()->first;
+    ink.bottom = raw.begin()->second;
+    for (auto [x, y] : raw) {
+        ink.left = std::min(ink.left, x);
+        ink.bottom = std::min(ink.bottom, y);
+    }
+    for (auto [x, y] : raw)
+        ink.pixels.insert({x - ink.left, y - ink.bottom});
+    ink.left -= penX;
+    ink.bottom -= penY;
+    return ink;
 }
 
 Ink OracleInk(int pixelSize, char32_t codePoint)
@@ -221,19 +236,7 @@ Ink OracleInk(int pixelSize, char32_t codePoint)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 128)
                 raw.insert({x, 59 - y});  // y up from the baseline row
-    Ink ink;
-    if (raw.empty())
-        return ink;
-    ink.left = raw.begin()->first;
-    ink.bottom = raw.begin()->second;
-    for (auto [x, y] : raw) {
-        ink.left = std::min(ink.left, x);
-        ink.bottom = std::min(ink.bottom, y);
-    }
-    for (auto [x, y] : raw)
-        ink.pixels.insert({x - ink.left, y - ink.bottom});
-    ink.left -= pen.x();
-    return ink;
+    return InkAround(raw, pen.x(), 0);
 }
 
 Ink DrawnInk(const FramePixels& frame, int penX, int penY)
@@ -243,20 +246,7 @@ Ink DrawnInk(const FramePixels& frame, int penX, int penY)
         for (int x = penX - 20; x < penX + 50; ++x)
             if (IsBlack(frame.At(x, y)))
                 raw.insert({x, y});
-    Ink ink;
-    if (raw.empty())
-        return ink;
-    ink.left = raw.begin()->first;
-    ink.bottom = raw.begin()->second;
-    for (auto [x, y] : raw) {
-        ink.left = std::min(ink.left, x);
-        ink.bottom = std::min(ink.bottom, y);
-    }
-    for (auto [x, y] : raw)
-        ink.pixels.insert({x - ink.left, y - ink.bottom});
-    ink.left -= penX;
-    ink.bottom -= penY;
-    return ink;
+    return InkAround(raw, penX, penY);
 }
 
 TEST_P(GlyphListTest, DrawsTheCodePageGlyphAndAdvancesByItsWidth)

@@ -5,6 +5,7 @@
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
+#include "ShownWindow.h"
 #include "TForm1.h"
 
 #include <GL/glu.h>
@@ -22,16 +23,8 @@
 namespace kalv {
 namespace {
 
-class ExampleMenuTest : public ::testing::Test {
+class ExampleMenuTest : public test::ShownWindow {
 protected:
-    void SetUp() override
-    {
-        form.ShowOnWorkArea();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->isExposed(); }, 5000));
-        ASSERT_TRUE(form.HasContext()) << form.ContextError().toStdString();
-    }
-
     void ChooseFromMenu(QMenu* menu, QAction* item)
     {
         QMenuBar* bar = form.menuBar();
@@ -74,7 +67,6 @@ protected:
         return Rgb{qRed(c), qGreen(c), qBlue(c)};
     }
 
-    TForm1 form;
 };
 
 // The sphere of 6.1 lies behind the cone's middle: the running program shows

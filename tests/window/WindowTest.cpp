@@ -5,6 +5,7 @@
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
+#include "ShownWindow.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>
@@ -29,16 +30,8 @@
 namespace kalv {
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test::ShownWindow {
 protected:
-    void SetUp() override
-    {
-        form.ShowOnWorkArea();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->isExposed(); }, 5000));
-        ASSERT_TRUE(form.HasContext()) << form.ContextError().toStdString();
-    }
-
     void ClickRadio(QButtonGroup* group, int item)
     {
         QAbstractButton* button = group->button(item);
@@ -67,7 +60,6 @@ protected:
         return Rgb{qRed(c), qGreen(c), qBlue(c)};
     }
 
-    TForm1 form;
 };
 
 TEST_F(WindowTest, CaptionMenuAndFillsTheWorkArea)
