@@ -14,7 +14,7 @@ HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
     context_ = RenderContext::Create(surface_.get());
     if (!context_->MakeCurrent())
         throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
-    fonts_ = InitialiseContextState();
+    scene_ = InitialiseContextState();
     CreateFramebuffer();
 }
 
@@ -65,9 +65,14 @@ void HeadlessTarget::Resize(ClientSize size)
 
 bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
 {
+    return Draw(state, fields, scene_);
+}
+
+bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields, const SceneResources& scene)
+{
     context_->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const bool drawn = DrawFrame(state, fields, size_, fonts_);
+    const bool drawn = DrawFrame(state, fields, size_, scene);
     glFinish();
     return drawn;
 }
