@@ -176,7 +176,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Startup_.contextReady = StartupProfile::Clock::now();
-        Scene_ = InitialiseContextState();
+        Fonts_ = InitialiseContextState();
         Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
@@ -227,7 +227,7 @@ void TForm1::FormPaint()
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
-    if (DrawFrame(ViewState_, fields, client, Scene_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
+    if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
         RC->SwapBuffers();
         emit FramePresented();
     }

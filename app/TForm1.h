@@ -47,7 +47,7 @@ public:
     void ShowOnWorkArea();
 
     ViewState& State() { return ViewState_; }
-    const FontBases& Fonts() const { return Scene_.Fonts; }
+    const FontBases& Fonts() const { return Fonts_; }
     bool HasContext() const { return static_cast<bool>(RC); }
     const QString& ContextError() const { return ContextError_; }
     const GLErrorLog& GLErrors() const { return GLErrors_; }
@@ -114,7 +114,7 @@ private:
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     std::unique_ptr<RenderContext> RC;
-    SceneResources Scene_;
+    FontBases Fonts_;
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;

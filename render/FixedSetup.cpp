@@ -9,9 +9,11 @@ std::string TextFontFamily()
     return ResolvedFontFamily(kTextFace, 15);
 }
 
-SceneResources InitialiseContextState()
+FontBases InitialiseContextState()
 {
-    const SceneResources scene = BuildSceneResources();
+    FontBases fonts;
+    fonts.FontBase15 = CreateBitmapFont(kTextFace, 15);
+    fonts.FontBase20 = CreateBitmapFont(kTextFace, 20);
 
     // Specified while the model-view matrix is the identity, so the position
     // is in eye coordinates: the light comes from the viewer.
@@ -20,7 +22,7 @@ SceneResources InitialiseContextState()
     glLightfv(GL_LIGHT1, GL_SPECULAR, MatWhite.data());
     glLightfv(GL_LIGHT1, GL_POSITION, Light1Position.data());
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
-    return scene;
+    return fonts;
 }
 
 }  // namespace kalv

@@ -26,7 +26,7 @@ void LoadCamera()
     gluLookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 }
 
-bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const SceneResources& scene,
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog)
 {
     auto check = [errorLog](const char* stage, int example = -1) {
@@ -72,7 +72,7 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     glEnable(GL_NORMALIZE);
 
     copyFields();
-    DrawExample(state, scene);
+    DrawExample(state, fonts);
     check("the title and example", state.ExampleId);
     return true;
 }

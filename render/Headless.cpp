@@ -14,7 +14,7 @@ HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
     context_ = RenderContext::Create(surface_.get());
     if (!context_->MakeCurrent())
         throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
-    scene_ = InitialiseContextState();
+    fonts_ = InitialiseContextState();
     CreateFramebuffer();
 }
 
@@ -65,14 +65,9 @@ void HeadlessTarget::Resize(ClientSize size)
 
 bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
 {
-    return Draw(state, fields, scene_);
-}
-
-bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields, const SceneResources& scene)
-{
     context_->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const bool drawn = DrawFrame(state, fields, size_, scene);
+    const bool drawn = DrawFrame(state, fields, size_, fonts_);
     glFinish();
     return drawn;
 }

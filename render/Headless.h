@@ -30,8 +30,6 @@ public:
 
     // One frame through DrawFrame, finished (glFinish) before returning.
     bool Draw(ViewState& state, const FieldValues& fields);
-    // The same with other scene resources (e.g. without the cached geometry).
-    bool Draw(ViewState& state, const FieldValues& fields, const SceneResources& scene);
     void Resize(ClientSize size);
 
     // A pixel in window coordinates (origin bottom-left, as GL counts).
@@ -39,8 +37,7 @@ public:
     // The whole frame, top row first (for looking at it, not for asserting).
     QImage Image() const;
     ClientSize Size() const { return size_; }
-    const FontBases& Fonts() const { return scene_.Fonts; }
-    const SceneResources& Scene() const { return scene_; }
+    const FontBases& Fonts() const { return fonts_; }
     RenderContext& Context() { return *context_; }
 
 private:
@@ -50,7 +47,7 @@ private:
     ClientSize size_;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<RenderContext> context_;
-    SceneResources scene_;
+    FontBases fonts_;
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;
     unsigned depth_ = 0;

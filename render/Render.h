@@ -5,7 +5,6 @@
 // tests and benchmarks all draw through the same code.
 
 #include "DrawTools.h"
-#include "Scenes.h"
 #include "ViewState.h"
 
 #include <QSurfaceFormat>
@@ -61,11 +60,12 @@ private:
 
 // ---- fixed set-up -------------------------------------------------------------
 
-// Run once with the new context current: builds the glyph blocks and the
-// scenes' lists, then sets light 1 and the two-sided lighting model.
-SceneResources InitialiseContextState();
+// Run once with the new context current: builds both glyph blocks, then sets
+// light 1 and the two-sided lighting model. Returns the glyph list bases.
+FontBases InitialiseContextState();
 
-// The family the font system gives for the texts' face (kTextFace).
+// The face the texts ask for, and the family the font system gives for it.
+inline constexpr const char* kTextFace = "Arial";
 std::string TextFontFamily();
 
 // ---- one frame ------------------------------------------------------------------
@@ -90,7 +90,7 @@ struct ClientSize {
 // the field values but draws nothing (no projection exists for it). Returns
 // whether anything was drawn.
 // With errorLog, GL errors are checked after each stage and reported once.
-bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const SceneResources& scene,
+bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog = nullptr);
 
 // The projection DrawFrame sets, for callers that need to map world points

@@ -54,38 +54,15 @@ std::string FormatClearDepth(double d, const QLocale& locale)
     return out;
 }
 
-namespace {
-
-void Torus(GLuint torusList)
-{
-    if (torusList != 0)
-        glCallList(torusList);
-    else
-        glutSolidTorus(0.6, 2.0, 100, 100);
-}
-
-}  // namespace
-
-GLuint CompileTorus()
-{
-    const GLuint list = glGenLists(1);
-    if (list != 0) {
-        glNewList(list, GL_COMPILE);
-        glutSolidTorus(0.6, 2.0, 100, 100);
-        glEndList();
-    }
-    return list;
-}
-
-void DrawTori(GLuint torusList)
+void DrawTori()
 {
     Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
-    Torus(torusList);
+    glutSolidTorus(0.6, 2.0, 100, 100);
 
     Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatBlue);
     glTranslatef(-2.8f, 0.0f, 0.0f);
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
-    Torus(torusList);
+    glutSolidTorus(0.6, 2.0, 100, 100);
 }
 
 void DrawExample61(const ViewState& state, const FontBases& fonts)
@@ -130,7 +107,7 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     glPopMatrix();
 }
 
-void DrawExample62(const ViewState& state, const FontBases& fonts, GLuint torusList)
+void DrawExample62(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
     static const std::string kTitle = Text("Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest");
@@ -147,7 +124,7 @@ void DrawExample62(const ViewState& state, const FontBases& fonts, GLuint torusL
     glPushMatrix();
     glTranslatef(-4.5f, 0.0f, 0.0f);
     RotateByState(state);
-    DrawTori(torusList);
+    DrawTori();
     glPopMatrix();
 
     glDisable(GL_DEPTH_TEST);
@@ -155,11 +132,11 @@ void DrawExample62(const ViewState& state, const FontBases& fonts, GLuint torusL
     glPushMatrix();
     glTranslatef(4.5f, 0.0f, 0.0f);
     RotateByState(state);
-    DrawTori(torusList);
+    DrawTori();
     glPopMatrix();
 }
 
-void DrawExample63(const ViewState& state, const FontBases& fonts, GLuint torusList)
+void DrawExample63(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kTitle = Text("Beispiel 6.3: Verschlungene Tori, Tiefentest");
     static const std::string kLine1 = Text("z-Buffer mit glClearDepth(0.98) initialisiert");
@@ -181,7 +158,7 @@ void DrawExample63(const ViewState& state, const FontBases& fonts, GLuint torusL
     glPushMatrix();
     RotateByState(state);  // before the translation: the pair swings round the origin
     glTranslatef(-4.5f, 0.0f, 0.0f);
-    DrawTori(torusList);
+    DrawTori();
     glPopMatrix();
 }
 

@@ -3,25 +3,15 @@
 
 namespace kalv {
 
-SceneResources BuildSceneResources()
+void DrawExample(const ViewState& state, const FontBases& fonts)
 {
-    SceneResources scene;
-    scene.Fonts.FontBase15 = CreateBitmapFont(kTextFace, 15);
-    scene.Fonts.FontBase20 = CreateBitmapFont(kTextFace, 20);
-    scene.TorusList = CompileTorus();
-    return scene;
-}
-
-void DrawExample(const ViewState& state, const SceneResources& scene)
-{
-    const FontBases& fonts = scene.Fonts;
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
     DrawText2D(fonts.FontBase20, "Projekt KALVEROTINEN", -4.0, 10.0);
 
     switch (state.ExampleId) {
     case kExample61: DrawExample61(state, fonts); break;
-    case kExample62: DrawExample62(state, fonts, scene.TorusList); break;
-    case kExample63: DrawExample63(state, fonts, scene.TorusList); break;
+    case kExample62: DrawExample62(state, fonts); break;
+    case kExample63: DrawExample63(state, fonts); break;
     case kExample64: DrawExample64(state, fonts); break;
     case kExample65: DrawExample65(state, fonts); break;
     default: break;

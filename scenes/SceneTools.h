@@ -19,14 +19,10 @@ void Material(GLenum face, GLenum pname, const Vec4& value);
 // UTF-8 source text as the Windows-1252 bytes the glyph lists expect.
 std::string Text(std::string_view utf8);
 
-// A display list holding one torus of the pairs, or 0 when the context has
-// no list to spare.
-GLuint CompileTorus();
-// The interlocked pair; torusList 0 sends the geometry directly.
-void DrawTori(GLuint torusList);
+void DrawTori();
 void DrawExample61(const ViewState& state, const FontBases& fonts);
-void DrawExample62(const ViewState& state, const FontBases& fonts, GLuint torusList);
-void DrawExample63(const ViewState& state, const FontBases& fonts, GLuint torusList);
+void DrawExample62(const ViewState& state, const FontBases& fonts);
+void DrawExample63(const ViewState& state, const FontBases& fonts);
 void DrawExample64(const ViewState& state, const FontBases& fonts);
 void DrawExample65(const ViewState& state, const FontBases& fonts);
 

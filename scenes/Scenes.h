@@ -19,24 +19,9 @@ enum ExampleIds : std::int8_t {
     kExample65 = 12,
 };
 
-// The face every text in the drawing area asks for.
-inline constexpr const char* kTextFace = "Arial";
-
-// What the scenes keep in the context for its life: the two glyph blocks and
-// the torus, compiled once. The tori of 6.2 and 6.3 are the heaviest
-// geometry; replaying them from a list instead of resending 40,000 vertices
-// a frame makes those frames several times cheaper with the same pixels.
-struct SceneResources {
-    FontBases Fonts;
-    GLuint TorusList = 0;  // 0: the torus is sent afresh each time
-};
-
-// Needs a current context with freeglut initialised.
-SceneResources BuildSceneResources();
-
 // Black title, then the example chosen by state.ExampleId. Each example sets
 // only the GL state it needs and leaves it so: later frames inherit the rest.
-void DrawExample(const ViewState& state, const SceneResources& scene);
+void DrawExample(const ViewState& state, const FontBases& fonts);
 
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);

@@ -63,7 +63,7 @@ TEST(FrameGeometry, EmptyClientDrawsNothingButKeepsTheFieldsCurrent)
     HeadlessTarget target{ClientSize{64, 64}};
     ViewState state;
     for (ClientSize empty : {ClientSize{0, 0}, ClientSize{0, 50}, ClientSize{50, 0}}) {
-        EXPECT_FALSE(DrawFrame(state, FieldValues{9, 1, 2, 3}, empty, target.Scene()));
+        EXPECT_FALSE(DrawFrame(state, FieldValues{9, 1, 2, 3}, empty, target.Fonts()));
         EXPECT_EQ(state.Speed, 9);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }

@@ -95,14 +95,14 @@ TEST(GLErrorLog, ReportsEachErrorOnceWithWhereItArose)
     GLErrorLog log;
     for (int frame = 0; frame < 3; ++frame) {
         glEnable(0x1234);  // invalid enum, left by "the previous frame"
-        ASSERT_TRUE(DrawFrame(state, FieldValues{}, target.Size(), target.Scene(), &log));
+        ASSERT_TRUE(DrawFrame(state, FieldValues{}, target.Size(), target.Fonts(), &log));
     }
     ASSERT_EQ(log.Reports().size(), 1u);
     EXPECT_NE(log.Reports()[0].find("after the previous frame"), std::string::npos) << log.Reports()[0];
     EXPECT_NE(log.Reports()[0].find("0x500"), std::string::npos) << log.Reports()[0];
 
     // A clean frame adds nothing.
-    DrawFrame(state, FieldValues{}, target.Size(), target.Scene(), &log);
+    DrawFrame(state, FieldValues{}, target.Size(), target.Fonts(), &log);
     EXPECT_EQ(log.Reports().size(), 1u);
 }
 
