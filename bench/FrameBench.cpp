@@ -28,17 +28,11 @@ namespace {
 constexpr std::int8_t kExamples[] = {kExampleNone, kExample61, kExample62, kExample63, kExample64, kExample65};
 const ClientSize kSizes[] = {{1280, 720}, {1920, 1080}};
 
-// Frame work per (example, width), for the window's ratio.
-std::map<std::pair<int, int>, double>& FrameWorkMs()
-{
-    static std::map<std::pair<int, int>, double> results;
-    return results;
-}
+using Clock = std::chrono::steady_clock;
 
-double MeanMs(std::chrono::steady_clock::time_point start, benchmark::IterationCount iterations)
+double Ms(Clock::time_point from, Clock::time_point to)
 {
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return iterations > 0 ? ms / static_cast<double>(iterations) : 0.0;
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 double ProcessCpuSeconds()
@@ -56,21 +50,44 @@ ViewState MovingState(std::int8_t example)
     return state;
 }
 
+// The frame code alone, offscreen, as the benchmarks compare against it.
+class FrameWorkTarget {
+public:
+    FrameWorkTarget(std::int8_t example, ClientSize size) : target_(size), state_(MovingState(example))
+    {
+        for (int i = 0; i < 3; ++i)  // shaders compiled, buffers grown
+            Frame();
+    }
+    void Frame()
+    {
+        AdvanceRotation(state_);
+        target_.Draw(state_, fields_);  // ends with glFinish
+    }
+    struct Cost {
+        double wallMs;
+        double cpuMs;  // whole process: the driver's rasteriser threads too
+    };
+    Cost Measure(int frames)
+    {
+        const double cpuStart = ProcessCpuSeconds();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < frames; ++i)
+            Frame();
+        return Cost{Ms(start, Clock::now()) / frames, (ProcessCpuSeconds() - cpuStart) * 1000.0 / frames};
+    }
+
+private:
+    HeadlessTarget target_;
+    ViewState state_;
+    FieldValues fields_;
+};
+
 void FrameWork(benchmark::State& run, std::int8_t example, ClientSize size)
 {
-    HeadlessTarget target(size);
-    ViewState state = MovingState(example);
-    const FieldValues fields;
-    for (int i = 0; i < 3; ++i)  // shaders compiled, buffers grown
-        target.Draw(state, fields);
-    const auto start = std::chrono::steady_clock::now();
+    FrameWorkTarget frames(example, size);
     const double cpuStart = ProcessCpuSeconds();
-    for (auto _ : run) {
-        AdvanceRotation(state);
-        target.Draw(state, fields);  // ends with glFinish
-    }
-    FrameWorkMs()[{example, size.width}] = MeanMs(start, run.iterations());
-    // All threads, the driver's rasterisers included.
+    for (auto _ : run)
+        frames.Frame();
     run.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(run.iterations());
 }
 
@@ -92,39 +109,60 @@ std::unique_ptr<TForm1> OpenWindow(ClientSize size)
     return form;
 }
 
+bool HasSize(TForm1& form, ClientSize size, benchmark::State& run)
+{
+    const ClientSize got = form.DrawingClientSize();
+    if (got.width == size.width && got.height == size.height)
+        return true;
+    run.SkipWithError("the screen cannot hold a drawing area of this size");
+    return false;
+}
+
+// One timer tick of the real window through to the presented frame. Each
+// iteration also draws one offscreen frame of the same example, timed apart,
+// so that the ratio compares the two under the same load of this shared VM.
 void WindowFrame(benchmark::State& run, std::int8_t example, ClientSize size)
 {
     auto form = OpenWindow(size);
-    const ClientSize got = form->DrawingClientSize();
-    if (got.width != size.width || got.height != size.height) {
-        run.SkipWithError("the screen cannot hold a drawing area of this size");
+    if (!HasSize(*form, size, run))
         return;
-    }
+    FrameWorkTarget offscreen(example, size);
     form->State() = MovingState(example);
     for (int i = 0; i < 3; ++i)
         form->Timer1Timer();
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuSeconds();
+    double frameWorkMs = 0.0, windowMs = 0.0;
     for (auto _ : run) {
+        const Clock::time_point t0 = Clock::now();
+        offscreen.Frame();
+        const Clock::time_point t1 = Clock::now();
         form->Timer1Timer();  // advance, draw, present
         form->MakeContextCurrent();
         glFinish();
+        const Clock::time_point t2 = Clock::now();
+        run.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        frameWorkMs += Ms(t0, t1);
+        windowMs += Ms(t1, t2);
     }
-    run.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(run.iterations());
-    const auto frameWork = FrameWorkMs().find({example, size.width});
-    if (frameWork != FrameWorkMs().end())
-        run.counters["ratio_to_frame_work"] = MeanMs(start, run.iterations()) / frameWork->second;
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["frame_work_ms"] = frameWorkMs / n;
+    run.counters["ratio_to_frame_work"] = windowMs / frameWorkMs;
 }
 
+// The running program at its 10 ticks per second: the process's CPU per
+// second, against the frame work measured right after in the same process.
 void AnimationCpu(benchmark::State& run, std::int8_t example, ClientSize size)
 {
     auto form = OpenWindow(size);
+    if (!HasSize(*form, size, run))
+        return;
     form->State() = MovingState(example);
+    FrameWorkTarget offscreen(example, size);
     constexpr int kSeconds = 5;
     for (auto _ : run) {
         QCoreApplication::processEvents();
         int frames = 0;
-        QObject::connect(form.get(), &TForm1::FramePresented, [&] { ++frames; });
+        const QMetaObject::Connection counting =
+            QObject::connect(form.get(), &TForm1::FramePresented, [&] { ++frames; });
         const double cpuStart = ProcessCpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -135,12 +173,18 @@ void AnimationCpu(benchmark::State& run, std::int8_t example, ClientSize size)
         form->Timer1->stop();
         const double cpu = ProcessCpuSeconds() - cpuStart;
         const double seconds = wall.elapsed() / 1000.0;
+        QObject::disconnect(counting);
         run.SetIterationTime(seconds);
+
+        const FrameWorkTarget::Cost frame = offscreen.Measure(30);
         run.counters["cpu_s_per_s"] = cpu / seconds;
         run.counters["frames_per_s"] = frames / seconds;
-        const auto frameWork = FrameWorkMs().find({example, size.width});
-        if (frameWork != FrameWorkMs().end())  // at most 1.2 x frame work x 10 ticks
-            run.counters["cpu_over_frame_work_x10"] = (cpu / seconds) / (frameWork->second * 10.0 / 1000.0);
+        run.counters["frame_work_ms"] = frame.wallMs;
+        run.counters["frame_work_cpu_ms"] = frame.cpuMs;
+        // Targets: at most 1.2. Against wall time the driver's second
+        // rasteriser thread counts against us; against CPU it does not.
+        run.counters["cpu_over_wall_x10"] = (cpu / seconds) / (frame.wallMs * 10.0 / 1000.0);
+        run.counters["cpu_over_cpu_x10"] = (cpu / seconds) / (frame.cpuMs * 10.0 / 1000.0);
     }
 }
 
@@ -163,7 +207,7 @@ void RegisterAll()
         for (std::int8_t example : kExamples)
             benchmark::RegisterBenchmark(Name("window_frame", example, size).c_str(), WindowFrame, example, size)
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
+                ->UseManualTime()
                 ->MinTime(1.0);
     for (ClientSize size : kSizes)
         benchmark::RegisterBenchmark(Name("animation_cpu", kExample62, size).c_str(), AnimationCpu, kExample62, size)

@@ -1,9 +1,28 @@
 #include "Render.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QSurface>
 
 namespace kalv {
+namespace {
+
+QString Describe(const QSurfaceFormat& f)
+{
+    return QStringLiteral("OpenGL %1.%2 %3, RGB %4/%5/%6, Tiefenpuffer %7 Bit, %8")
+        .arg(f.majorVersion())
+        .arg(f.minorVersion())
+        .arg(f.profile() == QSurfaceFormat::CoreProfile ? QStringLiteral("Core-Profil")
+                                                        : QStringLiteral("Kompatibilitätsprofil"))
+        .arg(f.redBufferSize())
+        .arg(f.greenBufferSize())
+        .arg(f.blueBufferSize())
+        .arg(f.depthBufferSize())
+        .arg(f.swapBehavior() == QSurfaceFormat::DoubleBuffer ? QStringLiteral("doppelt gepuffert")
+                                                              : QStringLiteral("einfach gepuffert"));
+}
+
+}  // namespace
 
 QSurfaceFormat ContextRequest()
 {
@@ -29,8 +48,10 @@ std::unique_ptr<RenderContext> RenderContext::Create(QSurface* surface, const QS
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(request);
     if (!context->create())
-        throw GLBindingError("Das Fenstersystem konnte keinen OpenGL-Kontext anlegen "
-                             "(doppelt gepuffertes RGBA mit Tiefenpuffer angefordert).");
+        throw GLBindingError(QStringLiteral("Das Fenstersystem (%1) konnte keinen OpenGL-Kontext anlegen. "
+                                            "Angefordert: %2")
+                                 .arg(QGuiApplication::platformName(), Describe(request))
+                                 .toStdString());
     const QSurfaceFormat granted = context->format();
     if (granted.depthBufferSize() <= 0)
         throw GLBindingError("Der OpenGL-Kontext hat keinen Tiefenpuffer.");

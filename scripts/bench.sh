@@ -24,8 +24,9 @@ for i in 1 2 3 4 5; do
 done
 run ./build/bench/bench/startup_bench
 
+# The machine is a shared VM: medians of three repetitions, not single runs.
 echo "== frames, program start-up =="
-run ./build/bench/bench/frame_bench "$@"
+run ./build/bench/bench/frame_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 # glibc raises its mmap threshold by itself once large blocks have been
 # freed, so the straightforward program is measured in a fresh process for
 # each case, as a user meets it.
@@ -35,4 +36,8 @@ for size in 1280x720 1920x1080; do
     run ./build/bench/bench/frame_bench --plain-allocator --benchmark_min_time=0.5 \
       --benchmark_filter="frame_work/${example}/${size}" 2>/dev/null | grep '^frame_work' || true
   done
+done
+for case in window_frame/6.2/1920x1080 animation_cpu/6.2/1920x1080; do
+  run ./build/bench/bench/frame_bench --plain-allocator --benchmark_min_time=0.5 \
+    --benchmark_filter="(frame_work|${case%%/*})/6.2/1920x1080" 2>/dev/null | grep "^${case%%/*}" || true
 done

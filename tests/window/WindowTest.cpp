@@ -252,7 +252,9 @@ TEST(WindowWithoutContext, ReportsTheReasonAndStillOpensWithItsControls)
     form.ShowOnWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_FALSE(form.HasContext());
-    EXPECT_FALSE(form.ContextError().isEmpty());
+    // The reason names what was asked of which window system.
+    EXPECT_TRUE(form.ContextError().contains(QStringLiteral("OpenGL 99.0"))) << form.ContextError().toStdString();
+    EXPECT_TRUE(form.ContextError().contains(QGuiApplication::platformName())) << form.ContextError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QMessageBox*>() != nullptr; }, 3000));
     QMessageBox* box = form.findChild<QMessageBox*>();
     EXPECT_EQ(box->text(), form.ContextError());
