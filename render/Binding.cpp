@@ -43,22 +43,24 @@ QSurfaceFormat ContextRequest()
 
 std::unique_ptr<RenderContext> RenderContext::Create(QSurface* surface, const QSurfaceFormat& request)
 {
+    // Qt gives no system error text; say what was asked of which window system.
+    auto fail = [&request](const QString& reason) {
+        return GLBindingError(QStringLiteral("%1 (Fenstersystem %2; angefordert: %3)")
+                                  .arg(reason, QGuiApplication::platformName(), Describe(request))
+                                  .toStdString());
+    };
     if (!surface)
-        throw GLBindingError("Keine Zeichenfläche für den OpenGL-Kontext vorhanden.");
+        throw fail(QStringLiteral("Keine Zeichenfläche für den OpenGL-Kontext vorhanden."));
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(request);
     if (!context->create())
-        throw GLBindingError(QStringLiteral("Das Fenstersystem (%1) konnte keinen OpenGL-Kontext anlegen. "
-                                            "Angefordert: %2")
-                                 .arg(QGuiApplication::platformName(), Describe(request))
-                                 .toStdString());
+        throw fail(QStringLiteral("Das Fenstersystem konnte keinen OpenGL-Kontext anlegen."));
     const QSurfaceFormat granted = context->format();
     if (granted.depthBufferSize() <= 0)
-        throw GLBindingError("Der OpenGL-Kontext hat keinen Tiefenpuffer.");
-    if (granted.majorVersion() > 3 || (granted.majorVersion() == 3 && granted.minorVersion() >= 2))
-        if (granted.profile() == QSurfaceFormat::CoreProfile)
-            throw GLBindingError("Der OpenGL-Kontext bietet nur das Core-Profil; "
-                                 "die Beispiele brauchen die feste Funktionspipeline.");
+        throw fail(QStringLiteral("Der OpenGL-Kontext hat keinen Tiefenpuffer."));
+    if (granted.profile() == QSurfaceFormat::CoreProfile)
+        throw fail(QStringLiteral("Der OpenGL-Kontext bietet nur das Core-Profil; "
+                                  "die Beispiele brauchen die feste Funktionspipeline."));
     return std::unique_ptr<RenderContext>(new RenderContext(std::move(context), surface));
 }
 

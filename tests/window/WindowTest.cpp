@@ -246,6 +246,8 @@ TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
 
 TEST(WindowWithoutContext, ReportsTheReasonAndStillOpensWithItsControls)
 {
+    // No such version exists: the system either refuses it or falls back to
+    // a core profile, which cannot draw the examples either.
     QSurfaceFormat impossible = ContextRequest();
     impossible.setVersion(99, 0);
     TForm1 form(impossible);
