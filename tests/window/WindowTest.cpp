@@ -225,11 +225,19 @@ TEST_F(WindowTest, PresentsTheCreamClearUnderBothProjections)
     for (int item : {0, 1}) {
         ClickRadio(form.RadioGroup2Items, item);
         form.FormPaint();
-        const QImage shown = Presented();
+        // The driver presents on its own X connection, so the server may
+        // show the frame a moment after the swap returns: wait for it.
+        QImage shown;
+        const auto cornersAreCream = [&] {
+            shown = Presented();
+            for (QPoint p : {QPoint(shown.width() - 10, 10), QPoint(shown.width() - 10, shown.height() - 10),
+                             QPoint(10, shown.height() - 10)})
+                if (At(shown, p) != test::kCream)
+                    return false;
+            return true;
+        };
         // Right of the controls and away from the title in the middle.
-        for (QPoint p : {QPoint(shown.width() - 10, 10), QPoint(shown.width() - 10, shown.height() - 10),
-                         QPoint(10, shown.height() - 10)})
-            EXPECT_EQ(At(shown, p), test::kCream) << "projection item " << item << " at " << p.x() << "," << p.y();
+        EXPECT_TRUE(QTest::qWaitFor(cornersAreCream, 3000)) << "projection item " << item;
         // The control groups lie over the scene and stay visible.
         for (QWidget* group : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)})
             EXPECT_NE(At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
