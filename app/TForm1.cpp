@@ -7,6 +7,7 @@
 #include "SpinEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -83,6 +84,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     fill->addWidget(drawingArea);
 
     BuildMenu();
+    // A window's menu bar uses the system's menu font, not the window's.
+    menuBar()->setFont(QApplication::font(menuBar()));
     BuildControls(client);
 
     Timer1 = new QTimer(this);

@@ -41,3 +41,13 @@ for case in window_frame/6.2/1920x1080 animation_cpu/6.2/1920x1080; do
   run ./build/bench/bench/frame_bench --plain-allocator --benchmark_min_time=0.5 \
     --benchmark_filter="(frame_work|${case%%/*})/6.2/1920x1080" 2>/dev/null | grep "^${case%%/*}" || true
 done
+
+# The headline before/after: the heaviest frame, the straightforward program
+# and this one alternately in fresh processes, so both meet the same load.
+echo "== 6.2 at 1920x1080, alternating fresh processes: plain allocator / program start-up =="
+for i in 1 2 3 4 5; do
+  for mode in --plain-allocator ""; do
+    run ./build/bench/bench/frame_bench $mode --benchmark_min_time=1 \
+      --benchmark_filter='frame_work/6.2/1920x1080' 2>/dev/null | grep '^frame_work' | sed "s|^|${mode:-program} |" || true
+  done
+done
