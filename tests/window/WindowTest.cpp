@@ -98,11 +98,10 @@ TEST_F(WindowTest, GroupsKeepTheirPlacesWhateverTheWindowSize)
     expectPlaces("maximised");
     form.showNormal();
     form.resize(700, 500);
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.centralWidget()->width() == 700; }, 3000));
     expectPlaces("restored and resized");
     form.resize(1200, 900);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.centralWidget()->width() == 1200; }, 3000));
     expectPlaces("enlarged");
 }
 
