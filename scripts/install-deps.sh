@@ -7,10 +7,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev freeglut3-dev
-  fonts-liberation2
+  libgl1-mesa-dri fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth libgl1-mesa-dri libgtest-dev)
+  packages+=(xvfb xauth libgtest-dev)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
