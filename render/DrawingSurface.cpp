@@ -2,7 +2,6 @@
 
 #include "Render.h"
 
-#include <QEvent>
 #include <QExposeEvent>
 
 namespace kalv {
@@ -18,15 +17,6 @@ void DrawingSurface::exposeEvent(QExposeEvent*)
 {
     if (isExposed())
         emit paintRequested();
-}
-
-bool DrawingSurface::event(QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest) {
-        emit paintRequested();
-        return true;
-    }
-    return QWindow::event(event);
 }
 
 }  // namespace kalv

@@ -16,7 +16,6 @@ signals:
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
-    bool event(QEvent* event) override;
 };
 
 }  // namespace kalv
