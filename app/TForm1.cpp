@@ -179,7 +179,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Startup_.contextReady = StartupProfile::Clock::now();
-        Fonts_ = InitialiseContextState();
+        Fonts_ = InitialiseContextState(Surface_->devicePixelRatio());
         Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)

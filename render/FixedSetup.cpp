@@ -2,6 +2,9 @@
 #include "GlyphRaster.h"
 #include "Render.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kalv {
 
 std::string TextFontFamily()
@@ -9,11 +12,16 @@ std::string TextFontFamily()
     return ResolvedFontFamily(kTextFace, 15);
 }
 
-FontBases InitialiseContextState()
+int GlyphPixelHeight(int logicalPixels, double devicePixelRatio)
+{
+    return std::max(1, static_cast<int>(std::lround(logicalPixels * devicePixelRatio)));
+}
+
+FontBases InitialiseContextState(double devicePixelRatio)
 {
     FontBases fonts;
-    fonts.FontBase15 = CreateBitmapFont(kTextFace, 15);
-    fonts.FontBase20 = CreateBitmapFont(kTextFace, 20);
+    fonts.FontBase15 = CreateBitmapFont(kTextFace, GlyphPixelHeight(15, devicePixelRatio));
+    fonts.FontBase20 = CreateBitmapFont(kTextFace, GlyphPixelHeight(20, devicePixelRatio));
 
     // Specified while the model-view matrix is the identity, so the position
     // is in eye coordinates: the light comes from the viewer.

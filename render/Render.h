@@ -62,7 +62,12 @@ private:
 
 // Run once with the new context current: builds both glyph blocks, then sets
 // light 1 and the two-sided lighting model. Returns the glyph list bases.
-FontBases InitialiseContextState();
+// Glyphs are bitmaps in device pixels, so on a scaled screen they are built
+// devicePixelRatio times larger to keep their size beside the controls.
+FontBases InitialiseContextState(double devicePixelRatio = 1.0);
+
+// The glyph height in device pixels for a character height in logical pixels.
+int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);
 
 // The face the texts ask for, and the family the font system gives for it.
 inline constexpr const char* kTextFace = "Arial";
