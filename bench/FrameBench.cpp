@@ -197,18 +197,20 @@ std::string Name(const char* kind, std::int8_t example, ClientSize size)
 
 void RegisterAll()
 {
-    for (ClientSize size : kSizes)
-        for (std::int8_t example : kExamples)
-            benchmark::RegisterBenchmark(Name("frame_work", example, size).c_str(), FrameWork, example, size)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->MinTime(1.0);
-    for (ClientSize size : kSizes)
-        for (std::int8_t example : kExamples)
-            benchmark::RegisterBenchmark(Name("window_frame", example, size).c_str(), WindowFrame, example, size)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->MinTime(1.0);
+    using Run = void (*)(benchmark::State&, std::int8_t, ClientSize);
+    // frame_work and window_frame for every example; the CPU of animation
+    // for the heaviest one, once per size (each run lasts seconds).
+    auto each = [](const char* kind, Run run, bool manualTime) {
+        for (ClientSize size : kSizes)
+            for (std::int8_t example : kExamples) {
+                auto* b = benchmark::RegisterBenchmark(Name(kind, example, size).c_str(), run, example, size)
+                              ->Unit(benchmark::kMillisecond)
+                              ->MinTime(1.0);
+                manualTime ? b->UseManualTime() : b->UseRealTime();
+            }
+    };
+    each("frame_work", FrameWork, false);
+    each("window_frame", WindowFrame, true);
     for (ClientSize size : kSizes)
         benchmark::RegisterBenchmark(Name("animation_cpu", kExample62, size).c_str(), AnimationCpu, kExample62, size)
             ->Unit(benchmark::kMillisecond)

@@ -4,51 +4,40 @@
 
 #include "Headless.h"
 
-#include <GL/gl.h>
+#include <QImage>
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace kalv::test {
 
 class FramePixels {
 public:
-    explicit FramePixels(HeadlessTarget& target)
-        : width_(target.Size().width), height_(target.Size().height),
-          rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
-    {
-        target.Pixel(0, 0);  // makes the context current and binds the frame's buffer
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba_.data());
-    }
+    explicit FramePixels(const HeadlessTarget& target) : image_(target.Image()) {}
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
 
-    // GL window coordinates: origin bottom-left.
+    // GL window coordinates: origin bottom-left (the image's rows run top-down).
     Rgb At(int x, int y) const
     {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                               static_cast<std::size_t>(x)) * 4;
-        return Rgb{rgba_[i], rgba_[i + 1], rgba_[i + 2]};
+        const QRgb c = image_.pixel(x, image_.height() - 1 - y);
+        return Rgb{qRed(c), qGreen(c), qBlue(c)};
     }
 
     // Pixels matching `test` in [x0, x1) x [y0, y1), clipped to the frame.
     int Count(const std::function<bool(const Rgb&)>& test, int x0, int y0, int x1, int y1) const
     {
         int n = 0;
-        for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x)
+        for (int y = std::max(y0, 0); y < std::min(y1, Height()); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, Width()); ++x)
                 n += test(At(x, y)) ? 1 : 0;
         return n;
     }
-    int Count(const std::function<bool(const Rgb&)>& test) const { return Count(test, 0, 0, width_, height_); }
+    int Count(const std::function<bool(const Rgb&)>& test) const { return Count(test, 0, 0, Width(), Height()); }
 
 private:
-    int width_;
-    int height_;
-    std::vector<unsigned char> rgba_;
+    QImage image_;
 };
 
 inline bool IsBlack(const Rgb& c) { return c.r == 0 && c.g == 0 && c.b == 0; }

@@ -11,14 +11,20 @@ Pixel Project(HeadlessTarget& target, bool perspective, double x, double y, doub
               const std::function<void()>& extra)
 {
     target.Context().MakeCurrent();
-    LoadProjection(perspective, target.Size());
+    return Project(target.Size(), perspective, x, y, z, extra);
+}
+
+Pixel Project(ClientSize client, bool perspective, double x, double y, double z,
+              const std::function<void()>& extra)
+{
+    LoadProjection(perspective, client);
     LoadCamera();
     if (extra)
         extra();
     GLdouble model[16], projection[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    const GLint viewport[4] = {0, 0, target.Size().width, target.Size().height};
+    const GLint viewport[4] = {0, 0, client.width, client.height};
     GLdouble wx = 0, wy = 0, wz = 0;
     gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
     return Pixel{static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)), wz};

@@ -21,6 +21,11 @@ struct Pixel {
 Pixel Project(HeadlessTarget& target, bool perspective, double x, double y, double z,
               const std::function<void()>& extra = {});
 
+// The same for a client of the given size, with the caller's context current
+// (the real window's, for instance).
+Pixel Project(ClientSize client, bool perspective, double x, double y, double z,
+              const std::function<void()>& extra = {});
+
 // Colour tolerance for lit surfaces: the probes only tell hues apart.
 bool IsReddish(const Rgb& c);
 bool IsGreenish(const Rgb& c);

@@ -8,7 +8,7 @@
 #include "ShownWindow.h"
 #include "TForm1.h"
 
-#include <GL/glu.h>
+#include <GL/gl.h>
 
 #include <QAction>
 #include <QMenu>
@@ -48,17 +48,10 @@ protected:
     {
         const ClientSize client = form.DrawingClientSize();
         EXPECT_TRUE(form.MakeContextCurrent());
-        LoadProjection(form.State().Perspective, client);
-        LoadCamera();
-        GLdouble model[16], projection[16];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        const GLint viewport[4] = {0, 0, client.width, client.height};
-        GLdouble wx = 0, wy = 0, wz = 0;
-        gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
+        const test::Pixel p = test::Project(client, form.State().Perspective, x, y, z);
         const qreal ratio = form.Surface()->devicePixelRatio();
         const QPoint surface = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0)));
-        return surface + QPoint(qFloor(wx / ratio), qFloor((client.height - 1 - wy) / ratio));
+        return surface + QPoint(qFloor(p.x / ratio), qFloor((client.height - 1 - p.y) / ratio));
     }
 
     Rgb Presented(QPoint p)
