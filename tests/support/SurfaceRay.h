@@ -1,0 +1,43 @@
+#pragma once
+// What a pixel of a headless frame looks at: the ray through the pixel's
+// centre in an object's own coordinates, and where it meets the analytic
+// surfaces the scenes draw as meshes. The normal found there, turned into eye
+// coordinates, is what the lighting equation needs; using the pixel's own
+// ray keeps the half-pixel rounding of a projected point out of the
+// expected colour.
+
+#include "Lighting.h"
+#include "Probe.h"
+
+#include <functional>
+#include <optional>
+
+namespace kalv::test {
+
+struct ObjectRay {
+    Vec3 origin{};
+    Vec3 direction{};   // unit length, from the eye into the scene
+    double eyeFromObject[9]{};  // the model-view's rotation, column-major 3 x 3
+};
+
+// The ray through the centre of window pixel (x, y) for objects drawn under
+// camera and `extra` (the example's own transforms), as the frame projects.
+ObjectRay RayThroughPixel(HeadlessTarget& target, bool perspective, int x, int y,
+                          const std::function<void()>& extra = {});
+
+// A normal in object coordinates turned into eye coordinates, unit length.
+Vec3 EyeNormal(const ObjectRay& ray, const Vec3& objectNormal);
+
+struct SurfaceHit {
+    double distance = 0.0;  // along the ray
+    Vec3 normal{};          // outward, object coordinates, unit length
+};
+
+// gluSphere / glutSolidSphere: centred at the origin.
+std::optional<SurfaceHit> HitSphere(const ObjectRay& ray, double radius);
+// gluCylinder with top radius 0: an open cone along +z from z = 0.
+std::optional<SurfaceHit> HitCone(const ObjectRay& ray, double baseRadius, double height);
+// glutSolidTorus: the ring lies in the xy plane around the z axis.
+std::optional<SurfaceHit> HitTorus(const ObjectRay& ray, double tubeRadius, double ringRadius);
+
+}  // namespace kalv::test
