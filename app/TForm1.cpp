@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "DrawingSurface.h"
 #include "Layout.h"
+#include "SceneMenu.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 
@@ -92,6 +93,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
+    SceneMenu_ = new SceneMenu(this);
+    connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
 
     FormCreate(contextRequest);
     Timer1->start();

@@ -25,6 +25,7 @@ class QTimer;
 namespace kalv {
 
 class DrawingSurface;
+class SceneMenu;
 class SpinEdit;
 
 // When the stages of window creation finished, for start-up measurements.
@@ -55,6 +56,8 @@ public:
     // The drawing area's size in device pixels; empty while it cannot be shown.
     ClientSize DrawingClientSize() const;
     DrawingSurface* Surface() const { return Surface_; }
+    // The drawing area's context menu (right click), where the tools add their items.
+    SceneMenu* ContextMenu() const { return SceneMenu_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
@@ -113,6 +116,7 @@ private:
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
+    SceneMenu* SceneMenu_ = nullptr;
     std::unique_ptr<RenderContext> RC;
     FontBases Fonts_;
     QString ContextError_;

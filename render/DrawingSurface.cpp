@@ -3,6 +3,7 @@
 #include "Render.h"
 
 #include <QExposeEvent>
+#include <QMouseEvent>
 
 namespace kalv {
 
@@ -17,6 +18,29 @@ void DrawingSurface::exposeEvent(QExposeEvent*)
 {
     if (isExposed())
         emit paintRequested();
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event)
+{
+    // A plain window gets no context-menu event of its own: the press is it.
+    if (event->button() == Qt::RightButton)
+        emit contextMenuRequested(event->globalPosition().toPoint());
+    else
+        emit pointerPressed(event->position(), event->button(), event->modifiers());
+    event->accept();
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(event->position(), event->buttons(), event->modifiers());
+    event->accept();
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        emit pointerReleased(event->position(), event->button(), event->modifiers());
+    event->accept();
 }
 
 }  // namespace kalv

@@ -1,7 +1,9 @@
 #pragma once
 // The native, double-buffered GL window that is the main window's drawing
-// area. It only reports when the system wants it painted; the owner draws.
+// area. It only reports what happens to it - paint requests and the pointer -
+// and the owner decides; the surface itself draws nothing.
 
+#include <QPointF>
 #include <QWindow>
 
 namespace kalv {
@@ -13,9 +15,18 @@ public:
 
 signals:
     void paintRequested();
+    // Right button pressed: where a context menu belongs (global pixels).
+    void contextMenuRequested(const QPoint& globalPos);
+    // Other buttons and drags, in the surface's logical pixels, origin top left.
+    void pointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void pointerMoved(const QPointF& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void pointerReleased(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace kalv

@@ -1,0 +1,59 @@
+// The drawing area's context menu and the tools' window-wide shortcuts, on
+// the real window: a right click opens the menu, and a shortcut reaches its
+// item wherever the focus is.
+
+#include "DrawingSurface.h"
+#include "SceneMenu.h"
+#include "ShownWindow.h"
+#include "SpinEdit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+
+namespace kalv {
+namespace {
+
+class SceneMenuTest : public test::ShownWindow {
+protected:
+    QPoint SceneCentre() const { return QPoint(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2); }
+};
+
+TEST_F(SceneMenuTest, WithoutItemsARightClickOpensNothing)
+{
+    QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
+    QTest::qWait(100);
+    EXPECT_FALSE(form.ContextMenu()->Menu()->isVisible());
+}
+
+TEST_F(SceneMenuTest, RightClickOnTheSceneOpensTheMenuThere)
+{
+    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"));
+    QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
+    QMenu* menu = form.ContextMenu()->Menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
+    EXPECT_TRUE(menu->geometry().contains(form.Surface()->mapToGlobal(SceneCentre()) + QPoint(2, 2)));
+    EXPECT_TRUE(item->isCheckable());
+    menu->close();
+}
+
+TEST_F(SceneMenuTest, ShortcutsWorkWhileASpinFieldOrTheSceneHasTheFocus)
+{
+    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QSignalSpy toggled(item, &QAction::toggled);
+
+    form.activateWindow();
+    form.Wert1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000));
+    QTest::keyClick(form.Wert1, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_TRUE(item->isChecked());
+
+    form.Surface()->requestActivate();
+    QTest::keyClick(form.Surface(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(toggled.count(), 2);
+    EXPECT_FALSE(item->isChecked());
+}
+
+}  // namespace
+}  // namespace kalv
