@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Mutation check: does the test suite notice when the picture is wrong?
+# Applies each deliberate fault below, one at a time, to a copy of the
+# source, builds it, runs the suite (all but the long soak test) and
+# reports which faults no test caught. Every fault must be caught; the
+# script exits 1 otherwise. It builds once per fault, so it is not part
+# of CI: run it when the tests or the frame code change.
+#
+#   bash scripts/mutants.sh [NAME_FILTER]
+#
+# Needs the test packages (scripts/install-deps.sh --tests); starts a
+# private X display when DISPLAY is unset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${KALV_MUTANTS_DISPLAY:-}" ]; then
+  bash scripts/install-deps.sh --tests
+  # A display number of its own: concurrent xvfb-run -a calls race for the first free one.
+  exec env KALV_MUTANTS_DISPLAY=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+filter=${1:-}
+
+# name | file | exact text | replacement ("\n" is a line break)
+mutants=(
+  "light-above-the-scene|drawtools/Colors.h|Light1Position{0.0f, 0.0f, 30.0f, 0.0f}|Light1Position{0.0f, 30.0f, 0.0f, 0.0f}"
+  "darker-red-material|drawtools/Colors.h|MatRed{1.0f, 0.3f, 0.3f, 1.0f}|MatRed{0.8f, 0.2f, 0.2f, 1.0f}"
+  "tori-tessellated-10x10|scenes/DepthExamples.cpp|glutSolidTorus(0.6, 2.0, 100, 100)|glutSolidTorus(0.6, 2.0, 10, 10)"
+  "light-ambient-black|render/FixedSetup.cpp|glLightfv(GL_LIGHT1, GL_AMBIENT, MatWhite.data())|glLightfv(GL_LIGHT1, GL_AMBIENT, MatBlack.data())"
+  "tori-tube-radius-0.8|scenes/DepthExamples.cpp|glutSolidTorus(0.6, 2.0|glutSolidTorus(0.8, 2.0"
+  "6.4-line-swapped|scenes/CullingExamples.cpp|DrawText2D(fonts.FontBase15, kEven, -5, -11);|DrawText2D(fonts.FontBase15, kSphere, -5, -11);"
+  "shininess-64|scenes/DepthExamples.cpp|glMaterialf(GL_FRONT, GL_SHININESS, 128.0f)|glMaterialf(GL_FRONT, GL_SHININESS, 64.0f)"
+  "field-of-view-45|render/Frame.cpp|gluPerspective(50.0,|gluPerspective(45.0,"
+  "6.5-title-moved|scenes/CullingExamples.cpp|DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);|DrawText2D(fonts.FontBase15, kTitle, -4.5, -8.2);"
+  "axes-y-darker-green|drawtools/Axes.cpp|glColor3f(0.0f, 1.0f, 0.0f);|glColor3f(0.0f, 0.8f, 0.0f);"
+  "axes-y-shorter|render/Frame.cpp|DrawAxes(5.0f, 5.0f, 5.0f, 2.0f)|DrawAxes(5.0f, 4.0f, 5.0f, 2.0f)"
+  "axes-keep-their-line-width|drawtools/Axes.cpp|    glLineWidth(savedWidth);\n|"
+  "church-towers-lower|drawtools/Church.cpp|constexpr float TH = 8.0f;|constexpr float TH = 7.0f;"
+  "church-roofs-grey|drawtools/Church.cpp|    UseColour(RoofRed);|    UseColour(WallGrey);"
+  "6.5-cull-modes-swapped|scenes/CullingExamples.cpp|glCullFace(IsOdd(state.Value1) ? GL_FRONT : GL_BACK);|glCullFace(IsOdd(state.Value1) ? GL_BACK : GL_FRONT);"
+  "6.4-odd-culls-back-only|scenes/CullingExamples.cpp|IsOdd(state.Value1) ? GL_FRONT_AND_BACK : GL_FRONT|IsOdd(state.Value1) ? GL_BACK : GL_FRONT"
+  "6.5-culling-not-carried|scenes/CullingExamples.cpp|    DrawChurch(GL_POLYGON);\n    glPopMatrix();\n|    DrawChurch(GL_POLYGON);\n    glPopMatrix();\n    glDisable(GL_CULL_FACE);\n"
+  "6.1-depth-parity-swapped|scenes/DepthExamples.cpp|    if (IsOdd(state.Value1))\n        glDisable(GL_DEPTH_TEST);|    if (!IsOdd(state.Value1))\n        glDisable(GL_DEPTH_TEST);"
+  "clear-depth-base-0.97|scenes/DepthExamples.cpp|* 0.0001 + 0.98;|* 0.0001 + 0.97;"
+  "clear-depth-ignores-value1|scenes/DepthExamples.cpp|    glClearDepth(d);|    glClearDepth(0.98);"
+  "6.2-keeps-the-right-pair-depth-tested|scenes/DepthExamples.cpp|    glDisable(GL_DEPTH_TEST);\n\n    glPushMatrix();\n    glTranslatef(4.5f|    glPushMatrix();\n    glTranslatef(4.5f"
+)
+
+work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}
+src=$work/src
+echo "Copying the source to $src"
+mkdir -p "$src"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src"
+cd "$src"
+cmake --preset default >/dev/null
+
+run_suite() {
+  # The soak test only repeats frames the other tests check; it adds a minute.
+  # A test that fails once and then passes was disturbed (a busy display),
+  # not a fault found: a fault fails every time.
+  ctest --preset default -j 2 -E 'Soak' --repeat until-pass:2 --stop-on-failure --output-on-failure >"$1" 2>&1
+}
+
+echo "Baseline: building and running the suite unchanged"
+cmake --build --preset default >"$work/baseline-build.log" 2>&1 || { echo "the unchanged source does not build: $work/baseline-build.log"; exit 2; }
+run_suite "$work/baseline-tests.log" || { echo "the unchanged source fails its tests: $work/baseline-tests.log"; exit 2; }
+
+missed=()
+printf '\n%-40s %s\n' "fault" "result"
+for row in "${mutants[@]}"; do
+  IFS='|' read -r name file from to <<<"$row"
+  if [ -n "$filter" ] && [[ "$name" != *"$filter"* ]]; then
+    continue
+  fi
+  cp "$root/$file" "$file"
+  if ! FROM=$(printf '%b' "$from") TO=$(printf '%b' "$to") \
+       perl -0pi -e '$n = s/\Q$ENV{FROM}\E/$ENV{TO}/g; END { exit($n ? 0 : 1) }' "$file"; then
+    printf '%-40s %s\n' "$name" "NOT APPLIED (the text is no longer in $file)"
+    missed+=("$name")
+    continue
+  fi
+  log="$work/$name.log"
+  if ! cmake --build --preset default >"$log" 2>&1; then
+    printf '%-40s %s\n' "$name" "DOES NOT BUILD ($log)"
+    missed+=("$name")
+  elif run_suite "$log"; then
+    printf '%-40s %s\n' "$name" "NOT CAUGHT"
+    missed+=("$name")
+  else
+    first=$(grep -m1 -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/')
+    printf '%-40s %s\n' "$name" "caught by ${first:-a failing test}"
+  fi
+  cp "$root/$file" "$file"
+done
+cmake --build --preset default >/dev/null 2>&1 || true
+
+echo
+if [ ${#missed[@]} -eq 0 ]; then
+  echo "Every fault was caught."
+else
+  echo "Not caught: ${missed[*]}"
+  exit 1
+fi
