@@ -2,12 +2,15 @@
 
 #include "Animation.h"
 #include "DrawingSurface.h"
+#include "FullScreen.h"
 #include "Layout.h"
 #include "SceneMenu.h"
+#include "TextSize.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -93,8 +96,10 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
+    TextPercent_ = RememberedTextPercent();
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
+    BuildProjectorItems();
 
     FormCreate(contextRequest);
     Timer1->start();
@@ -169,8 +174,92 @@ void TForm1::BuildControls(QWidget* client)
     Wert3 = Child(new SpinEdit(Panel2), QRect(120, 112, 65, 26));
 
     for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                           static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(RadioGroup2)})
+                           static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(RadioGroup2)}) {
         group->raise();
+        Overlays_.Add(group);
+    }
+}
+
+void TForm1::BuildProjectorItems()
+{
+    FullScreenItem = SceneMenu_->AddToggle(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11));
+    connect(FullScreenItem, &QAction::toggled, this, &TForm1::SetFullScreenView);
+    HideControlsItem = SceneMenu_->AddToggle(QStringLiteral("Bedienelemente ausblenden"),
+                                             QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(HideControlsItem, &QAction::toggled, this, [this](bool hide) { Overlays_.SetHidden(hide); });
+
+    QMenu* textSize = SceneMenu_->AddSubmenu(QStringLiteral("Textgröße"));
+    TextSizeItems = new QActionGroup(this);
+    for (int percent : kTextSizePercents) {
+        QAction* item = textSize->addAction(QStringLiteral("%1 %").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(percent == TextPercent_);
+        item->setData(percent);
+        TextSizeItems->addAction(item);
+    }
+    connect(TextSizeItems, &QActionGroup::triggered, this, [this](QAction* item) { SetTextPercent(item->data().toInt()); });
+
+    // Esc leaves full screen; outside it the key stays free for the fields.
+    LeaveFullScreenKey_ = new QAction(this);
+    LeaveFullScreenKey_->setShortcut(QKeySequence(Qt::Key_Escape));
+    LeaveFullScreenKey_->setShortcutContext(Qt::ApplicationShortcut);
+    LeaveFullScreenKey_->setEnabled(false);
+    addAction(LeaveFullScreenKey_);
+    connect(LeaveFullScreenKey_, &QAction::triggered, FullScreenItem, [this] { FullScreenItem->setChecked(false); });
+
+    // "Ende" keeps a key when the menu bar is hidden.
+    Ende1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Ende1->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(Ende1);
+
+    // In full screen the context menu reaches what the hidden menu bar did,
+    // through the same handlers (opening a submenu zeroes the fields).
+    SceneMenu_->AddSeparator();
+    FullScreenOnlyItems_.push_back(SceneMenu_->Menu()->actions().constLast());
+    const std::pair<QMenu*, std::vector<QAction*>> menus[] = {{Fall1bis, {Fall1, Fall2, Fall3}},
+                                                              {Fall11bis, {Fall11, Fall12}}};
+    for (const auto& [barMenu, items] : menus) {
+        QMenu* copy = SceneMenu_->AddSubmenu(barMenu->title());
+        connect(copy, &QMenu::aboutToShow, barMenu, &QMenu::aboutToShow);
+        for (QAction* item : items)
+            connect(copy->addAction(item->text()), &QAction::triggered, item, &QAction::trigger);
+        FullScreenOnlyItems_.push_back(copy->menuAction());
+    }
+    QAction* ende = SceneMenu_->AddItem(Ende1->text());
+    connect(ende, &QAction::triggered, Ende1, &QAction::trigger);
+    FullScreenOnlyItems_.push_back(ende);
+    for (QAction* item : FullScreenOnlyItems_)
+        item->setVisible(false);
+}
+
+void TForm1::SetTextPercent(int percent)
+{
+    for (QAction* item : TextSizeItems->actions())
+        item->setChecked(item->data().toInt() == percent);
+    if (percent == TextPercent_)
+        return;
+    TextPercent_ = percent;
+    RememberTextPercent(percent);
+    if (!RC || !RC->MakeCurrent())
+        return;
+    // The new lists first: should the context run out of lists, the old ones stay.
+    const FontBases rebuilt = BuildGlyphLists(Surface_->devicePixelRatio() * percent / 100.0);
+    if (rebuilt.FontBase15 == 0 || rebuilt.FontBase20 == 0) {
+        DeleteGlyphLists(rebuilt);
+        return;
+    }
+    DeleteGlyphLists(Fonts_);
+    Fonts_ = rebuilt;
+    FormPaint();
+}
+
+void TForm1::SetFullScreenView(bool on)
+{
+    FullScreen_.Set(on);
+    LeaveFullScreenKey_->setEnabled(on);
+    for (QAction* item : FullScreenOnlyItems_)
+        item->setVisible(on);
+    FullScreenItem->setChecked(on);
 }
 
 void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
@@ -182,7 +271,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Startup_.contextReady = StartupProfile::Clock::now();
-        Fonts_ = InitialiseContextState(Surface_->devicePixelRatio());
+        Fonts_ = InitialiseContextState(Surface_->devicePixelRatio() * TextPercent_ / 100.0);
         Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)

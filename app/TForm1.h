@@ -4,7 +4,9 @@
 // in render/ does all drawing.
 
 #include "DrawTools.h"
+#include "FullScreen.h"
 #include "GLErrorLog.h"
+#include "OverlayGroups.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -12,8 +14,10 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -58,6 +62,14 @@ public:
     DrawingSurface* Surface() const { return Surface_; }
     // The drawing area's context menu (right click), where the tools add their items.
     SceneMenu* ContextMenu() const { return SceneMenu_; }
+    // The panels over the scene; a tool adds its panel so that hiding the
+    // controls hides it too, and shows it through SetWanted.
+    OverlayGroups& Overlays() { return Overlays_; }
+    bool IsFullScreenView() const { return FullScreen_.Active(); }
+    // The scene text's size in percent ("Textgröße"); choosing one rebuilds
+    // the glyph lists and remembers it for the next start.
+    int TextPercent() const { return TextPercent_; }
+    void SetTextPercent(int percent);
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
@@ -89,6 +101,11 @@ public:
     SpinEdit* Wert3 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // The projector's items in the context menu (not designer components).
+    QAction* FullScreenItem = nullptr;     // "Vollbild", F11
+    QAction* HideControlsItem = nullptr;   // "Bedienelemente ausblenden", Ctrl+H
+    QActionGroup* TextSizeItems = nullptr; // "Textgröße": 100 %, 150 %, 200 %
+
 public slots:
     void FormPaint();
     void RadioGroup1Click(int item);
@@ -111,12 +128,19 @@ protected:
 private:
     void BuildMenu();
     void BuildControls(QWidget* client);
+    void BuildProjectorItems();
+    void SetFullScreenView(bool on);
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     SceneMenu* SceneMenu_ = nullptr;
+    FullScreenSwitch FullScreen_{this};
+    OverlayGroups Overlays_;
+    QAction* LeaveFullScreenKey_ = nullptr;      // Esc, only while full screen
+    std::vector<QAction*> FullScreenOnlyItems_;  // the menu bar's reach, in the context menu
+    int TextPercent_ = 100;
     std::unique_ptr<RenderContext> RC;
     FontBases Fonts_;
     QString ContextError_;

@@ -66,6 +66,11 @@ private:
 // devicePixelRatio times larger to keep their size beside the controls.
 FontBases InitialiseContextState(double devicePixelRatio = 1.0);
 
+// Both glyph blocks at `scale` times their designed height, and their
+// deletion, for a window that changes its text size.
+FontBases BuildGlyphLists(double scale);
+void DeleteGlyphLists(const FontBases& fonts);
+
 // The glyph height in device pixels for a character height in logical pixels.
 int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);
 

@@ -5,7 +5,10 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QOffscreenSurface>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +42,25 @@ void PinGLDriverModules()
         nullptr);
 }
 
+// Remembered settings go to a directory of the test run's own, emptied
+// before every test, so no test starts from what another one chose and the
+// user's own settings are never touched.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshSettings(const QString& directory) : directory_(directory)
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory_);
+    }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        QDir(directory_).removeRecursively();
+        QDir().mkpath(directory_);
+    }
+
+private:
+    QString directory_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -50,5 +72,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     PinGLDriverModules();
+    QTemporaryDir settings;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(settings.path()));
     return RUN_ALL_TESTS();
 }
