@@ -96,7 +96,7 @@ TEST_F(WindowFaultsTest, ClosingWhileTheTimerRunsEndsWithExitCodeZero)
     QSignalSpy presented(&form, &TForm1::FramePresented);
     ASSERT_TRUE(presented.wait(3000)) << "the timer is animating";
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.Timer1->isActive());
     form.Timer1Timer();  // a late tick after closing draws nothing and does not crash
@@ -106,7 +106,7 @@ TEST_F(WindowFaultsTest, EndeChosenDuringAFrameEndsCleanly)
 {
     form.State().ExampleId = 1;
     QObject::connect(&form, &TForm1::FramePresented, form.Ende1, &QAction::trigger);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
 }

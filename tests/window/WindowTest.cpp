@@ -246,7 +246,9 @@ TEST_F(WindowTest, PresentsTheCreamClearUnderBothProjections)
 TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
 {
     QTimer::singleShot(0, &form, [&] { form.Ende1->trigger(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    // The guard goes with the window: left to the application, it would end
+    // the event loop of whatever test runs five seconds later.
+    QTimer::singleShot(5000, &form, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
 }
