@@ -47,7 +47,13 @@ public:
     void ShowOnWorkArea();
 
     ViewState& State() { return ViewState_; }
-    const FontBases& Fonts() const { return Fonts_; }
+    const FontBases& Fonts() const { return Glyphs_.Bases(); }
+    // The device pixel ratio the glyph blocks are built for.
+    double GlyphRatio() const { return Glyphs_.DevicePixelRatio(); }
+    // Rebuilds the glyph blocks for `devicePixelRatio`, as if the window had
+    // started on a screen of that scale; the next frame follows the drawing
+    // surface's ratio again. False without a context.
+    bool BuildGlyphsFor(double devicePixelRatio);
     bool HasContext() const { return static_cast<bool>(RC); }
     const QString& ContextError() const { return ContextError_; }
     const GLErrorLog& GLErrors() const { return GLErrors_; }
@@ -104,6 +110,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
@@ -114,7 +121,7 @@ private:
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     std::unique_ptr<RenderContext> RC;
-    FontBases Fonts_;
+    GlyphLists Glyphs_;
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;

@@ -60,11 +60,42 @@ private:
 
 // ---- fixed set-up -------------------------------------------------------------
 
+// The two glyph blocks (FontBase15, FontBase20), built for one device pixel
+// ratio. Glyphs are bitmaps in device pixels, so on a scaled screen they are
+// built devicePixelRatio times larger to keep their size beside the controls.
+// Owns the display lists: they are deleted with this object when the context
+// that built them is current then; otherwise they go with that context.
+class GlyphLists {
+public:
+    GlyphLists() = default;  // none built: bases 0
+    // Builds both blocks with a context current.
+    explicit GlyphLists(double devicePixelRatio);
+    ~GlyphLists();
+    GlyphLists(GlyphLists&& other) noexcept;
+    GlyphLists& operator=(GlyphLists&& other) noexcept;
+    GlyphLists(const GlyphLists&) = delete;
+    GlyphLists& operator=(const GlyphLists&) = delete;
+
+    const FontBases& Bases() const { return bases_; }
+    double DevicePixelRatio() const { return ratio_; }
+
+    // With the building context current: when `devicePixelRatio` differs
+    // from the one these were built for (the window moved to a screen with
+    // another scale), builds new blocks and then deletes the old ones.
+    // Returns whether it rebuilt; the same ratio changes nothing at all.
+    bool Follow(double devicePixelRatio);
+
+private:
+    void Delete();
+
+    FontBases bases_;
+    double ratio_ = 0.0;
+    QOpenGLContext* builtIn_ = nullptr;
+};
+
 // Run once with the new context current: builds both glyph blocks, then sets
-// light 1 and the two-sided lighting model. Returns the glyph list bases.
-// Glyphs are bitmaps in device pixels, so on a scaled screen they are built
-// devicePixelRatio times larger to keep their size beside the controls.
-FontBases InitialiseContextState(double devicePixelRatio = 1.0);
+// light 1 and the two-sided lighting model. Returns the glyph blocks.
+GlyphLists InitialiseContextState(double devicePixelRatio = 1.0);
 
 // The glyph height in device pixels for a character height in logical pixels.
 int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);

@@ -2,11 +2,14 @@
 
 #include "Animation.h"
 #include "DrawingSurface.h"
+#include "FramePixels.h"
+#include "GlyphInk.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 #include "ShownWindow.h"
 #include "TForm1.h"
+#include "WindowPicture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,8 +27,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kalv {
 namespace {
@@ -46,20 +52,6 @@ protected:
         menu->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 3000));
     }
-
-    // What the X server shows of the whole window (drawing area and the
-    // controls over it), in logical pixels from the client's top-left.
-    QImage Presented()
-    {
-        return form.screen()->grabWindow(form.centralWidget()->winId()).toImage();
-    }
-
-    static Rgb At(const QImage& image, QPoint p)
-    {
-        const QRgb c = image.pixel(p);
-        return Rgb{qRed(c), qGreen(c), qBlue(c)};
-    }
-
 };
 
 TEST_F(WindowTest, CaptionMenuAndFillsTheWorkArea)
@@ -211,36 +203,71 @@ TEST_F(WindowTest, TimerTickAdvancesThenPresentsSynchronously)
     EXPECT_EQ(form.State().Speed, 5);
 }
 
-TEST_F(WindowTest, TimerRunsEveryHundredMilliseconds)
+TEST_F(WindowTest, TimerDrawsAFrameAboutEveryHundredMilliseconds)
 {
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 100);
-    QSignalSpy presented(&form, &TForm1::FramePresented);
-    EXPECT_TRUE(presented.wait(2000));
+    // Timestamps of frames the timer alone draws. Coarse timers may fire up
+    // to 5 % early; a slow, shared machine may make them late, so the upper
+    // bound only tells a 100 ms timer from one several times slower.
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    QObject::connect(&form, &TForm1::FramePresented, &form, [&] { at.push_back(clock.elapsed()); });
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= 7; }, 5000)) << at.size() << " frames in 5 s";
+    // The first interval may start before the clock did.
+    for (std::size_t i = 2; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 90) << "frame " << i;
+    EXPECT_LE(at[6] - at[1], 5 * 400) << "five intervals";
 }
 
-TEST_F(WindowTest, PresentsTheCreamClearUnderBothProjections)
+TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
 {
+    // The title's raster position is a world point: each projection puts it
+    // elsewhere, so ink at one place and none at the other's tells which
+    // projection the presented frame used.
+    // Rows of ink in the title's right half ("KALVEROTINEN"), clear of the
+    // control groups; the capitals stand on the raster position.
+    const auto titleInk = [](const QImage& shown, QPoint at) {
+        return test::InkRows(shown, QRect(at.x() + 120, at.y() - 16, 80, 18), test::IsBlack);
+    };
     for (int item : {0, 1}) {
         ClickRadio(form.RadioGroup2Items, item);
         form.FormPaint();
         // The driver presents on its own X connection, so the server may
         // show the frame a moment after the swap returns: wait for it.
         QImage shown;
-        const auto cornersAreCream = [&] {
-            shown = Presented();
+        QPoint title, otherTitle;
+        const auto presented = [&] {
+            ViewState& state = form.State();
+            title = test::OnScreen(form, -4, 10, 0);
+            state.Perspective = !state.Perspective;
+            otherTitle = test::OnScreen(form, -4, 10, 0);
+            state.Perspective = !state.Perspective;
+            shown = test::Presented(form);
+            // Right of the controls and away from the title in the middle.
             for (QPoint p : {QPoint(shown.width() - 10, 10), QPoint(shown.width() - 10, shown.height() - 10),
                              QPoint(10, shown.height() - 10)})
-                if (At(shown, p) != test::kCream)
+                if (test::At(shown, p) != test::kCream)
                     return false;
-            return true;
+            return titleInk(shown, title) > 10;
         };
-        // Right of the controls and away from the title in the middle.
-        EXPECT_TRUE(QTest::qWaitFor(cornersAreCream, 3000)) << "projection item " << item;
+        EXPECT_TRUE(QTest::qWaitFor(presented, 3000)) << "projection item " << item;
+        ASSERT_GT(std::abs(title.y() - otherTitle.y()), 20) << "the projections must be told apart";
+        EXPECT_EQ(titleInk(shown, otherTitle), 0) << "projection item " << item;
         // The control groups lie over the scene and stay visible.
         for (QWidget* group : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)})
-            EXPECT_NE(At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
+            EXPECT_NE(test::At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
     }
+}
+
+TEST_F(WindowTest, ShownAgainAfterClosingItAnimatesAgain)
+{
+    form.close();
+    EXPECT_FALSE(form.Timer1->isActive());
+    form.ShowOnWorkArea();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.Timer1->isActive());
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() >= 2; }, 3000));
 }
 
 TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
