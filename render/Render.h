@@ -1,8 +1,7 @@
 #pragma once
 // The rendering core: the GL context bound to a window, the fixed set-up
-// every example relies on, and the composition of one frame. The frame is a
-// plain function of ViewState and the client size, so the window, headless
-// tests and benchmarks all draw through the same code.
+// every example relies on, and the composition of one frame. The window,
+// headless tests and benchmarks all draw through the same frame code.
 
 #include "DrawTools.h"
 #include "ViewState.h"
@@ -122,9 +121,13 @@ struct ClientSize {
 };
 
 // Clear, viewport, projection, camera, axes, field values, example - into
-// the current draw buffer, without presenting. An empty client area copies
-// the field values but draws nothing (no projection exists for it). Returns
-// whether anything was drawn.
+// the current draw buffer, without presenting. Returns whether anything was
+// drawn. Not a pure function of its arguments:
+// - it writes `fields` into `state` (Speed, Value1-3) before the example is
+//   drawn, also when the client area is empty and nothing is drawn; the speed
+//   read in one frame drives the next timer tick, so the copy belongs here;
+// - what it draws also depends on the GL state earlier frames left (see
+//   docs/scene-state.md), and it leaves its own for the next.
 // With errorLog, GL errors are checked after each stage and reported once.
 bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog = nullptr);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -27,11 +28,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace kalv {
 namespace {
@@ -205,18 +204,21 @@ TEST_F(WindowTest, TimerTickAdvancesThenPresentsSynchronously)
 
 TEST_F(WindowTest, TimerDrawsAFrameAboutEveryHundredMilliseconds)
 {
-    // Timestamps of frames the timer alone draws. Coarse timers may fire up
-    // to 5 % early; a slow, shared machine may make them late, so the upper
-    // bound only tells a 100 ms timer from one several times slower.
+    // Ticks and frames over two seconds. Qt keeps a timer's phase, so a late
+    // tick is followed by a sooner one: single gaps say little, the count
+    // does. A coarse timer fires up to 5 % early, so no more than one tick
+    // per 95 ms; a slow, shared machine may delay ticks, so the lower bound
+    // only tells a 100 ms timer from one several times slower.
+    int ticks = 0;
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] { ++ticks; });
+    QSignalSpy presented(&form, &TForm1::FramePresented);
     QElapsedTimer clock;
-    std::vector<qint64> at;
-    QObject::connect(&form, &TForm1::FramePresented, &form, [&] { at.push_back(clock.elapsed()); });
     clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= 7; }, 5000)) << at.size() << " frames in 5 s";
-    // The first interval may start before the clock did.
-    for (std::size_t i = 2; i < at.size(); ++i)
-        EXPECT_GE(at[i] - at[i - 1], 90) << "frame " << i;
-    EXPECT_LE(at[6] - at[1], 5 * 400) << "five intervals";
+    QTest::qWait(2000);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LE(ticks, elapsed / 95 + 1) << ticks << " ticks in " << elapsed << " ms";
+    EXPECT_GE(ticks, elapsed / 400) << ticks << " ticks in " << elapsed << " ms";
+    EXPECT_GE(presented.count(), ticks) << "every tick presents a frame";
 }
 
 TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
