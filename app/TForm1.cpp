@@ -107,7 +107,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
 
 TForm1::~TForm1()
 {
+    // The surface outlives this destructor (its container is destroyed with
+    // the child widgets), so it must not call FormPaint on what is left.
+    disconnect(Surface_, nullptr, this, nullptr);
     Timer1->stop();
+    if (RC && RC->MakeCurrent())
+        Glyphs_ = GlyphLists{};
     RC.reset();  // FormDestroy: the context goes before its window does
 }
 
@@ -240,17 +245,8 @@ void TForm1::SetTextPercent(int percent)
         return;
     TextPercent_ = percent;
     RememberTextPercent(percent);
-    if (!RC || !RC->MakeCurrent())
-        return;
-    // The new lists first: should the context run out of lists, the old ones stay.
-    const FontBases rebuilt = BuildGlyphLists(Surface_->devicePixelRatio() * percent / 100.0);
-    if (rebuilt.FontBase15 == 0 || rebuilt.FontBase20 == 0) {
-        DeleteGlyphLists(rebuilt);
-        return;
-    }
-    DeleteGlyphLists(Fonts_);
-    Fonts_ = rebuilt;
-    FormPaint();
+    if (MakeContextCurrent() && Glyphs_.Follow(GlyphScale()))
+        FormPaint();
 }
 
 void TForm1::SetFullScreenView(bool on)
@@ -271,7 +267,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Startup_.contextReady = StartupProfile::Clock::now();
-        Fonts_ = InitialiseContextState(Surface_->devicePixelRatio() * TextPercent_ / 100.0);
+        Glyphs_ = InitialiseContextState(GlyphScale());
         Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
@@ -295,6 +291,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Shown again after closing: animate again. The first show finds the
+    // timer running since construction and changes nothing.
+    if (RC && !Timer1->isActive())
+        Timer1->start();
+}
+
 void TForm1::ShowOnWorkArea()
 {
     if (QScreen* screen = this->screen())
@@ -315,14 +320,35 @@ bool TForm1::MakeContextCurrent()
     return RC && RC->MakeCurrent();
 }
 
+bool TForm1::BuildGlyphsFor(double devicePixelRatio)
+{
+    if (!MakeContextCurrent())
+        return false;
+    Glyphs_.Follow(devicePixelRatio * TextPercent_ / 100.0);
+    return true;
+}
+
+double TForm1::GlyphScale() const
+{
+    // Glyphs are bitmaps in device pixels: the screen's scale times the text size chosen.
+    return Surface_->devicePixelRatio() * TextPercent_ / 100.0;
+}
+
 void TForm1::FormPaint()
 {
     if (!RC)
         return;  // no context: the controls still work, nothing can be drawn
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+    const bool current = RC->MakeCurrent();
+    // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
+    // no event for it, and comparing one number per frame costs nothing.
+    if (current)
+        Glyphs_.Follow(GlyphScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
-    if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
+    const ClientSize client = current ? DrawingClientSize() : ClientSize{};
+    // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
+    // Value1-3): the speed read in this frame drives the next tick.
+    if (DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr)) {
         RC->SwapBuffers();
         emit FramePresented();
     }
