@@ -14,6 +14,8 @@ std::vector<FrameStep> Steady(FrameStep s) { return {s, s}; }
 
 }  // namespace
 
+void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.name; }
+
 const std::vector<ReferenceCase>& ReferenceCases()
 {
     using T = Turn;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <ostream>
 #include <vector>
 
 namespace kalv::test {
@@ -32,6 +33,8 @@ struct ReferenceCase {
     // (6.3's clear depth acts at the next clear), as the running window does.
     std::vector<FrameStep> steps;
 };
+
+void PrintTo(const ReferenceCase& c, std::ostream* out);
 
 const std::vector<ReferenceCase>& ReferenceCases();
 
