@@ -51,3 +51,6 @@ for i in 1 2 3 4 5; do
       --benchmark_filter='frame_work/6.2/1920x1080' 2>/dev/null | grep '^frame_work' | sed "s|^|${mode:-program} |" || true
   done
 done
+
+echo "== glyph lists: built as at start-up, and rebuilt for another text size =="
+run ./build/bench/bench/glyph_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

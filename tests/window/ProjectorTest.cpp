@@ -6,8 +6,10 @@
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
+#include "SpinEdit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMenu>
@@ -46,7 +48,14 @@ protected:
             5000);
     }
 
-    void Press(QKeyCombination key) { QTest::keyClick(form.Wert1, key.key(), key.keyboardModifiers()); }
+    // A key typed while a value field has the focus, as at the projector.
+    void Press(QKeyCombination key)
+    {
+        form.activateWindow();
+        form.Wert1->setFocus();
+        QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000);
+        QTest::keyClick(form.Wert1, key.key(), key.keyboardModifiers());
+    }
 
     std::vector<QWidget*> Groups() const { return {form.Panel1, form.Panel2, form.RadioGroup1, form.RadioGroup2}; }
 };
