@@ -228,13 +228,29 @@ bool TForm1::MakeContextCurrent()
 
 void TForm1::FormPaint()
 {
+    Paint(FrameCause::Repaint);
+}
+
+FieldValues TForm1::ShownFields() const
+{
+    return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+}
+
+void TForm1::Paint(FrameCause cause)
+{
     if (!RC)
         return;  // no context: the controls still work, nothing can be drawn
-    const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+    const FieldValues fields = ShownFields();
+    ToolView tools;  // the tools' parts of the picture go here
+    const FrameInputs inputs =
+        GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
+    if (!Still_.MustDraw(inputs, cause))
+        return;  // the picture on screen is the one this frame would draw
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
+    const ClientSize client = RC->MakeCurrent() ? inputs.client : ClientSize{};
     if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
         RC->SwapBuffers();
+        Still_.Presented(inputs);
         emit FramePresented();
     }
 }
@@ -300,7 +316,7 @@ void TForm1::Ende1Click()
 void TForm1::Timer1Timer()
 {
     AdvanceRotation(ViewState_);
-    FormPaint();  // synchronously, inside the tick
+    Paint(FrameCause::Tick);  // synchronously, inside the tick
 }
 
 }  // namespace kalv
