@@ -250,20 +250,37 @@ bool TForm1::BuildGlyphsFor(double devicePixelRatio)
 
 void TForm1::FormPaint()
 {
+    Paint(FrameCause::Repaint);
+}
+
+FieldValues TForm1::ShownFields() const
+{
+    return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+}
+
+void TForm1::Paint(FrameCause cause)
+{
     if (!RC)
         return;  // no context: the controls still work, nothing can be drawn
-    const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+    const FieldValues fields = ShownFields();
+    ToolView tools;  // the tools' parts of the picture go here
+    const FrameInputs inputs =
+        GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
+    if (!Still_.MustDraw(inputs, cause))
+        return;  // the picture on screen is the one this frame would draw
     const bool current = RC->MakeCurrent();
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
-    // no event for it, and comparing one number per frame costs nothing.
+    // no event for it, and comparing one number per frame costs nothing
+    // (the ratio is one of the inputs above, so a change is always drawn).
     if (current)
         Glyphs_.Follow(Surface_->devicePixelRatio());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = current ? DrawingClientSize() : ClientSize{};
+    const ClientSize client = current ? inputs.client : ClientSize{};
     // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
     // Value1-3): the speed read in this frame drives the next tick.
     if (DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr)) {
         RC->SwapBuffers();
+        Still_.Presented(inputs);
         emit FramePresented();
     }
 }
@@ -329,7 +346,7 @@ void TForm1::Ende1Click()
 void TForm1::Timer1Timer()
 {
     AdvanceRotation(ViewState_);
-    FormPaint();  // synchronously, inside the tick
+    Paint(FrameCause::Tick);  // synchronously, inside the tick
 }
 
 }  // namespace kalv

@@ -6,6 +6,7 @@
 #include "DrawTools.h"
 #include "GLErrorLog.h"
 #include "Render.h"
+#include "StillPicture.h"
 #include "ViewState.h"
 
 #include <QMainWindow>
@@ -109,6 +110,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 public slots:
+    // Draws and presents a frame, always (exposes, explicit repaints).
     void FormPaint();
     void RadioGroup1Click(int item);
     void RadioGroup2Click(int item);
@@ -118,6 +120,7 @@ public slots:
     void Fall1bisClick();
     void Fall11bisClick();
     void Ende1Click();
+    // Advances the rotation; draws only while the picture could still change.
     void Timer1Timer();
 
 signals:
@@ -133,6 +136,8 @@ private:
     void BuildControls(QWidget* client);
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
+    FieldValues ShownFields() const;
+    void Paint(FrameCause cause);
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
@@ -142,6 +147,7 @@ private:
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;
+    StillPicture Still_;
 };
 
 }  // namespace kalv

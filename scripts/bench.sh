@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds optimised, and measures: frame cost per
 # example and size (frame code alone and in the real window), CPU per second
-# of animation, and start-up to the first presented frame. Not part of the
-# tests. Extra arguments go to the frame benchmark (e.g. --benchmark_filter=6.2).
+# of animation and of a still picture, and start-up to the first presented
+# frame. Not part of the tests. Extra arguments go to the frame benchmark
+# (e.g. --benchmark_filter=6.2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,11 @@ run ./build/bench/bench/startup_bench
 
 # The machine is a shared VM: medians of three repetitions, not single runs.
 echo "== frames, program start-up =="
-run ./build/bench/bench/frame_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+run ./build/bench/bench/frame_bench --benchmark_filter=-still_cpu --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true "$@"
+# Each of these alternates its three conditions in rounds itself.
+echo "== still picture: CPU per second, 6.2 still / no example / every tick drawing =="
+run ./build/bench/bench/frame_bench --benchmark_filter=still_cpu
 # glibc raises its mmap threshold by itself once large blocks have been
 # freed, so the straightforward program is measured in a fresh process for
 # each case, as a user meets it.
