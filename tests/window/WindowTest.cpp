@@ -324,13 +324,16 @@ TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
 
 TEST_F(WindowTest, ShownAgainAfterClosingItAnimatesAgain)
 {
+    ClickRadio(form.RadioGroup1Items, 2);  // turning, so every tick presents
     form.close();
     EXPECT_FALSE(form.Timer1->isActive());
     form.ShowOnWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(form.Timer1->isActive());
     QSignalSpy presented(&form, &TForm1::FramePresented);
+    const float angle = form.State().RotAngle;
     EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() >= 2; }, 3000));
+    EXPECT_GT(form.State().RotAngle, angle);
 }
 
 TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
