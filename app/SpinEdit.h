@@ -24,6 +24,10 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
+signals:
+    // On every change of the shown text: typing, stepping or SetValue.
+    void TextChanged();
+
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -85,6 +85,8 @@ public:
     SpinEdit* Wert2 = nullptr;
     SpinEdit* Wert3 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The GL surface's container: what a screen reader meets as "Szene".
+    QWidget* DrawingArea = nullptr;
 
 public slots:
     void FormPaint();
@@ -110,6 +112,9 @@ private:
     void BuildControls(QWidget* client);
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
+    void NameForScreenReaders();
+    void ChainFocusInVisualOrder();
+    void UpdateSceneDescription();
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
