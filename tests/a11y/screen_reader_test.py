@@ -212,9 +212,10 @@ def main(argv):
 
         # The scene turning on its own says nothing new.
         before = len(description_events)
-        choose_motion = [n for n in nodes() if n.getRoleName() == "radio button" and n.name == "Bewegung, alle Achsen"]
-        if choose_motion:
-            choose_motion[0].queryAction().doAction(0)
+        motion = named("radio button", "Bewegung, alle Achsen")
+        if len(motion) != 1:
+            raise Failure("no single radio button 'Bewegung, alle Achsen'")
+        motion[0].queryAction().doAction(0)
         end = time.monotonic() + 1.0  # ten animation ticks
         while time.monotonic() < end:
             pump()
@@ -225,6 +226,12 @@ def main(argv):
         scene_events = [e for e in description_events if e[0] == "Szene"]
         if len(scene_events) != len(steps):
             failures.append("%d description events for %d changes: %r" % (len(scene_events), len(steps), scene_events))
+
+        # Closing from the menu ends the program cleanly while it is read.
+        choose("Ende")
+        wait_for("the program to end", lambda: app_process.poll() is not None, STARTUP_TIMEOUT, pump)
+        if app_process.returncode != 0:
+            failures.append("the program ended with code %d" % app_process.returncode)
 
     except Failure as error:
         failures.append(str(error))
