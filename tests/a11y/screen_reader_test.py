@@ -175,9 +175,14 @@ def main(argv):
             names = [action.getName(i) for i in range(action.nActions)]
             action.doAction(names.index("Press") if "Press" in names else 0)
 
-        def set_value1(text):
-            field = named("spin button", "Value1")[0]
-            field.queryEditableText().setTextContents(text)
+        def value1():
+            return named("spin button", "Value1")[0]
+
+        def type_value1(text):
+            value1().queryEditableText().setTextContents(text)
+
+        def set_value1(number):
+            value1().queryValue().currentValue = number
 
         def expect_description(expected, step):
             try:
@@ -196,12 +201,12 @@ def main(argv):
         steps = [
             ("choosing example 6.3", lambda: choose("Beispiel 6.3"),
              "Beispiel 6.3: Verschlungene Tori, Tiefentest. glClearDepth 0,9800."),
-            ("Value1 = -40", lambda: set_value1("-40"),
+            ("typing -40 into Value1", lambda: type_value1("-40"),
              "Beispiel 6.3: Verschlungene Tori, Tiefentest. glClearDepth 0,9760."),
             ("choosing example 6.4", lambda: choose("Beispiel 6.4"),
              "Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel. "
              "glCullFace(GL_FRONT)."),
-            ("Value1 = 7", lambda: set_value1("7"),
+            ("setting Value1 to 7", lambda: set_value1(7),
              "Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel. "
              "glCullFace(GL_FRONT_AND_BACK)."),
         ]
@@ -209,6 +214,13 @@ def main(argv):
             act()
             expect_description(expected, step)
             expect_event(expected, step)
+
+        # A field's number reads as what it shows.
+        for name, number in (("Geschwindigkeit", 1), ("Value1", 7), ("Value2", 0)):
+            field = named("spin button", name)[0]
+            if field.queryValue().currentValue != number or field.queryText().getText(0, -1) != str(number):
+                failures.append("%s reads %r as a number and %r as text, shows %d" % (
+                    name, field.queryValue().currentValue, field.queryText().getText(0, -1), number))
 
         # The scene turning on its own says nothing new.
         before = len(description_events)
