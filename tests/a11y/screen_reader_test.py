@@ -109,6 +109,13 @@ def main(argv):
                    QT_QPA_PLATFORM="xcb",
                    # A German user: the clear depth is spoken with a decimal comma.
                    LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+        if env.get("ASAN_OPTIONS"):
+            # A sanitised build still stops at any memory error. Its leak
+            # check is left to the in-process suites: on a normal exit the
+            # program unloads Mesa's driver (libGLX_mesa, swrast_dri) before
+            # LeakSanitizer looks, and the driver's caches, suppressed by
+            # library name there, turn up here from an unknown module.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         app_process = subprocess.Popen([program], env=env)
         app_name = os.path.basename(program)
 
