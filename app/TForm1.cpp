@@ -172,8 +172,10 @@ void TForm1::BuildControls(QWidget* client)
     Label4 = Child(new QLabel(QStringLiteral("Value3 ="), Panel2), QRect(16, 112, 52, 16));
     Wert3 = Child(new SpinEdit(Panel2), QRect(120, 112, 65, 26));
 
-    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                           static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(RadioGroup2)})
+    // Raising also orders the children as a screen reader lists them: in the
+    // order they lie on screen. The groups do not overlap one another.
+    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(RadioGroup1),
+                           static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Panel2)})
         group->raise();
 }
 

@@ -170,6 +170,12 @@ def main(argv):
             if not [n for n in nodes() if n.name == name and n.childCount > 0]:
                 failures.append("no container named %r" % name)
 
+        # Reading through the window meets the groups as they lie on screen.
+        groups = [n.name for n in nodes() if n.name in ("Einstellungen", "Bewegungen", "Projektionsart", "Werte")
+                  and n.childCount > 0]
+        if groups != ["Einstellungen", "Bewegungen", "Projektionsart", "Werte"]:
+            failures.append("groups read in the order %r" % groups)
+
         area = wait_for("the drawing area named Szene", scene, CHANGE_TIMEOUT, pump)
         if area.description != "Projekt KALVEROTINEN":
             failures.append("scene before any example reads %r" % area.description)
