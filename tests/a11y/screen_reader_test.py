@@ -16,8 +16,11 @@ import time
 
 INSIDE_SESSION = "KALV_A11Y_PRIVATE_BUS"
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-STARTUP_TIMEOUT = 30.0
-CHANGE_TIMEOUT = 10.0
+STARTUP_TIMEOUT = 60.0
+CHANGE_TIMEOUT = 20.0
+# Per call, in milliseconds. The library's own 0.8 s is too short for a
+# sanitised build on a loaded machine.
+CALL_TIMEOUT_MS = 20000
 
 
 def in_private_session(argv):
@@ -85,7 +88,9 @@ def main(argv):
     app_process = None
     try:
         import pyatspi
-        from gi.repository import GLib
+        from gi.repository import Atspi, GLib
+
+        Atspi.set_timeout(CALL_TIMEOUT_MS, int(STARTUP_TIMEOUT * 1000))
 
         context = GLib.MainContext.default()
 
