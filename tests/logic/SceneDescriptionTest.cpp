@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cstdint>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@ struct DescriptionCase {
     std::int32_t value1;
     const char* expected;  // UTF-8
 };
+
+void PrintTo(const DescriptionCase& c, std::ostream* out)
+{
+    *out << "example " << int{c.example} << ", Value1 " << c.value1;
+}
 
 class SceneDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
