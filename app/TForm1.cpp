@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "Layout.h"
 #include "SceneMenu.h"
+#include "SceneDescription.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kalv {
 namespace {
@@ -78,16 +81,18 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     auto* client = new QWidget(this);
     setCentralWidget(client);
     Surface_ = new DrawingSurface;
-    QWidget* drawingArea = QWidget::createWindowContainer(Surface_, client);
-    drawingArea->setFocusPolicy(Qt::NoFocus);
+    DrawingArea = QWidget::createWindowContainer(Surface_, client);
+    DrawingArea->setFocusPolicy(Qt::NoFocus);
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(drawingArea);
+    fill->addWidget(DrawingArea);
 
     BuildMenu();
     // A window's menu bar uses the system's menu font, not the window's.
     menuBar()->setFont(QApplication::font(menuBar()));
     BuildControls(client);
+    NameForScreenReaders();
+    ChainFocusInVisualOrder();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -97,6 +102,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
 
     FormCreate(contextRequest);
+    UpdateSceneDescription();
+    connect(Wert1, &SpinEdit::TextChanged, this, &TForm1::UpdateSceneDescription);
     Timer1->start();
 }
 
@@ -173,9 +180,55 @@ void TForm1::BuildControls(QWidget* client)
     Label4 = Child(new QLabel(QStringLiteral("Value3 ="), Panel2), QRect(16, 112, 52, 16));
     Wert3 = Child(new SpinEdit(Panel2), QRect(120, 112, 65, 26));
 
-    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                           static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(RadioGroup2)})
+    // Raising also orders the children as a screen reader lists them: in the
+    // order they lie on screen. The groups do not overlap one another.
+    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(RadioGroup1),
+                           static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Panel2)})
         group->raise();
+}
+
+void TForm1::NameForScreenReaders()
+{
+    // A label's own text names its field; where that text ends in " =" the
+    // field gets the plain name, so a screen reader does not speak the sign.
+    Label1->setBuddy(SpinEdit1);
+    for (auto [label, field, name] : {std::tuple{Label2, Wert1, "Value1"}, std::tuple{Label3, Wert2, "Value2"},
+                                      std::tuple{Label4, Wert3, "Value3"}}) {
+        label->setBuddy(field);
+        field->setAccessibleName(QString::fromLatin1(name));
+    }
+    // The menus' captions end in bars that separate them on screen.
+    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+    Fall1bis->setAccessibleName(QStringLiteral("Beispiele 6.1-6.3"));
+    Fall11bis->setAccessibleName(QStringLiteral("Beispiele 6.4+6.5"));
+    Panel1->setAccessibleName(QStringLiteral("Einstellungen"));
+    Panel2->setAccessibleName(QStringLiteral("Werte"));
+    centralWidget()->setAccessibleName(QStringLiteral("Arbeitsfläche"));
+    DrawingArea->setAccessibleName(QStringLiteral("Szene"));
+}
+
+void TForm1::ChainFocusInVisualOrder()
+{
+    // Tab follows the screen: the left column from top to bottom, then the
+    // values on the right. Within a radio group the arrow keys move on.
+    QList<QWidget*> order{CheckBox1, SpinEdit1, CheckBox2};
+    for (QButtonGroup* group : {RadioGroup1Items, RadioGroup2Items})
+        for (QAbstractButton* button : group->buttons())
+            order.append(button);
+    order.append({Wert1, Wert2, Wert3});
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::UpdateSceneDescription()
+{
+    // Called on every change of Value1's text, typing included; the scene
+    // only reads differently when the example or Value1's meaning changes.
+    const QString text = DescribeScene(ViewState_.ExampleId, Wert1->Value());
+    if (text == DrawingArea->accessibleDescription())
+        return;
+    // Raises QAccessible::DescriptionChanged itself: one event per new reading.
+    DrawingArea->setAccessibleDescription(text);
 }
 
 void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
@@ -319,6 +372,7 @@ void TForm1::Fall1Click()
         ViewState_.ExampleId = kExample64;
     else if (item == Fall12)
         ViewState_.ExampleId = kExample65;
+    UpdateSceneDescription();
 }
 
 void TForm1::ZeroValueFields()

@@ -108,6 +108,8 @@ public:
     SpinEdit* Wert2 = nullptr;
     SpinEdit* Wert3 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The GL surface's container: what a screen reader meets as "Szene".
+    QWidget* DrawingArea = nullptr;
 
 public slots:
     // Draws and presents a frame, always (exposes, explicit repaints).
@@ -138,6 +140,9 @@ private:
     void ZeroValueFields();
     FieldValues ShownFields() const;
     void Paint(FrameCause cause);
+    void NameForScreenReaders();
+    void ChainFocusInVisualOrder();
+    void UpdateSceneDescription();
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget

@@ -12,6 +12,10 @@ packages=(
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth libgtest-dev)
 fi
+if [ "${1:-}" = "--tests" ]; then
+  # The accessibility test reads the window over a private accessibility bus.
+  packages+=(dbus at-spi2-core python3-pyatspi)
+fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
 fi
