@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "DrawingSurface.h"
 #include "Layout.h"
+#include "PictureFile.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
@@ -12,6 +13,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,8 +23,11 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <GL/gl.h>
 
 namespace kalv {
 namespace {
@@ -95,6 +102,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
+    SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
 
     FormCreate(contextRequest);
     Timer1->start();
@@ -226,17 +235,94 @@ bool TForm1::MakeContextCurrent()
     return RC && RC->MakeCurrent();
 }
 
-void TForm1::FormPaint()
+bool TForm1::RenderFrame()
 {
     if (!RC)
-        return;  // no context: the controls still work, nothing can be drawn
+        return false;  // no context: the controls still work, nothing can be drawn
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
-    if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
+    return DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr);
+}
+
+void TForm1::FormPaint()
+{
+    if (RenderFrame()) {
         RC->SwapBuffers();
         emit FramePresented();
     }
+}
+
+QImage TForm1::GrabFrame()
+{
+    // After a swap the back buffer's contents are undefined, so the frame is
+    // drawn again (a repaint, as an expose would cause) and read before it
+    // is presented: the same pixels the area shows, without the controls
+    // that lie over it in windows of their own.
+    if (!RenderFrame())
+        return {};
+    const ClientSize client = DrawingClientSize();
+    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    // Rows of four-byte pixels meet any pack alignment.
+    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    RC->SwapBuffers();
+    emit FramePresented();
+    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+}
+
+QString TForm1::ProposedPictureName() const
+{
+    QString example;
+    switch (ViewState_.ExampleId) {
+    case kExample61: example = QStringLiteral("Beispiel-6.1"); break;
+    case kExample62: example = QStringLiteral("Beispiel-6.2"); break;
+    case kExample63: example = QStringLiteral("Beispiel-6.3"); break;
+    case kExample64: example = QStringLiteral("Beispiel-6.4"); break;
+    case kExample65: example = QStringLiteral("Beispiel-6.5"); break;
+    default: example = QStringLiteral("KALVEROTINEN"); break;
+    }
+    return QStringLiteral("%1-Value1-%2.png").arg(example).arg(Wert1->Value());
+}
+
+bool TForm1::WritePicture(const QImage& image, const QString& path)
+{
+    const QString reason = image.isNull() ? QStringLiteral("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    if (reason.isEmpty()) {
+        PictureFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    // Window-modal but not blocking: the animation and tests go on.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+bool TForm1::SavePicture(const QString& path)
+{
+    return WritePicture(GrabFrame(), path);
+}
+
+void TForm1::SavePictureClick()
+{
+    // The picture is the one shown when the user asked, not one the timer
+    // has turned further while the dialog was open.
+    const QImage image = GrabFrame();
+    QString folder = PictureFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Bild speichern"), QDir(folder).filePath(ProposedPictureName()),
+                       QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    WritePicture(image, dialog.selectedFiles().first());
 }
 
 void TForm1::RadioGroup1Click(int item)

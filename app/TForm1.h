@@ -8,6 +8,7 @@
 #include "Render.h"
 #include "ViewState.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <chrono>
@@ -61,6 +62,16 @@ public:
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
+    // The drawing area's pixels as shown, without the control groups: the
+    // current frame drawn again and presented, read back before it is.
+    // Null without a context or while the area cannot be shown.
+    QImage GrabFrame();
+    // Grabs and writes a PNG; a failure goes to a message box and leaves
+    // nothing behind. The dialog calls this, tests call it directly.
+    bool SavePicture(const QString& path);
+    // "Beispiel-6.3-Value1--40.png" for the current example and Value1.
+    QString ProposedPictureName() const;
+
     // Designer names, as the handlers and tests refer to them.
     QMenu* Fall1bis = nullptr;
     QAction* Fall1 = nullptr;
@@ -88,6 +99,7 @@ public:
     SpinEdit* Wert2 = nullptr;
     SpinEdit* Wert3 = nullptr;
     QTimer* Timer1 = nullptr;
+    QAction* SavePictureItem = nullptr;  // context menu "Bild speichern …", Ctrl+S
 
 public slots:
     void FormPaint();
@@ -100,6 +112,8 @@ public slots:
     void Fall11bisClick();
     void Ende1Click();
     void Timer1Timer();
+    // Grabs what is shown, then asks where to put it.
+    void SavePictureClick();
 
 signals:
     // After a frame has been presented; lets tests wait without sleeping.
@@ -113,6 +127,9 @@ private:
     void BuildControls(QWidget* client);
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
+    // The frame into the back buffer, not yet presented; false if nothing was drawn.
+    bool RenderFrame();
+    bool WritePicture(const QImage& image, const QString& path);
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
@@ -122,6 +139,7 @@ private:
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;
+    QString PictureFolder_;  // where the last picture went, for the next proposal
 };
 
 }  // namespace kalv
