@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     QString out;
     QString err;
@@ -29,7 +29,7 @@ QProcessEnvironment Environment()
     return environment;
 }
 
-Run Kalverotinen(const QStringList& arguments, const QProcessEnvironment& environment = Environment())
+Outcome Kalverotinen(const QStringList& arguments, const QProcessEnvironment& environment = Environment())
 {
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -56,7 +56,7 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
         {{"--snapshot", file, "--farbe", "rot"}, "--farbe"},
     };
     for (const auto& [arguments, option] : cases) {
-        const Run run = Kalverotinen(arguments);
+        const Outcome run = Kalverotinen(arguments);
         EXPECT_NE(run.exitCode, 0) << option;
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(option))) << run.err.toStdString();
@@ -67,7 +67,7 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
 TEST(CommandLineProcess, AnUnwritablePathGivesTheSystemsReasonAndNoFile)
 {
     QTemporaryDir dir;
-    const Run run = Kalverotinen({"--example", "6.1", "--snapshot", dir.filePath(QStringLiteral("fehlt/bild.png"))});
+    const Outcome run = Kalverotinen({"--example", "6.1", "--snapshot", dir.filePath(QStringLiteral("fehlt/bild.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("--snapshot"))) << run.err.toStdString();
@@ -79,13 +79,13 @@ TEST(CommandLineProcess, FramesAreConsecutiveTicksNumberedFromOne)
 {
     QTemporaryDir dir;
     const QStringList scene = {"--example", "6.2", "--motion", "z", "--speed", "15", "--size", "320x250"};
-    const Run frames = Kalverotinen(QStringList(scene) << "--snapshot" << dir.filePath("tori.png") << "--frames" << "3");
+    const Outcome frames = Kalverotinen(QStringList(scene) << "--snapshot" << dir.filePath("tori.png") << "--frames" << "3");
     ASSERT_EQ(frames.exitCode, 0) << frames.err.toStdString();
     EXPECT_EQ(Entries(dir), (QStringList{"tori-001.png", "tori-002.png", "tori-003.png"}));
 
     // The first is the plain snapshot, each next one a tick (15 degrees) further.
-    const Run first = Kalverotinen(QStringList(scene) << "--snapshot" << dir.filePath("plain.png"));
-    const Run third = Kalverotinen(QStringList(scene) << "--angle" << "30" << "--snapshot" << dir.filePath("at30.png"));
+    const Outcome first = Kalverotinen(QStringList(scene) << "--snapshot" << dir.filePath("plain.png"));
+    const Outcome third = Kalverotinen(QStringList(scene) << "--angle" << "30" << "--snapshot" << dir.filePath("at30.png"));
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(third.exitCode, 0);
     const QImage f1(dir.filePath("tori-001.png")), f2(dir.filePath("tori-002.png")), f3(dir.filePath("tori-003.png"));
@@ -116,7 +116,7 @@ TEST(CommandLineProcess, StateIsJsonWithTheExamplesLeftovers)
         const int snapshot = test.arguments.indexOf(QStringLiteral("-"));
         if (snapshot >= 0)
             test.arguments[snapshot] = dir.filePath(QStringLiteral("kirche.png"));  // with a picture as well
-        const Run run = Kalverotinen(QStringList(test.arguments) << "--state" << "--size" << "200x160");
+        const Outcome run = Kalverotinen(QStringList(test.arguments) << "--state" << "--size" << "200x160");
         ASSERT_EQ(run.exitCode, 0) << args << run.err.toStdString();
         QJsonParseError error;
         const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -139,15 +139,15 @@ TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)
 {
     QProcessEnvironment noDisplay = Environment();
     noDisplay.remove(QStringLiteral("DISPLAY"));
-    const Run help = Kalverotinen({"--help"}, noDisplay);
+    const Outcome help = Kalverotinen({"--help"}, noDisplay);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--snapshot")));
-    const Run version = Kalverotinen({"-v"}, noDisplay);
+    const Outcome version = Kalverotinen({"-v"}, noDisplay);
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("kalverotinen " KALVEROTINEN_VERSION))) << version.out.toStdString();
 
     QTemporaryDir dir;
-    const Run snapshot = Kalverotinen({"--snapshot", dir.filePath(QStringLiteral("bild.png"))}, noDisplay);
+    const Outcome snapshot = Kalverotinen({"--snapshot", dir.filePath(QStringLiteral("bild.png"))}, noDisplay);
     EXPECT_EQ(snapshot.exitCode, 1);
     EXPECT_EQ(snapshot.err.count(u'\n'), 1);
     EXPECT_TRUE(snapshot.err.contains(QStringLiteral("DISPLAY"))) << snapshot.err.toStdString();

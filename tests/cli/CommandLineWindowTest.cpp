@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace kalv {
@@ -166,6 +168,28 @@ TEST_F(CommandLineWindowTest, TheStartingAngleHasNoControlAndIsSetDirectly)
     EXPECT_FALSE(form.State().MotionEnabled);
 }
 
+// Empty when both show the same colours (each channel within tolerance),
+// else how many pixels differ and the first.
+std::string DifferingPixels(const QImage& a, const QImage& b, int tolerance = 0)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            if (most > tolerance && count++ == 0)
+                first = QPoint(x, y);
+        }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels, first at " + std::to_string(first.x()) + "," + std::to_string(first.y()) +
+           ": " + QString::number(a.pixel(first), 16).toStdString() + " vs " + QString::number(b.pixel(first), 16).toStdString();
+}
+
 // Waits until the window has presented n more frames.
 void WaitFrames(TForm1& form, int n)
 {
@@ -192,7 +216,11 @@ TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QImage snapshot(file);
     ASSERT_EQ(snapshot.size(), shown.size());
-    EXPECT_EQ(snapshot.convertToFormat(QImage::Format_RGB888), shown);
+    // The window's buffer and the offscreen one have different pixel
+    // formats, and the software rasteriser's conversions for them round a
+    // rare lit pixel differently by one level: a changed state or frame
+    // differs by far more.
+    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
 }
 
 TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
@@ -204,7 +232,7 @@ TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
     ASSERT_TRUE(form.SavePicture(file));
     const QImage saved(file);
     const QImage shown = form.GrabFrame();
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB888), shown);
+    EXPECT_EQ(DifferingPixels(saved, shown), "");
     const ClientSize client = form.DrawingClientSize();
     EXPECT_EQ(saved.width(), client.width);
     EXPECT_EQ(saved.height(), client.height);
@@ -217,7 +245,7 @@ TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
 QString TakeMessageBox()
 {
     QString text;
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 text = box->text();
@@ -225,7 +253,7 @@ QString TakeMessageBox()
                 return true;
             }
         return false;
-    }, 3000);
+    }, 3000));  // an empty text says there was none
     return text;
 }
 
@@ -256,19 +284,22 @@ TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("folie.png"));
     QString proposed;
-    QTimer::singleShot(200, [&] {
-        QTest::qWaitFor([&] {
+    form.activateWindow();
+    form.Wert2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+    // Answers the dialog from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        static_cast<void>(QTest::qWaitFor([&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
                     proposed = dialog->selectedFiles().value(0);
                     dialog->selectFile(file);
-                    dialog->accept();
+                    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
                     return true;
                 }
             return false;
-        }, 5000);
+        }, 5000));  // an empty proposal says there was none
     });
-    form.activateWindow();
     QTest::keyClick(form.Wert2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Beispiel-6.3-Value1--40.png"))) << proposed.toStdString();
     EXPECT_TRUE(QFile::exists(file));
