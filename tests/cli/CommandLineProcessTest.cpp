@@ -1,6 +1,10 @@
 // The program run from the command line as a teacher would: pictures,
 // numbered frames, the GL state as JSON, and refusals that write nothing.
 
+#include "ChildProcess.h"
+#include "CommandLine.h"
+#include "HeadlessRun.h"
+
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
@@ -10,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 struct Outcome {
@@ -18,18 +24,7 @@ struct Outcome {
     QString err;
 };
 
-QProcessEnvironment Environment()
-{
-    // Without a runtime folder Qt warns on stderr, which would hide whether
-    // our own message is one line.
-    static QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    return environment;
-}
-
-Outcome Kalverotinen(const QStringList& arguments, const QProcessEnvironment& environment = Environment())
+Outcome Kalverotinen(const QStringList& arguments, const QProcessEnvironment& environment = kalv::test::ChildEnvironment())
 {
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -99,29 +94,33 @@ struct StateCase {
     QJsonObject expected;  // the keys to check
 };
 
-TEST(CommandLineProcess, StateIsJsonWithTheExamplesLeftovers)
+// In-process, through the same run the program's main calls.
+TEST(HeadlessRun, StateIsJsonWithTheExamplesLeftovers)
 {
+    QTemporaryDir dir;
     const StateCase cases[] = {
         {{"--example", "6.2"}, {{"depth_test", false}, {"clear_depth", 1.0}, {"cull_face", false}}},
         {{"--example", "6.3"}, {{"depth_test", true}, {"depth_func", "GL_LESS"}, {"clear_depth", 0.98}}},
         {{"--example", "6.3", "--value1", "-40"}, {{"clear_depth", 0.976}}},
         {{"--example", "6.4", "--value1", "1"}, {{"cull_face", false}, {"cull_face_mode", "GL_FRONT_AND_BACK"}}},
-        {{"--example", "6.5", "--value1", "1", "--snapshot", "-"},
+        {{"--example", "6.5", "--value1", "1", "--snapshot", dir.filePath(QStringLiteral("kirche.png"))},
          {{"cull_face", true}, {"cull_face_mode", "GL_FRONT"}, {"front_face", "GL_CCW"}, {"lighting", true},
           {"two_side", true}}},
     };
-    QTemporaryDir dir;
-    for (StateCase test : cases) {
+    for (const StateCase& test : cases) {
         const std::string args = test.arguments.join(' ').toStdString();
-        const int snapshot = test.arguments.indexOf(QStringLiteral("-"));
-        if (snapshot >= 0)
-            test.arguments[snapshot] = dir.filePath(QStringLiteral("kirche.png"));  // with a picture as well
-        const Outcome run = Kalverotinen(QStringList(test.arguments) << "--state" << "--size" << "200x160");
-        ASSERT_EQ(run.exitCode, 0) << args << run.err.toStdString();
+        const kalv::ParsedCommandLine parsed = kalv::ParseCommandLine(
+            QStringList{"kalverotinen"} << test.arguments << "--state" << "--size" << "200x160");
+        ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+        std::FILE* out = std::tmpfile();
+        ASSERT_EQ(kalv::RunHeadless(*parsed.options, out, stderr), 0) << args;
+        std::rewind(out);
+        char buffer[4096] = {};
+        const size_t length = std::fread(buffer, 1, sizeof buffer - 1, out);
+        std::fclose(out);
         QJsonParseError error;
-        const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
-        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-        const QJsonObject state = json.object();
+        const QJsonObject state = QJsonDocument::fromJson(QByteArray(buffer, static_cast<int>(length)), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << buffer;
         for (const char* key : {"depth_test", "depth_func", "clear_depth", "cull_face", "cull_face_mode",
                                 "front_face", "lighting", "two_side"})
             EXPECT_TRUE(state.contains(QLatin1String(key))) << key;
@@ -135,9 +134,19 @@ TEST(CommandLineProcess, StateIsJsonWithTheExamplesLeftovers)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kirche.png"))));
 }
 
+TEST(CommandLineProcess, StatePrintsJsonOnStandardOutput)
+{
+    const Outcome run = Kalverotinen({"--example", "6.5", "--state", "--size", "200x160"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject state = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(state.value(QStringLiteral("cull_face_mode")), QJsonValue(QStringLiteral("GL_BACK")));
+}
+
 TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)
 {
-    QProcessEnvironment noDisplay = Environment();
+    QProcessEnvironment noDisplay = kalv::test::ChildEnvironment();
     noDisplay.remove(QStringLiteral("DISPLAY"));
     const Outcome help = Kalverotinen({"--help"}, noDisplay);
     EXPECT_EQ(help.exitCode, 0);

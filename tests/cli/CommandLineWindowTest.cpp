@@ -2,6 +2,7 @@
 // a user's clicks, a snapshot is the window's own frame, and "Bild
 // speichern …" writes exactly the drawing area or nothing at all.
 
+#include "ChildProcess.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
 #include "ShownWindow.h"
@@ -209,6 +210,7 @@ TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("snap.png"));
     QProcess program;
+    program.setProcessEnvironment(test::ChildEnvironment());
     program.start(QStringLiteral(KALVEROTINEN_BINARY),
                   QStringList(arguments) << "--snapshot" << file << "--size"
                                          << QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()));
