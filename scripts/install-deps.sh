@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dri fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream dpkg-dev)
+  packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream dpkg-dev file)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
