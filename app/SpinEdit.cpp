@@ -11,7 +11,7 @@ namespace kalv {
 
 std::optional<std::int32_t> ParseInteger(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 16)
+    if (text.isEmpty())
         return std::nullopt;
     int i = 0;
     bool negative = false;
@@ -27,6 +27,7 @@ std::optional<std::int32_t> ParseInteger(const QString& text)
         if (c < u'0' || c > u'9')
             return std::nullopt;
         magnitude = magnitude * 10 + (c.unicode() - u'0');
+        // Any number of leading zeros is fine; stop before the sum can overflow.
         if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
             return std::nullopt;
     }

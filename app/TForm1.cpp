@@ -111,7 +111,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
 
 TForm1::~TForm1()
 {
+    // The surface outlives this destructor (its container is destroyed with
+    // the child widgets), so it must not call FormPaint on what is left.
+    disconnect(Surface_, nullptr, this, nullptr);
     Timer1->stop();
+    if (RC && RC->MakeCurrent())
+        Glyphs_ = GlyphLists{};
     RC.reset();  // FormDestroy: the context goes before its window does
 }
 
@@ -191,7 +196,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         if (!RC->MakeCurrent())
             throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
         Startup_.contextReady = StartupProfile::Clock::now();
-        Fonts_ = InitialiseContextState(Surface_->devicePixelRatio());
+        Glyphs_ = InitialiseContextState(Surface_->devicePixelRatio());
         Startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
@@ -215,6 +220,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Shown again after closing: animate again. The first show finds the
+    // timer running since construction and changes nothing.
+    if (RC && !Timer1->isActive())
+        Timer1->start();
+}
+
 void TForm1::ShowOnWorkArea()
 {
     if (QScreen* screen = this->screen())
@@ -235,14 +249,29 @@ bool TForm1::MakeContextCurrent()
     return RC && RC->MakeCurrent();
 }
 
+bool TForm1::BuildGlyphsFor(double devicePixelRatio)
+{
+    if (!MakeContextCurrent())
+        return false;
+    Glyphs_.Follow(devicePixelRatio);
+    return true;
+}
+
 bool TForm1::RenderFrame()
 {
     if (!RC)
         return false;  // no context: the controls still work, nothing can be drawn
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+    const bool current = RC->MakeCurrent();
+    // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
+    // no event for it, and comparing one number per frame costs nothing.
+    if (current)
+        Glyphs_.Follow(Surface_->devicePixelRatio());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
-    return DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr);
+    const ClientSize client = current ? DrawingClientSize() : ClientSize{};
+    // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
+    // Value1-3): the speed read in this frame drives the next tick.
+    return DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr);
 }
 
 void TForm1::FormPaint()

@@ -49,7 +49,13 @@ public:
     void ShowOnWorkArea();
 
     ViewState& State() { return ViewState_; }
-    const FontBases& Fonts() const { return Fonts_; }
+    const FontBases& Fonts() const { return Glyphs_.Bases(); }
+    // The device pixel ratio the glyph blocks are built for.
+    double GlyphRatio() const { return Glyphs_.DevicePixelRatio(); }
+    // Rebuilds the glyph blocks for `devicePixelRatio`, as if the window had
+    // started on a screen of that scale; the next frame follows the drawing
+    // surface's ratio again. False without a context.
+    bool BuildGlyphsFor(double devicePixelRatio);
     bool HasContext() const { return static_cast<bool>(RC); }
     const QString& ContextError() const { return ContextError_; }
     const GLErrorLog& GLErrors() const { return GLErrors_; }
@@ -72,7 +78,20 @@ public:
     // "Beispiel-6.3-Value1--40.png" for the current example and Value1.
     QString ProposedPictureName() const;
 
-    // Designer names, as the handlers and tests refer to them.
+    // Designer names, as the handlers and tests refer to them:
+    //   Fall1bis, Fall11bis   the two submenus ("Beispiele 6.1-6.3  || ",
+    //                         "Beispiele 6.4+6.5  ||"); opening one zeroes Wert1-3
+    //   Fall1, Fall2, Fall3   items 6.1-6.3, ExampleId 1, 2, 3
+    //   Fall11, Fall12        items 6.4 and 6.5, ExampleId 11 and 12
+    //   Ende1                 the menu bar's own item "Ende"
+    //   RadioGroup1, -2       "Bewegungen", "Projektionsart" (the buttons are
+    //                         in RadioGroup1Items, RadioGroup2Items)
+    //   Panel1                the frame with CheckBox1 (axes), SpinEdit1 (speed,
+    //                         captioned by Label1) and CheckBox2 (motion on/off)
+    //   Panel2                the frame with the value fields Wert1-3
+    //                         (Value1-3, captioned by Label2-4)
+    //   Panel                 not a panel: the label "Panel" at the top of Panel2
+    //   Timer1                the 100 ms animation timer
     QMenu* Fall1bis = nullptr;
     QAction* Fall1 = nullptr;
     QAction* Fall2 = nullptr;
@@ -121,6 +140,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
@@ -135,7 +155,7 @@ private:
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     SceneMenu* SceneMenu_ = nullptr;
     std::unique_ptr<RenderContext> RC;
-    FontBases Fonts_;
+    GlyphLists Glyphs_;
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;

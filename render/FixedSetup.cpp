@@ -2,8 +2,11 @@
 #include "GlyphRaster.h"
 #include "Render.h"
 
+#include <QOpenGLContext>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kalv {
 
@@ -17,11 +20,65 @@ int GlyphPixelHeight(int logicalPixels, double devicePixelRatio)
     return std::max(1, static_cast<int>(std::lround(logicalPixels * devicePixelRatio)));
 }
 
-FontBases InitialiseContextState(double devicePixelRatio)
+GlyphLists::GlyphLists(double devicePixelRatio)
+    : ratio_(devicePixelRatio), builtIn_(QOpenGLContext::currentContext())
 {
-    FontBases fonts;
-    fonts.FontBase15 = CreateBitmapFont(kTextFace, GlyphPixelHeight(15, devicePixelRatio));
-    fonts.FontBase20 = CreateBitmapFont(kTextFace, GlyphPixelHeight(20, devicePixelRatio));
+    bases_.FontBase15 = CreateBitmapFont(kTextFace, GlyphPixelHeight(15, devicePixelRatio));
+    bases_.FontBase20 = CreateBitmapFont(kTextFace, GlyphPixelHeight(20, devicePixelRatio));
+}
+
+GlyphLists::~GlyphLists()
+{
+    Delete();
+}
+
+GlyphLists::GlyphLists(GlyphLists&& other) noexcept
+    : bases_(std::exchange(other.bases_, FontBases{})),
+      ratio_(std::exchange(other.ratio_, 0.0)),
+      builtIn_(std::exchange(other.builtIn_, nullptr))
+{
+}
+
+GlyphLists& GlyphLists::operator=(GlyphLists&& other) noexcept
+{
+    if (this != &other) {
+        Delete();
+        bases_ = std::exchange(other.bases_, FontBases{});
+        ratio_ = std::exchange(other.ratio_, 0.0);
+        builtIn_ = std::exchange(other.builtIn_, nullptr);
+    }
+    return *this;
+}
+
+void GlyphLists::Delete()
+{
+    // Names belong to their context: with another one current they would
+    // delete that context's lists.
+    if (builtIn_ && QOpenGLContext::currentContext() == builtIn_) {
+        if (bases_.FontBase15 != 0)
+            glDeleteLists(bases_.FontBase15, 256);
+        if (bases_.FontBase20 != 0)
+            glDeleteLists(bases_.FontBase20, 256);
+    }
+    bases_ = FontBases{};
+    builtIn_ = nullptr;
+}
+
+bool GlyphLists::Follow(double devicePixelRatio)
+{
+    if (devicePixelRatio == ratio_)
+        return false;
+    // The new blocks first: should the lists run out, the old ones stay.
+    GlyphLists rebuilt(devicePixelRatio);
+    if (rebuilt.bases_.FontBase15 == 0 || rebuilt.bases_.FontBase20 == 0)
+        return false;
+    *this = std::move(rebuilt);
+    return true;
+}
+
+GlyphLists InitialiseContextState(double devicePixelRatio)
+{
+    GlyphLists glyphs(devicePixelRatio);
 
     // Specified while the model-view matrix is the identity, so the position
     // is in eye coordinates: the light comes from the viewer.
@@ -30,7 +87,7 @@ FontBases InitialiseContextState(double devicePixelRatio)
     glLightfv(GL_LIGHT1, GL_SPECULAR, MatWhite.data());
     glLightfv(GL_LIGHT1, GL_POSITION, Light1Position.data());
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
-    return fonts;
+    return glyphs;
 }
 
 }  // namespace kalv

@@ -39,6 +39,8 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     };
     check("the previous frame");
 
+    // The frame is where the fields reach ViewState: the next tick turns by
+    // the speed this frame read.
     auto copyFields = [&] {
         state.Speed = fields.speed;
         state.Value1 = fields.value1;

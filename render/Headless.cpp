@@ -20,10 +20,17 @@ HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
 
 HeadlessTarget::~HeadlessTarget()
 {
-    if (context_) {
-        context_->MakeCurrent();
+    // Without its context current the names would hit another context's
+    // objects; the framebuffer then goes with its own context.
+    if (context_ && context_->MakeCurrent())
         DeleteFramebuffer();
-    }
+}
+
+void HeadlessTarget::Bind() const
+{
+    if (!context_->MakeCurrent())
+        throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 void HeadlessTarget::CreateFramebuffer()
@@ -57,7 +64,7 @@ void HeadlessTarget::DeleteFramebuffer()
 
 void HeadlessTarget::Resize(ClientSize size)
 {
-    context_->MakeCurrent();
+    Bind();
     DeleteFramebuffer();
     size_ = size;
     CreateFramebuffer();
@@ -65,17 +72,17 @@ void HeadlessTarget::Resize(ClientSize size)
 
 bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
 {
-    context_->MakeCurrent();
+    if (!context_->MakeCurrent())
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const bool drawn = DrawFrame(state, fields, size_, fonts_);
+    const bool drawn = DrawFrame(state, fields, size_, fonts_.Bases());
     glFinish();
     return drawn;
 }
 
 Rgb HeadlessTarget::Pixel(int x, int y) const
 {
-    context_->MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    Bind();
     std::array<unsigned char, 4> rgba{};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -88,8 +95,7 @@ namespace kalv {
 
 QImage HeadlessTarget::Image() const
 {
-    context_->MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    Bind();
     QImage image(size_.width, size_.height, QImage::Format_RGBA8888);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());

@@ -29,25 +29,31 @@ public:
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
 
     // One frame through DrawFrame, finished (glFinish) before returning.
+    // False when nothing was drawn, also when the context could not be made
+    // current (drawing then would go into whatever context is).
     bool Draw(ViewState& state, const FieldValues& fields);
+    // Throws GLBindingError when the context cannot be made current.
     void Resize(ClientSize size);
 
     // A pixel in window coordinates (origin bottom-left, as GL counts).
+    // Reading throws GLBindingError when the context cannot be made current.
     Rgb Pixel(int x, int y) const;
     // The whole frame, top row first (for looking at it, not for asserting).
     QImage Image() const;
     ClientSize Size() const { return size_; }
-    const FontBases& Fonts() const { return fonts_; }
+    const FontBases& Fonts() const { return fonts_.Bases(); }
     RenderContext& Context() { return *context_; }
 
 private:
     void CreateFramebuffer();
     void DeleteFramebuffer();
+    // Makes the context current with the frame's framebuffer bound, or throws.
+    void Bind() const;
 
     ClientSize size_;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<RenderContext> context_;
-    FontBases fonts_;
+    GlyphLists fonts_;
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;
     unsigned depth_ = 0;

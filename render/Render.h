@@ -1,8 +1,7 @@
 #pragma once
 // The rendering core: the GL context bound to a window, the fixed set-up
-// every example relies on, and the composition of one frame. The frame is a
-// plain function of ViewState and the client size, so the window, headless
-// tests and benchmarks all draw through the same code.
+// every example relies on, and the composition of one frame. The window,
+// headless tests and benchmarks all draw through the same frame code.
 
 #include "DrawTools.h"
 #include "ViewState.h"
@@ -60,11 +59,42 @@ private:
 
 // ---- fixed set-up -------------------------------------------------------------
 
+// The two glyph blocks (FontBase15, FontBase20), built for one device pixel
+// ratio. Glyphs are bitmaps in device pixels, so on a scaled screen they are
+// built devicePixelRatio times larger to keep their size beside the controls.
+// Owns the display lists: they are deleted with this object when the context
+// that built them is current then; otherwise they go with that context.
+class GlyphLists {
+public:
+    GlyphLists() = default;  // none built: bases 0
+    // Builds both blocks with a context current.
+    explicit GlyphLists(double devicePixelRatio);
+    ~GlyphLists();
+    GlyphLists(GlyphLists&& other) noexcept;
+    GlyphLists& operator=(GlyphLists&& other) noexcept;
+    GlyphLists(const GlyphLists&) = delete;
+    GlyphLists& operator=(const GlyphLists&) = delete;
+
+    const FontBases& Bases() const { return bases_; }
+    double DevicePixelRatio() const { return ratio_; }
+
+    // With the building context current: when `devicePixelRatio` differs
+    // from the one these were built for (the window moved to a screen with
+    // another scale), builds new blocks and then deletes the old ones.
+    // Returns whether it rebuilt; the same ratio changes nothing at all.
+    bool Follow(double devicePixelRatio);
+
+private:
+    void Delete();
+
+    FontBases bases_;
+    double ratio_ = 0.0;
+    QOpenGLContext* builtIn_ = nullptr;
+};
+
 // Run once with the new context current: builds both glyph blocks, then sets
-// light 1 and the two-sided lighting model. Returns the glyph list bases.
-// Glyphs are bitmaps in device pixels, so on a scaled screen they are built
-// devicePixelRatio times larger to keep their size beside the controls.
-FontBases InitialiseContextState(double devicePixelRatio = 1.0);
+// light 1 and the two-sided lighting model. Returns the glyph blocks.
+GlyphLists InitialiseContextState(double devicePixelRatio = 1.0);
 
 // The glyph height in device pixels for a character height in logical pixels.
 int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);
@@ -91,9 +121,13 @@ struct ClientSize {
 };
 
 // Clear, viewport, projection, camera, axes, field values, example - into
-// the current draw buffer, without presenting. An empty client area copies
-// the field values but draws nothing (no projection exists for it). Returns
-// whether anything was drawn.
+// the current draw buffer, without presenting. Returns whether anything was
+// drawn. Not a pure function of its arguments:
+// - it writes `fields` into `state` (Speed, Value1-3) before the example is
+//   drawn, also when the client area is empty and nothing is drawn; the speed
+//   read in one frame drives the next timer tick, so the copy belongs here;
+// - what it draws also depends on the GL state earlier frames left (see
+//   docs/scene-state.md), and it leaves its own for the next.
 // With errorLog, GL errors are checked after each stage and reported once.
 bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog = nullptr);

@@ -21,6 +21,9 @@ enum ExampleIds : std::int8_t {
 
 // Black title, then the example chosen by state.ExampleId. Each example sets
 // only the GL state it needs and leaves it so: later frames inherit the rest.
+// That carry-over is the lesson (6.3's clear depth cutting 6.5's church, 6.5's
+// culling reaching 6.1): never reset or push/pop state around an example.
+// docs/scene-state.md tables what each example sets, relies on and leaves.
 void DrawExample(const ViewState& state, const FontBases& fonts);
 
 // The clear depth example 6.3 uses for a given Value1.

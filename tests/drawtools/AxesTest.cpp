@@ -5,6 +5,7 @@
 #include "FramePixels.h"
 #include "Probe.h"
 #include "Scenes.h"
+#include "Sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace {
 
 using test::kCream;
 using test::Project;
+using test::Step;
 
 constexpr ClientSize kSize{800, 600};
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
@@ -104,21 +106,12 @@ INSTANTIATE_TEST_SUITE_P(States, AxesRoutine,
 
 // ---- in the frame ------------------------------------------------------------------
 
-struct Step {
-    int example;
-    int value1;
-};
-void PrintTo(const Step& s, std::ostream* out) { *out << "example " << s.example << ", Value1 " << s.value1; }
-
 class AxesInFrame : public ::testing::Test {
 protected:
     void Run(const std::vector<Step>& steps, bool axes)
     {
         state.AxesVisible = axes;
-        for (const Step& s : steps) {
-            state.ExampleId = static_cast<std::int8_t>(s.example);
-            ASSERT_TRUE(target.Draw(state, FieldValues{1, s.value1, 0, 0}));
-        }
+        ASSERT_TRUE(test::DrawSteps(target, state, steps));
     }
     test::Pixel On(const HalfAxis& axis, double t) { return Project(target, true, axis.x * t, axis.y * t, axis.z * t); }
 

@@ -1,5 +1,5 @@
 // A long run: many thousands of frames through every example, motion,
-// projection and extreme value, with no GL error and no memory growth.
+// projection and extreme value, with no GL error and no large memory growth.
 
 #include "Animation.h"
 #include "Headless.h"
@@ -78,7 +78,11 @@ TEST(Soak, TwentyThousandFramesWithoutErrorOrGrowth)
     // says nothing there; LeakSanitizer checks for leaks at exit instead.
     (void)growthKiB;
 #else
-    // A leaked GLU quadric per frame alone would add well over 1 MiB here.
+    // 18 000 frames after warm-up: the bound catches what leaks some 250
+    // bytes or more a frame (a GL object, a buffer, a rebuilt glyph block).
+    // Smaller leaks stay under it - a GLU quadric leaked in every 6.1 frame
+    // adds only about 190 KiB here - and are left to LeakSanitizer in the
+    // sanitised run, which reports any unfreed quadric.
     EXPECT_LT(growthKiB, 4 * 1024);
 #endif
 }

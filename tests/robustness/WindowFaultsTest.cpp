@@ -1,4 +1,4 @@
-// The running window under faults: bad text, a vanishing drawing area,
+// The running window under faults: bad text, an unexposed drawing area,
 // closing mid-animation, no display.
 
 #include "DrawingSurface.h"
@@ -6,7 +6,9 @@
 #include "ShownWindow.h"
 #include "TForm1.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
@@ -67,23 +69,31 @@ TEST_F(WindowFaultsTest, DecimalSeparatorIsTypableButReadsAsZero)
     EXPECT_EQ(field->Value(), 0);
 }
 
-TEST_F(WindowFaultsTest, DrawingAreaShrunkToNothingSkipsFramesAndRecovers)
+// A minimised window, or one shrunk to its menu bar, leaves the drawing
+// surface unmapped. Without a window manager (Xvfb) neither can be had
+// reliably, so the test unmaps the surface the direct way, by hiding the
+// widget that holds it: the frame path sees the same unexposed surface.
+TEST_F(WindowFaultsTest, UnexposedDrawingAreaSkipsFramesKeepsTheFieldsAndRecovers)
 {
-    form.showNormal();
-    form.setMinimumSize(0, 0);
-    form.centralWidget()->setMinimumSize(0, 0);
-    form.resize(form.width(), form.menuBar()->sizeHint().height());
-    const bool vanished = QTest::qWaitFor([&] { return form.DrawingClientSize().Empty(); }, 2000);
+    QWidget* area = form.centralWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(area && area->inherits("QWindowContainer"));
+    area->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingClientSize().Empty(); }, 3000));
+
     QSignalSpy presented(&form, &TForm1::FramePresented);
     form.State().ExampleId = 2;
+    form.RadioGroup1Items->button(3)->click();  // turning about z
+    form.SpinEdit1->SetValue(4);
+    form.Wert1->SetValue(7);
     for (int tick = 0; tick < 5; ++tick)
         form.Timer1Timer();
-    if (vanished) {
-        EXPECT_EQ(presented.count(), 0);
-    }
+    EXPECT_EQ(presented.count(), 0) << "nothing is drawn while the surface is unexposed";
+    EXPECT_EQ(form.State().Value1, 7) << "the fields are still read";
+    EXPECT_EQ(form.State().Speed, 4);
+    EXPECT_EQ(form.State().RotAngle, 1.0f + 4 * 4.0f) << "the first tick turns by the speed read before it";
     EXPECT_TRUE(form.GLErrors().Reports().empty());
 
-    form.resize(800, 600);
+    area->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.DrawingClientSize().Empty(); }, 3000));
     form.Timer1Timer();
     EXPECT_GE(presented.count(), 1);
@@ -96,7 +106,7 @@ TEST_F(WindowFaultsTest, ClosingWhileTheTimerRunsEndsWithExitCodeZero)
     QSignalSpy presented(&form, &TForm1::FramePresented);
     ASSERT_TRUE(presented.wait(3000)) << "the timer is animating";
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.Timer1->isActive());
     form.Timer1Timer();  // a late tick after closing draws nothing and does not crash
@@ -106,7 +116,7 @@ TEST_F(WindowFaultsTest, EndeChosenDuringAFrameEndsCleanly)
 {
     form.State().ExampleId = 1;
     QObject::connect(&form, &TForm1::FramePresented, form.Ende1, &QAction::trigger);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
 }

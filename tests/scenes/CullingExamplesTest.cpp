@@ -4,6 +4,7 @@
 
 #include "Probe.h"
 #include "Scenes.h"
+#include "Sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,13 @@ namespace {
 
 using test::IsBluish;
 using test::IsGreenish;
+using test::IsGreyish;
 using test::IsReddish;
 using test::kCream;
 using test::Project;
+using test::Step;
 
 constexpr ClientSize kSize{800, 600};
-
-// A church wall: WallGrey lit by light 1 runs from grey to pure white, and
-// stays neutral, unlike the cream background (255, 255, 230).
-bool IsWall(const Rgb& c) { return c.r > 60 && std::abs(c.r - c.g) <= 12 && std::abs(c.g - c.b) <= 12; }
 
 // The look-at both culling examples multiply onto the camera.
 void Oblique() { gluLookAt(10, 10, 30, 0, 0, 0, 0, 1, 0); }
@@ -50,20 +49,9 @@ void ChurchModel()
     glRotatef(-90, 1, 0, 0);
 }
 
-struct Step {
-    int example;
-    int value1;
-};
-
 class CullingExamplesTest : public ::testing::Test {
 protected:
-    void Run(const std::vector<Step>& steps)
-    {
-        for (const Step& s : steps) {
-            state.ExampleId = static_cast<std::int8_t>(s.example);
-            ASSERT_TRUE(target.Draw(state, FieldValues{1, s.value1, 0, 0}));
-        }
-    }
+    void Run(const std::vector<Step>& steps) { ASSERT_TRUE(test::DrawSteps(target, state, steps)); }
 
     struct Seen {
         Rgb colour;
@@ -169,7 +157,7 @@ TEST_P(Example65, ShowsOuterOrInnerFacesByValue1)
     Run({{kExample65, c.value1}});
     const Seen seen = Look(c.x, c.y, c.z, ChurchModel);
     if (c.looks == Looks::Wall)
-        EXPECT_TRUE(IsWall(seen.colour)) << seen.colour;
+        EXPECT_TRUE(IsGreyish(seen.colour)) << seen.colour;
     else
         EXPECT_TRUE(IsReddish(seen.colour)) << seen.colour;
     switch (c.where) {

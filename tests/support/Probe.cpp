@@ -35,7 +35,7 @@ bool IsGreenish(const Rgb& c) { return c.g > 100 && c.g > c.r + 40 && c.g > c.b 
 bool IsBluish(const Rgb& c) { return c.b > 100 && c.b > c.r + 40 && c.b > c.g + 40; }
 bool IsGreyish(const Rgb& c)
 {
-    return c.r > 40 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12 && !(c.r > 250 && c.b > 220);
+    return c.r > 60 && std::abs(c.r - c.g) <= 12 && std::abs(c.g - c.b) <= 12;
 }
 
 }  // namespace kalv::test

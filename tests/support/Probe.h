@@ -30,6 +30,8 @@ Pixel Project(ClientSize client, bool perspective, double x, double y, double z,
 bool IsReddish(const Rgb& c);
 bool IsGreenish(const Rgb& c);
 bool IsBluish(const Rgb& c);
+// Neutral grey to white, as WallGrey lit by light 1 runs; the cream
+// background (255, 255, 230) is not neutral enough to pass.
 bool IsGreyish(const Rgb& c);
 
 inline constexpr Rgb kCream{255, 255, 230};

@@ -4,6 +4,7 @@
 
 #include "Cp1252.h"
 #include "FramePixels.h"
+#include "GlyphInk.h"
 #include "GlyphRaster.h"
 #include "Probe.h"
 #include "Render.h"
@@ -164,15 +165,7 @@ TEST_F(TextTest, SizesAreEmHeights)
         // Hinting rounds each advance to whole pixels.
         EXPECT_NEAR(x1 - x0, 10 * c.em * 1933.0 / 2048.0, 10 * 1.0) << c.em << " px: ten W";
 
-        // Rows that hold ink of a capital H drawn at the centre.
-        Frame();
-        DrawText2D(base, "H", 0, 0);
-        const FramePixels frame(target);
-        const test::Pixel at = Project(target, true, 0, 0, 0);
-        int rows = 0;
-        for (int y = at.y - 10; y < at.y + 40; ++y)
-            rows += frame.Count(IsBlack, at.x, y, at.x + 30, y + 1) > 0 ? 1 : 0;
-        EXPECT_NEAR(rows, c.em * 1466.0 / 2048.0, 1.0) << c.em << " px: cap height";
+        EXPECT_NEAR(test::CapitalHHeight(base), c.em * 1466.0 / 2048.0, 1.0) << c.em << " px: cap height";
     }
 }
 

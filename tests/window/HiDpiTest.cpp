@@ -1,9 +1,14 @@
 // The window on a screen scaled by 2 (QT_SCALE_FACTOR=2 set by the test's
 // environment): the frame covers the drawing area in device pixels and the
-// glyphs are built at twice the height, keeping their size beside the controls.
+// glyphs are built at twice the height, keeping their size beside the controls,
+// and rebuilt when the ratio changes.
 
+#include "DrawingSurface.h"
+#include "FramePixels.h"
+#include "GlyphInk.h"
 #include "Render.h"
 #include "ShownWindow.h"
+#include "WindowPicture.h"
 
 #include <GL/gl.h>
 
@@ -42,30 +47,53 @@ TEST_F(ScaledWindow, ViewportAndGlyphsAreInDevicePixels)
     EXPECT_EQ(viewport[3], client.height);
 
     // A capital H drawn from the 20 px block is about 2 x its cap height tall.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, client.width, 0, client.height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor3f(0, 0, 0);
-    DrawText2D(form.Fonts().FontBase20, "H", 10, 10);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(60 * 60 * 4));
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, 60, 60, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    int top = -1, bottom = 60;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-            if (pixels[static_cast<std::size_t>((y * 60 + x) * 4)] < 128) {
-                top = std::max(top, y);
-                bottom = std::min(bottom, y);
-            }
-    const int height = top - bottom + 1;
     // Liberation Sans' cap height is about 0.73 em: 14-15 px at 20, 28-30 at 40.
+    const int height = test::CapitalHHeight(form.Fonts().FontBase20);
     EXPECT_GE(height, 26) << "glyphs built at 2 x 20 px";
     EXPECT_LE(height, 32);
+}
+
+// Moving the window to a screen with another scale changes the drawing
+// surface's device pixel ratio; the next frame rebuilds the glyphs for it.
+// Here the window starts with glyphs built for an unscaled screen, as if it
+// had been opened on one and then moved to this one.
+TEST_F(ScaledWindow, GlyphsFollowTheScreenScaleFromTheNextFrameOn)
+{
+    // The title's ink, from the top of its capitals to the foot of its "j",
+    // in the presented picture: about 0.94 em, 37-38 device pixels at 2 x 20.
+    const int scale = qRound(form.Surface()->devicePixelRatio());
+    const auto titleHeight = [&] {
+        // Found afresh each time: the window may still be settling its size.
+        const QPoint title = test::OnScreen(form, -4, 10, 0);
+        const QRect region(title.x(), title.y() - 25 * scale, 60 * scale, 35 * scale);
+        return test::InkRows(test::Presented(form), region, test::IsBlack);
+    };
+    const auto titleIsFull = [&] { int h = titleHeight(); return h >= 34 && h <= 42; };
+    form.FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor(titleIsFull, 3000)) << "built at start-up for this screen: " << titleHeight();
+
+    // While the ratio stays the same, frames leave the glyph blocks alone.
+    const FontBases built = form.Fonts();
+    for (int frame = 0; frame < 3; ++frame)
+        form.FormPaint();
+    EXPECT_EQ(form.Fonts().FontBase15, built.FontBase15);
+    EXPECT_EQ(form.Fonts().FontBase20, built.FontBase20);
+
+    ASSERT_TRUE(form.BuildGlyphsFor(1.0));
+    ASSERT_EQ(form.GlyphRatio(), 1.0);
+    ASSERT_TRUE(form.MakeContextCurrent());
+    const int unscaled = test::CapitalHHeight(form.Fonts().FontBase20);
+    EXPECT_GE(unscaled, 13) << "glyphs built at 20 px";
+    EXPECT_LE(unscaled, 16);
+    EXPECT_FALSE(glIsList(built.FontBase20)) << "the old blocks are deleted";
+    const FontBases small = form.Fonts();
+
+    form.FormPaint();
+    EXPECT_EQ(form.GlyphRatio(), 2.0);
+    ASSERT_TRUE(form.MakeContextCurrent());
+    EXPECT_FALSE(glIsList(small.FontBase15));
+    EXPECT_FALSE(glIsList(small.FontBase20));
+    EXPECT_TRUE(QTest::qWaitFor(titleIsFull, 3000)) << "presented after the move: " << titleHeight();
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 
 #include "Animation.h"
 #include "DrawingSurface.h"
+#include "FramePixels.h"
+#include "GlyphInk.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 #include "ShownWindow.h"
 #include "TForm1.h"
+#include "WindowPicture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -26,6 +30,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
 
 namespace kalv {
 namespace {
@@ -46,20 +51,6 @@ protected:
         menu->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 3000));
     }
-
-    // What the X server shows of the whole window (drawing area and the
-    // controls over it), in logical pixels from the client's top-left.
-    QImage Presented()
-    {
-        return form.screen()->grabWindow(form.centralWidget()->winId()).toImage();
-    }
-
-    static Rgb At(const QImage& image, QPoint p)
-    {
-        const QRgb c = image.pixel(p);
-        return Rgb{qRed(c), qGreen(c), qBlue(c)};
-    }
-
 };
 
 TEST_F(WindowTest, CaptionMenuAndFillsTheWorkArea)
@@ -211,42 +202,82 @@ TEST_F(WindowTest, TimerTickAdvancesThenPresentsSynchronously)
     EXPECT_EQ(form.State().Speed, 5);
 }
 
-TEST_F(WindowTest, TimerRunsEveryHundredMilliseconds)
+TEST_F(WindowTest, TimerDrawsAFrameAboutEveryHundredMilliseconds)
 {
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 100);
+    // Ticks and frames over two seconds. Qt keeps a timer's phase, so a late
+    // tick is followed by a sooner one: single gaps say little, the count
+    // does. A coarse timer fires up to 5 % early, so no more than one tick
+    // per 95 ms; a slow, shared machine may delay ticks, so the lower bound
+    // only tells a 100 ms timer from one several times slower.
+    int ticks = 0;
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] { ++ticks; });
     QSignalSpy presented(&form, &TForm1::FramePresented);
-    EXPECT_TRUE(presented.wait(2000));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LE(ticks, elapsed / 95 + 1) << ticks << " ticks in " << elapsed << " ms";
+    EXPECT_GE(ticks, elapsed / 400) << ticks << " ticks in " << elapsed << " ms";
+    EXPECT_GE(presented.count(), ticks) << "every tick presents a frame";
 }
 
-TEST_F(WindowTest, PresentsTheCreamClearUnderBothProjections)
+TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
 {
+    // The title's raster position is a world point: each projection puts it
+    // elsewhere, so ink at one place and none at the other's tells which
+    // projection the presented frame used.
+    // Rows of ink in the title's right half ("KALVEROTINEN"), clear of the
+    // control groups; the capitals stand on the raster position.
+    const auto titleInk = [](const QImage& shown, QPoint at) {
+        return test::InkRows(shown, QRect(at.x() + 120, at.y() - 16, 80, 18), test::IsBlack);
+    };
     for (int item : {0, 1}) {
         ClickRadio(form.RadioGroup2Items, item);
         form.FormPaint();
         // The driver presents on its own X connection, so the server may
         // show the frame a moment after the swap returns: wait for it.
         QImage shown;
-        const auto cornersAreCream = [&] {
-            shown = Presented();
+        QPoint title, otherTitle;
+        const auto presented = [&] {
+            ViewState& state = form.State();
+            title = test::OnScreen(form, -4, 10, 0);
+            state.Perspective = !state.Perspective;
+            otherTitle = test::OnScreen(form, -4, 10, 0);
+            state.Perspective = !state.Perspective;
+            shown = test::Presented(form);
+            // Right of the controls and away from the title in the middle.
             for (QPoint p : {QPoint(shown.width() - 10, 10), QPoint(shown.width() - 10, shown.height() - 10),
                              QPoint(10, shown.height() - 10)})
-                if (At(shown, p) != test::kCream)
+                if (test::At(shown, p) != test::kCream)
                     return false;
-            return true;
+            return titleInk(shown, title) > 10;
         };
-        // Right of the controls and away from the title in the middle.
-        EXPECT_TRUE(QTest::qWaitFor(cornersAreCream, 3000)) << "projection item " << item;
+        EXPECT_TRUE(QTest::qWaitFor(presented, 3000)) << "projection item " << item;
+        ASSERT_GT(std::abs(title.y() - otherTitle.y()), 20) << "the projections must be told apart";
+        EXPECT_EQ(titleInk(shown, otherTitle), 0) << "projection item " << item;
         // The control groups lie over the scene and stay visible.
         for (QWidget* group : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2)})
-            EXPECT_NE(At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
+            EXPECT_NE(test::At(shown, group->geometry().center()), test::kCream) << "projection item " << item;
     }
+}
+
+TEST_F(WindowTest, ShownAgainAfterClosingItAnimatesAgain)
+{
+    form.close();
+    EXPECT_FALSE(form.Timer1->isActive());
+    form.ShowOnWorkArea();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.Timer1->isActive());
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() >= 2; }, 3000));
 }
 
 TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)
 {
     QTimer::singleShot(0, &form, [&] { form.Ende1->trigger(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // guard
+    // The guard goes with the window: left to the application, it would end
+    // the event loop of whatever test runs five seconds later.
+    QTimer::singleShot(5000, &form, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
 }
