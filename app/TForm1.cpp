@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "DrawingSurface.h"
 #include "Layout.h"
+#include "PictureFile.h"
 #include "SceneMenu.h"
 #include "SceneDescription.h"
 #include "Scenes.h"
@@ -13,6 +14,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,10 +24,13 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
+
+#include <GL/gl.h>
 
 namespace kalv {
 namespace {
@@ -100,6 +107,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
+    SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
 
     FormCreate(contextRequest);
     UpdateSceneDescription();
@@ -311,31 +320,119 @@ FieldValues TForm1::ShownFields() const
     return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
 }
 
-void TForm1::Paint(FrameCause cause)
+FrameInputs TForm1::CurrentFrameInputs(const FieldValues& fields) const
 {
-    if (!RC)
-        return;  // no context: the controls still work, nothing can be drawn
-    const FieldValues fields = ShownFields();
     ToolView tools;  // the tools' parts of the picture go here
-    const FrameInputs inputs =
-        GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
-    if (!Still_.MustDraw(inputs, cause))
-        return;  // the picture on screen is the one this frame would draw
+    return GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
+}
+
+bool TForm1::RenderFrame(const FrameInputs& inputs, const FieldValues& fields)
+{
     const bool current = RC->MakeCurrent();
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
     // no event for it, and comparing one number per frame costs nothing
-    // (the ratio is one of the inputs above, so a change is always drawn).
+    // (the ratio is one of the frame's inputs, so a change is always drawn).
     if (current)
         Glyphs_.Follow(Surface_->devicePixelRatio());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = current ? inputs.client : ClientSize{};
     // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
     // Value1-3): the speed read in this frame drives the next tick.
-    if (DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr)) {
-        RC->SwapBuffers();
-        Still_.Presented(inputs);
-        emit FramePresented();
+    return DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr);
+}
+
+void TForm1::Present(const FrameInputs& inputs)
+{
+    RC->SwapBuffers();
+    Still_.Presented(inputs);
+    emit FramePresented();
+}
+
+void TForm1::Paint(FrameCause cause)
+{
+    if (!RC)
+        return;  // no context: the controls still work, nothing can be drawn
+    const FieldValues fields = ShownFields();
+    const FrameInputs inputs = CurrentFrameInputs(fields);
+    if (!Still_.MustDraw(inputs, cause))
+        return;  // the picture on screen is the one this frame would draw
+    if (RenderFrame(inputs, fields))
+        Present(inputs);
+}
+
+QImage TForm1::GrabFrame()
+{
+    // After a swap the back buffer's contents are undefined, so the frame is
+    // drawn again (a repaint, as an expose would cause) and read before it
+    // is presented: the same pixels the area shows, without the controls
+    // that lie over it in windows of their own.
+    if (!RC)
+        return {};
+    const FieldValues fields = ShownFields();
+    const FrameInputs inputs = CurrentFrameInputs(fields);
+    if (!RenderFrame(inputs, fields))
+        return {};
+    const ClientSize client = inputs.client;
+    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    // Rows of four-byte pixels meet any pack alignment.
+    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    Present(inputs);
+    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+}
+
+QString TForm1::ProposedPictureName() const
+{
+    QString example;
+    switch (ViewState_.ExampleId) {
+    case kExample61: example = QStringLiteral("Beispiel-6.1"); break;
+    case kExample62: example = QStringLiteral("Beispiel-6.2"); break;
+    case kExample63: example = QStringLiteral("Beispiel-6.3"); break;
+    case kExample64: example = QStringLiteral("Beispiel-6.4"); break;
+    case kExample65: example = QStringLiteral("Beispiel-6.5"); break;
+    default: example = QStringLiteral("KALVEROTINEN"); break;
     }
+    return QStringLiteral("%1-Value1-%2.png").arg(example).arg(Wert1->Value());
+}
+
+bool TForm1::WritePicture(const QImage& image, const QString& path)
+{
+    const QString reason = image.isNull() ? QStringLiteral("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    if (reason.isEmpty()) {
+        PictureFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    // Window-modal but not blocking: the animation and tests go on.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+bool TForm1::SavePicture(const QString& path)
+{
+    return WritePicture(GrabFrame(), path);
+}
+
+void TForm1::SavePictureClick()
+{
+    // The picture is the one shown when the user asked, not one the timer
+    // has turned further while the dialog was open.
+    const QImage image = GrabFrame();
+    QString folder = PictureFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Bild speichern"), QDir(folder).filePath(ProposedPictureName()),
+                       QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    WritePicture(image, dialog.selectedFiles().first());
 }
 
 void TForm1::RadioGroup1Click(int item)

@@ -9,6 +9,7 @@
 #include "StillPicture.h"
 #include "ViewState.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <chrono>
@@ -68,6 +69,16 @@ public:
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
+    // The drawing area's pixels as shown, without the control groups: the
+    // current frame drawn again and presented, read back before it is.
+    // Null without a context or while the area cannot be shown.
+    QImage GrabFrame();
+    // Grabs and writes a PNG; a failure goes to a message box and leaves
+    // nothing behind. The dialog calls this, tests call it directly.
+    bool SavePicture(const QString& path);
+    // "Beispiel-6.3-Value1--40.png" for the current example and Value1.
+    QString ProposedPictureName() const;
+
     // Designer names, as the handlers and tests refer to them:
     //   Fall1bis, Fall11bis   the two submenus ("Beispiele 6.1-6.3  || ",
     //                         "Beispiele 6.4+6.5  ||"); opening one zeroes Wert1-3
@@ -110,6 +121,7 @@ public:
     QTimer* Timer1 = nullptr;
     // The GL surface's container: what a screen reader meets as "Szene".
     QWidget* DrawingArea = nullptr;
+    QAction* SavePictureItem = nullptr;  // context menu "Bild speichern …", Ctrl+S
 
 public slots:
     // Draws and presents a frame, always (exposes, explicit repaints).
@@ -124,6 +136,8 @@ public slots:
     void Ende1Click();
     // Advances the rotation; draws only while the picture could still change.
     void Timer1Timer();
+    // Grabs what is shown, then asks where to put it.
+    void SavePictureClick();
 
 signals:
     // After a frame has been presented; lets tests wait without sleeping.
@@ -139,7 +153,12 @@ private:
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
     FieldValues ShownFields() const;
+    FrameInputs CurrentFrameInputs(const FieldValues& fields) const;
     void Paint(FrameCause cause);
+    // The frame into the back buffer, not yet presented; false if nothing was drawn.
+    bool RenderFrame(const FrameInputs& inputs, const FieldValues& fields);
+    void Present(const FrameInputs& inputs);
+    bool WritePicture(const QImage& image, const QString& path);
     void NameForScreenReaders();
     void ChainFocusInVisualOrder();
     void UpdateSceneDescription();
@@ -153,6 +172,7 @@ private:
     GLErrorLog GLErrors_;
     StartupProfile Startup_;
     StillPicture Still_;
+    QString PictureFolder_;  // where the last picture went, for the next proposal
 };
 
 }  // namespace kalv

@@ -25,6 +25,18 @@ for i in 1 2 3 4 5; do
 done
 run ./build/bench/bench/startup_bench
 
+# A teacher's command: process start to the PNG written, in fresh processes.
+echo "== --snapshot of 6.1 at 1280x1000, process start to PNG written (15 runs, ms) =="
+snapshot=$(mktemp --suffix=.png)
+run bash -c '
+  for i in $(seq 17); do
+    start=$(date +%s%N)
+    "$1" --example 6.1 --size 1280x1000 --snapshot "$2"
+    echo $(( ($(date +%s%N) - start) / 1000000 ))
+  done' _ ./build/bench/app/kalverotinen "$snapshot" | tail -n +3 | sort -n |
+  awk '{ t[NR] = $1 } END { printf "min %d  median %d  max %d\n", t[1], t[int((NR + 1) / 2)], t[NR] }'
+rm -f "$snapshot"
+
 # The machine is a shared VM: medians of three repetitions, not single runs.
 echo "== frames, program start-up =="
 run ./build/bench/bench/frame_bench --benchmark_filter=-still_cpu --benchmark_repetitions=3 \

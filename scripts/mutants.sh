@@ -91,7 +91,8 @@ for row in "${mutants[@]}"; do
     printf '%-40s %s\n' "$name" "NOT CAUGHT"
     missed+=("$name")
   else
-    first=$(grep -m1 -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/')
+    # The summary lists only tests that failed on the retry as well.
+    first=$(sed -n '/The following tests FAILED/{n;p;q}' "$log" | sed -E 's/^[[:space:]]*[0-9]+ - ([^ ]+).*/\1/')
     printf '%-40s %s\n' "$name" "caught by ${first:-a failing test}"
   fi
   cp "$pristine/$file" "$file"
