@@ -44,6 +44,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     setKeyboardTracking(true);
     lineEdit()->setText(QStringLiteral("0"));
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::ShowValueUsed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
 }
 
 std::int32_t SpinEdit::Value() const

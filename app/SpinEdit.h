@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace kalv {
@@ -15,14 +16,27 @@ std::optional<std::int32_t> ParseInteger(const QString& text);
 
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // The names Qt's accessibility bridge asks a spin box for: without them
+    // a screen reader would read every field's number as 0.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ SingleStep CONSTANT)
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
     std::int32_t Value() const;
     void SetValue(std::int32_t value);
+    static constexpr std::int32_t Minimum() { return std::numeric_limits<std::int32_t>::min(); }
+    static constexpr std::int32_t Maximum() { return std::numeric_limits<std::int32_t>::max(); }
+    static constexpr std::int32_t SingleStep() { return 1; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    // On every change of the shown text: typing, stepping or SetValue.
+    void TextChanged();
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -4,8 +4,10 @@
 #include "DrawingSurface.h"
 #include "FullScreen.h"
 #include "Layout.h"
+#include "PictureFile.h"
 #include "SceneMenu.h"
 #include "TextSize.h"
+#include "SceneDescription.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
 
@@ -15,6 +17,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +27,13 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
+
+#include <GL/gl.h>
 
 namespace kalv {
 namespace {
@@ -81,16 +91,18 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     auto* client = new QWidget(this);
     setCentralWidget(client);
     Surface_ = new DrawingSurface;
-    QWidget* drawingArea = QWidget::createWindowContainer(Surface_, client);
-    drawingArea->setFocusPolicy(Qt::NoFocus);
+    DrawingArea = QWidget::createWindowContainer(Surface_, client);
+    DrawingArea->setFocusPolicy(Qt::NoFocus);
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(drawingArea);
+    fill->addWidget(DrawingArea);
 
     BuildMenu();
     // A window's menu bar uses the system's menu font, not the window's.
     menuBar()->setFont(QApplication::font(menuBar()));
     BuildControls(client);
+    NameForScreenReaders();
+    ChainFocusInVisualOrder();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -99,9 +111,13 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     TextPercent_ = RememberedTextPercent();
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
+    SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
     BuildProjectorItems();
 
     FormCreate(contextRequest);
+    UpdateSceneDescription();
+    connect(Wert1, &SpinEdit::TextChanged, this, &TForm1::UpdateSceneDescription);
     Timer1->start();
 }
 
@@ -178,8 +194,10 @@ void TForm1::BuildControls(QWidget* client)
     Label4 = Child(new QLabel(QStringLiteral("Value3 ="), Panel2), QRect(16, 112, 52, 16));
     Wert3 = Child(new SpinEdit(Panel2), QRect(120, 112, 65, 26));
 
-    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                           static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(RadioGroup2)}) {
+    // Raising also orders the children as a screen reader lists them: in the
+    // order they lie on screen. The groups do not overlap one another.
+    for (QWidget* group : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(RadioGroup1),
+                           static_cast<QWidget*>(RadioGroup2), static_cast<QWidget*>(Panel2)}) {
         group->raise();
         Overlays_.Add(group);
     }
@@ -245,8 +263,9 @@ void TForm1::SetTextPercent(int percent)
         return;
     TextPercent_ = percent;
     RememberTextPercent(percent);
-    if (MakeContextCurrent() && Glyphs_.Follow(GlyphScale()))
-        FormPaint();
+    // The text size is one of the frame's inputs: the next frame rebuilds
+    // the glyph lists and draws.
+    FormPaint();
 }
 
 void TForm1::SetFullScreenView(bool on)
@@ -256,6 +275,50 @@ void TForm1::SetFullScreenView(bool on)
     for (QAction* item : FullScreenOnlyItems_)
         item->setVisible(on);
     FullScreenItem->setChecked(on);
+}
+
+void TForm1::NameForScreenReaders()
+{
+    // A label's own text names its field; where that text ends in " =" the
+    // field gets the plain name, so a screen reader does not speak the sign.
+    Label1->setBuddy(SpinEdit1);
+    for (auto [label, field, name] : {std::tuple{Label2, Wert1, "Value1"}, std::tuple{Label3, Wert2, "Value2"},
+                                      std::tuple{Label4, Wert3, "Value3"}}) {
+        label->setBuddy(field);
+        field->setAccessibleName(QString::fromLatin1(name));
+    }
+    // The menus' captions end in bars that separate them on screen.
+    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+    Fall1bis->setAccessibleName(QStringLiteral("Beispiele 6.1-6.3"));
+    Fall11bis->setAccessibleName(QStringLiteral("Beispiele 6.4+6.5"));
+    Panel1->setAccessibleName(QStringLiteral("Einstellungen"));
+    Panel2->setAccessibleName(QStringLiteral("Werte"));
+    centralWidget()->setAccessibleName(QStringLiteral("Arbeitsfläche"));
+    DrawingArea->setAccessibleName(QStringLiteral("Szene"));
+}
+
+void TForm1::ChainFocusInVisualOrder()
+{
+    // Tab follows the screen: the left column from top to bottom, then the
+    // values on the right. Within a radio group the arrow keys move on.
+    QList<QWidget*> order{CheckBox1, SpinEdit1, CheckBox2};
+    for (QButtonGroup* group : {RadioGroup1Items, RadioGroup2Items})
+        for (QAbstractButton* button : group->buttons())
+            order.append(button);
+    order.append({Wert1, Wert2, Wert3});
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::UpdateSceneDescription()
+{
+    // Called on every change of Value1's text, typing included; the scene
+    // only reads differently when the example or Value1's meaning changes.
+    const QString text = DescribeScene(ViewState_.ExampleId, Wert1->Value());
+    if (text == DrawingArea->accessibleDescription())
+        return;
+    // Raises QAccessible::DescriptionChanged itself: one event per new reading.
+    DrawingArea->setAccessibleDescription(text);
 }
 
 void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
@@ -336,22 +399,128 @@ double TForm1::GlyphScale() const
 
 void TForm1::FormPaint()
 {
-    if (!RC)
-        return;  // no context: the controls still work, nothing can be drawn
-    const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+    Paint(FrameCause::Repaint);
+}
+
+FieldValues TForm1::ShownFields() const
+{
+    return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+}
+
+FrameInputs TForm1::CurrentFrameInputs(const FieldValues& fields) const
+{
+    ToolView tools;  // the tools' parts of the picture go here
+    tools[ToolInput::TextPercent] = TextPercent_ - 100;  // 0 at the designed size
+    return GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
+}
+
+bool TForm1::RenderFrame(const FrameInputs& inputs, const FieldValues& fields)
+{
     const bool current = RC->MakeCurrent();
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
-    // no event for it, and comparing one number per frame costs nothing.
+    // no event for it, and comparing one number per frame costs nothing
+    // (the ratio is one of the frame's inputs, so a change is always drawn).
     if (current)
         Glyphs_.Follow(GlyphScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = current ? DrawingClientSize() : ClientSize{};
+    const ClientSize client = current ? inputs.client : ClientSize{};
     // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
     // Value1-3): the speed read in this frame drives the next tick.
-    if (DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr)) {
-        RC->SwapBuffers();
-        emit FramePresented();
+    return DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr);
+}
+
+void TForm1::Present(const FrameInputs& inputs)
+{
+    RC->SwapBuffers();
+    Still_.Presented(inputs);
+    emit FramePresented();
+}
+
+void TForm1::Paint(FrameCause cause)
+{
+    if (!RC)
+        return;  // no context: the controls still work, nothing can be drawn
+    const FieldValues fields = ShownFields();
+    const FrameInputs inputs = CurrentFrameInputs(fields);
+    if (!Still_.MustDraw(inputs, cause))
+        return;  // the picture on screen is the one this frame would draw
+    if (RenderFrame(inputs, fields))
+        Present(inputs);
+}
+
+QImage TForm1::GrabFrame()
+{
+    // After a swap the back buffer's contents are undefined, so the frame is
+    // drawn again (a repaint, as an expose would cause) and read before it
+    // is presented: the same pixels the area shows, without the controls
+    // that lie over it in windows of their own.
+    if (!RC)
+        return {};
+    const FieldValues fields = ShownFields();
+    const FrameInputs inputs = CurrentFrameInputs(fields);
+    if (!RenderFrame(inputs, fields))
+        return {};
+    const ClientSize client = inputs.client;
+    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    // Rows of four-byte pixels meet any pack alignment.
+    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    Present(inputs);
+    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+}
+
+QString TForm1::ProposedPictureName() const
+{
+    QString example;
+    switch (ViewState_.ExampleId) {
+    case kExample61: example = QStringLiteral("Beispiel-6.1"); break;
+    case kExample62: example = QStringLiteral("Beispiel-6.2"); break;
+    case kExample63: example = QStringLiteral("Beispiel-6.3"); break;
+    case kExample64: example = QStringLiteral("Beispiel-6.4"); break;
+    case kExample65: example = QStringLiteral("Beispiel-6.5"); break;
+    default: example = QStringLiteral("KALVEROTINEN"); break;
     }
+    return QStringLiteral("%1-Value1-%2.png").arg(example).arg(Wert1->Value());
+}
+
+bool TForm1::WritePicture(const QImage& image, const QString& path)
+{
+    const QString reason = image.isNull() ? QStringLiteral("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    if (reason.isEmpty()) {
+        PictureFolder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    // Window-modal but not blocking: the animation and tests go on.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+bool TForm1::SavePicture(const QString& path)
+{
+    return WritePicture(GrabFrame(), path);
+}
+
+void TForm1::SavePictureClick()
+{
+    // The picture is the one shown when the user asked, not one the timer
+    // has turned further while the dialog was open.
+    const QImage image = GrabFrame();
+    QString folder = PictureFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Bild speichern"), QDir(folder).filePath(ProposedPictureName()),
+                       QStringLiteral("PNG-Bilder (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    WritePicture(image, dialog.selectedFiles().first());
 }
 
 void TForm1::RadioGroup1Click(int item)
@@ -388,6 +557,7 @@ void TForm1::Fall1Click()
         ViewState_.ExampleId = kExample64;
     else if (item == Fall12)
         ViewState_.ExampleId = kExample65;
+    UpdateSceneDescription();
 }
 
 void TForm1::ZeroValueFields()
@@ -415,7 +585,7 @@ void TForm1::Ende1Click()
 void TForm1::Timer1Timer()
 {
     AdvanceRotation(ViewState_);
-    FormPaint();  // synchronously, inside the tick
+    Paint(FrameCause::Tick);  // synchronously, inside the tick
 }
 
 }  // namespace kalv

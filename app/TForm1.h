@@ -8,8 +8,10 @@
 #include "GLErrorLog.h"
 #include "OverlayGroups.h"
 #include "Render.h"
+#include "StillPicture.h"
 #include "ViewState.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <chrono>
@@ -80,6 +82,16 @@ public:
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
+    // The drawing area's pixels as shown, without the control groups: the
+    // current frame drawn again and presented, read back before it is.
+    // Null without a context or while the area cannot be shown.
+    QImage GrabFrame();
+    // Grabs and writes a PNG; a failure goes to a message box and leaves
+    // nothing behind. The dialog calls this, tests call it directly.
+    bool SavePicture(const QString& path);
+    // "Beispiel-6.3-Value1--40.png" for the current example and Value1.
+    QString ProposedPictureName() const;
+
     // Designer names, as the handlers and tests refer to them:
     //   Fall1bis, Fall11bis   the two submenus ("Beispiele 6.1-6.3  || ",
     //                         "Beispiele 6.4+6.5  ||"); opening one zeroes Wert1-3
@@ -120,6 +132,9 @@ public:
     SpinEdit* Wert2 = nullptr;
     SpinEdit* Wert3 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The GL surface's container: what a screen reader meets as "Szene".
+    QWidget* DrawingArea = nullptr;
+    QAction* SavePictureItem = nullptr;  // context menu "Bild speichern …", Ctrl+S
 
     // The projector's items in the context menu (not designer components).
     QAction* FullScreenItem = nullptr;     // "Vollbild", F11
@@ -127,6 +142,7 @@ public:
     QActionGroup* TextSizeItems = nullptr; // "Textgröße": 100 %, 150 %, 200 %
 
 public slots:
+    // Draws and presents a frame, always (exposes, explicit repaints).
     void FormPaint();
     void RadioGroup1Click(int item);
     void RadioGroup2Click(int item);
@@ -136,7 +152,10 @@ public slots:
     void Fall1bisClick();
     void Fall11bisClick();
     void Ende1Click();
+    // Advances the rotation; draws only while the picture could still change.
     void Timer1Timer();
+    // Grabs what is shown, then asks where to put it.
+    void SavePictureClick();
 
 signals:
     // After a frame has been presented; lets tests wait without sleeping.
@@ -154,6 +173,16 @@ private:
     double GlyphScale() const;
     void FormCreate(const QSurfaceFormat& contextRequest);
     void ZeroValueFields();
+    FieldValues ShownFields() const;
+    FrameInputs CurrentFrameInputs(const FieldValues& fields) const;
+    void Paint(FrameCause cause);
+    // The frame into the back buffer, not yet presented; false if nothing was drawn.
+    bool RenderFrame(const FrameInputs& inputs, const FieldValues& fields);
+    void Present(const FrameInputs& inputs);
+    bool WritePicture(const QImage& image, const QString& path);
+    void NameForScreenReaders();
+    void ChainFocusInVisualOrder();
+    void UpdateSceneDescription();
 
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
@@ -168,6 +197,8 @@ private:
     QString ContextError_;
     GLErrorLog GLErrors_;
     StartupProfile Startup_;
+    StillPicture Still_;
+    QString PictureFolder_;  // where the last picture went, for the next proposal
 };
 
 }  // namespace kalv

@@ -1,14 +1,46 @@
+#include "CommandLine.h"
+#include "HeadlessRun.h"
+#include "StartState.h"
 #include "Startup.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Read before anything needs a display, so that help, version and a bad
+    // option answer anywhere.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const kalv::ParsedCommandLine parsed = kalv::ParseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
+        return 2;
+    }
+    const kalv::CommandLineOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(qPrintable(kalv::CommandLineHelp()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", qPrintable(kalv::VersionLine()));
+        return 0;
+    }
+
     if (!kalv::PrepareProcess(argc, argv))
         return 1;
+    if (options.Headless()) {
+        // No widgets: a lighter start.
+        QGuiApplication application(argc, argv);
+        return kalv::RunHeadless(options);
+    }
     QApplication application(argc, argv);
     kalv::TForm1 form;
+    kalv::ApplyToWindow(options, form);
     form.ShowOnWorkArea();
     return application.exec();
 }

@@ -1,6 +1,7 @@
 // Frame cost: the frame code alone into an offscreen framebuffer, one timer
-// tick of the real window through to the presented frame, and the process's
-// CPU per second of animation at the window's 10 ticks per second.
+// tick of the real window through to the presented frame, the process's
+// CPU per second of animation at the window's 10 ticks per second, and the
+// same for a still picture.
 
 #include "Animation.h"
 #include "BenchSetup.h"
@@ -17,10 +18,12 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace kalv::bench {
 namespace {
@@ -188,6 +191,73 @@ void AnimationCpu(benchmark::State& run, std::int8_t example, ClientSize size)
     }
 }
 
+// A still picture in the real window: its CPU per second against the same
+// window with no example chosen (the timer and event loop alone), and
+// against the tick drawing every time as it used to. The three alternate in
+// rounds in one process, so that all meet the same load of this shared VM.
+void StillCpu(benchmark::State& run, ClientSize size)
+{
+    auto form = OpenWindow(size);
+    if (!HasSize(*form, size, run))
+        return;
+    enum Condition { kNone, kStill62, kStill62EveryTick, kConditions };
+    const auto everyTick = [&form] {
+        // The tick as it was: advance, then draw unconditionally.
+        AdvanceRotation(form->State());
+        form->FormPaint();
+    };
+    constexpr int kRoundSeconds = 3;
+    for (auto _ : run) {
+        std::vector<double> cpuPerSecond[kConditions];
+        std::vector<double> framesPerSecond[kConditions];
+        double totalSeconds = 0.0;
+        for (int round = 0; round < 3; ++round)
+            for (int condition = kNone; condition < kConditions; ++condition) {
+                form->State() = ViewState{};
+                form->State().ExampleId = condition == kNone ? kExampleNone : kExample62;
+                for (int i = 0; i < 3; ++i)  // reach the still picture before measuring
+                    form->Timer1Timer();
+                QObject::disconnect(form->Timer1, &QTimer::timeout, nullptr, nullptr);
+                if (condition == kStill62EveryTick)
+                    QObject::connect(form->Timer1, &QTimer::timeout, form.get(), everyTick);
+                else
+                    QObject::connect(form->Timer1, &QTimer::timeout, form.get(), &TForm1::Timer1Timer);
+                QCoreApplication::processEvents();
+                int frames = 0;
+                const QMetaObject::Connection counting =
+                    QObject::connect(form.get(), &TForm1::FramePresented, [&] { ++frames; });
+                const double cpuStart = ProcessCpuSeconds();
+                QElapsedTimer wall;
+                wall.start();
+                form->Timer1->start();
+                QEventLoop loop;
+                QTimer::singleShot(kRoundSeconds * 1000, &loop, &QEventLoop::quit);
+                loop.exec();
+                form->Timer1->stop();
+                const double seconds = wall.elapsed() / 1000.0;
+                QObject::disconnect(counting);
+                cpuPerSecond[condition].push_back((ProcessCpuSeconds() - cpuStart) / seconds);
+                framesPerSecond[condition].push_back(frames / seconds);
+                totalSeconds += seconds;
+            }
+        run.SetIterationTime(totalSeconds);
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double none = median(cpuPerSecond[kNone]);
+        const double still = median(cpuPerSecond[kStill62]);
+        const double everyTickCpu = median(cpuPerSecond[kStill62EveryTick]);
+        run.counters["none_cpu_s_per_s"] = none;
+        run.counters["still_cpu_s_per_s"] = still;
+        run.counters["every_tick_cpu_s_per_s"] = everyTickCpu;
+        run.counters["still_frames_per_s"] = median(framesPerSecond[kStill62]);
+        run.counters["every_tick_frames_per_s"] = median(framesPerSecond[kStill62EveryTick]);
+        run.counters["still_over_none"] = still / none;  // target: at most 1.2
+        run.counters["every_tick_over_none"] = everyTickCpu / none;
+    }
+}
+
 std::string Name(const char* kind, std::int8_t example, ClientSize size)
 {
     static const std::map<int, std::string> names{{0, "none"}, {1, "6.1"}, {2, "6.2"}, {3, "6.3"}, {11, "6.4"}, {12, "6.5"}};
@@ -213,6 +283,13 @@ void RegisterAll()
     each("window_frame", WindowFrame, true);
     for (ClientSize size : kSizes)
         benchmark::RegisterBenchmark(Name("animation_cpu", kExample62, size).c_str(), AnimationCpu, kExample62, size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+    for (ClientSize size : {ClientSize{1280, 1000}, ClientSize{1920, 1080}})
+        benchmark::RegisterBenchmark(("still_cpu/6.2/" + std::to_string(size.width) + "x" +
+                                      std::to_string(size.height)).c_str(),
+                                     StillCpu, size)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -20,8 +20,7 @@ void ObliqueLookAt()
 void DrawExample64(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kHeads = Text("glDisable(GL_CULL_FACE)       glEnable(GL_CULL_FACE)");
-    static const std::string kTitle =
-        Text("Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.");
+    static const std::string kTitle = Text(ExampleTitle(kExample64));
     static const std::string kSphere = Text("  Im Würfelinneren befindet sich eine blaue Kugel.");
     static const std::string kEven = Text("Value1 gerade:        glCullFace(GL_FRONT)");
     static const std::string kOdd = Text("            ungerade:    glCullFace(GL_FRONT_AND_BACK)");
@@ -69,7 +68,7 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
 
 void DrawExample65(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text("Beispiel 6.5: Culling bei der Darstellung der Kirche");
+    static const std::string kTitle = Text(ExampleTitle(kExample65));
     static const std::string kEven = Text("Value1  gerade:      glCullFace(GL_BACK)");
     static const std::string kOdd = Text("             ungerade:  glCullFace(GL_FRONT)");
     DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);

@@ -67,7 +67,7 @@ void DrawTori()
 
 void DrawExample61(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text("Beispiel 6.1: Kegel und Kugel");
+    static const std::string kTitle = Text(ExampleTitle(kExample61));
     static const std::string kEven = Text("Value1 gerade:        glEnable(GL_DEPTH_TEST)");
     static const std::string kOdd = Text("            ungerade:    glDisable(GL_DEPTH_TEST)");
     DrawText2D(fonts.FontBase15, kTitle, -3, -8);
@@ -110,7 +110,7 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
 void DrawExample62(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
-    static const std::string kTitle = Text("Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest");
+    static const std::string kTitle = Text(ExampleTitle(kExample62));
     static const std::string kFoot = Text("z-Buffer aktiviert und deaktiviert");
     DrawText2D(fonts.FontBase15, kHeads, -8, -7);
     DrawText2D(fonts.FontBase15, kTitle, -7, -10);
@@ -138,7 +138,7 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
 
 void DrawExample63(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text("Beispiel 6.3: Verschlungene Tori, Tiefentest");
+    static const std::string kTitle = Text(ExampleTitle(kExample63));
     static const std::string kLine1 = Text("z-Buffer mit glClearDepth(0.98) initialisiert");
     static const std::string kLine2 = Text("Value1: Änderung des Parameters von glClearDepth(..)");
     static const std::string kParameter = Text(" Parameter = ");

@@ -26,6 +26,12 @@ enum ExampleIds : std::int8_t {
 // docs/scene-state.md tables what each example sets, relies on and leaves.
 void DrawExample(const ViewState& state, const FontBases& fonts);
 
+inline constexpr const char* kProgramTitle = "Projekt KALVEROTINEN";
+
+// The title line an example draws, as UTF-8 source text; nullptr for an id
+// that names no example. Shared with what the window tells a screen reader.
+const char* ExampleTitle(std::int8_t exampleId);
+
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds optimised, and measures: frame cost per
 # example and size (frame code alone and in the real window), CPU per second
-# of animation, and start-up to the first presented frame. Not part of the
-# tests. Extra arguments go to the frame benchmark (e.g. --benchmark_filter=6.2).
+# of animation and of a still picture, and start-up to the first presented
+# frame. Not part of the tests. Extra arguments go to the frame benchmark
+# (e.g. --benchmark_filter=6.2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,9 +25,25 @@ for i in 1 2 3 4 5; do
 done
 run ./build/bench/bench/startup_bench
 
+# A teacher's command: process start to the PNG written, in fresh processes.
+echo "== --snapshot of 6.1 at 1280x1000, process start to PNG written (15 runs, ms) =="
+snapshot=$(mktemp --suffix=.png)
+run bash -c '
+  for i in $(seq 17); do
+    start=$(date +%s%N)
+    "$1" --example 6.1 --size 1280x1000 --snapshot "$2"
+    echo $(( ($(date +%s%N) - start) / 1000000 ))
+  done' _ ./build/bench/app/kalverotinen "$snapshot" | tail -n +3 | sort -n |
+  awk '{ t[NR] = $1 } END { printf "min %d  median %d  max %d\n", t[1], t[int((NR + 1) / 2)], t[NR] }'
+rm -f "$snapshot"
+
 # The machine is a shared VM: medians of three repetitions, not single runs.
 echo "== frames, program start-up =="
-run ./build/bench/bench/frame_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+run ./build/bench/bench/frame_bench --benchmark_filter=-still_cpu --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true "$@"
+# Each of these alternates its three conditions in rounds itself.
+echo "== still picture: CPU per second, 6.2 still / no example / every tick drawing =="
+run ./build/bench/bench/frame_bench --benchmark_filter=still_cpu
 # glibc raises its mmap threshold by itself once large blocks have been
 # freed, so the straightforward program is measured in a fresh process for
 # each case, as a user meets it.

@@ -10,10 +10,17 @@ packages=(
   libgl1-mesa-dri fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth libgtest-dev)
+  packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream dpkg-dev file)
+fi
+if [ "${1:-}" = "--tests" ]; then
+  # The accessibility test reads the window over a private accessibility bus.
+  packages+=(dbus at-spi2-core python3-pyatspi)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)
+fi
+if [ "${1:-}" = "--docs" ]; then
+  packages+=(xvfb xauth optipng)
 fi
 
 missing=()

@@ -12,7 +12,6 @@
 # private X display when DISPLAY is unset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${KALV_MUTANTS_DISPLAY:-}" ]; then
   bash scripts/install-deps.sh --tests
@@ -48,9 +47,14 @@ mutants=(
 
 work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}
 src=$work/src
+pristine=$work/pristine
 echo "Copying the source to $src"
-mkdir -p "$src"
+# Faults are undone from a copy of their own, so editing the work tree while
+# this runs changes nothing here.
+rm -rf "$pristine"
+mkdir -p "$src" "$pristine"
 git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$pristine"
 cd "$src"
 cmake --preset default >/dev/null
 
@@ -72,7 +76,7 @@ for row in "${mutants[@]}"; do
   if [ -n "$filter" ] && [[ "$name" != *"$filter"* ]]; then
     continue
   fi
-  cp "$root/$file" "$file"
+  cp "$pristine/$file" "$file"
   if ! FROM=$(printf '%b' "$from") TO=$(printf '%b' "$to") \
        perl -0pi -e '$n = s/\Q$ENV{FROM}\E/$ENV{TO}/g; END { exit($n ? 0 : 1) }' "$file"; then
     printf '%-40s %s\n' "$name" "NOT APPLIED (the text is no longer in $file)"
@@ -87,10 +91,11 @@ for row in "${mutants[@]}"; do
     printf '%-40s %s\n' "$name" "NOT CAUGHT"
     missed+=("$name")
   else
-    first=$(grep -m1 -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/')
+    # The summary lists only tests that failed on the retry as well.
+    first=$(sed -n '/The following tests FAILED/{n;p;q}' "$log" | sed -E 's/^[[:space:]]*[0-9]+ - ([^ ]+).*/\1/')
     printf '%-40s %s\n' "$name" "caught by ${first:-a failing test}"
   fi
-  cp "$root/$file" "$file"
+  cp "$pristine/$file" "$file"
 done
 cmake --build --preset default >/dev/null 2>&1 || true
 

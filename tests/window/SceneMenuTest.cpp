@@ -21,6 +21,7 @@ protected:
 
 TEST_F(SceneMenuTest, WithoutItemsARightClickOpensNothing)
 {
+    form.ContextMenu()->Menu()->clear();
     QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
     QTest::qWait(100);
     EXPECT_FALSE(form.ContextMenu()->Menu()->isVisible());

@@ -212,6 +212,7 @@ TEST_F(WindowTest, TimerDrawsAFrameAboutEveryHundredMilliseconds)
     int ticks = 0;
     QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] { ++ticks; });
     QSignalSpy presented(&form, &TForm1::FramePresented);
+    ClickRadio(form.RadioGroup1Items, 2);  // turning: a still picture would not be redrawn
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(2000);
@@ -219,6 +220,66 @@ TEST_F(WindowTest, TimerDrawsAFrameAboutEveryHundredMilliseconds)
     EXPECT_LE(ticks, elapsed / 95 + 1) << ticks << " ticks in " << elapsed << " ms";
     EXPECT_GE(ticks, elapsed / 400) << ticks << " ticks in " << elapsed << " ms";
     EXPECT_GE(presented.count(), ticks) << "every tick presents a frame";
+}
+
+TEST_F(WindowTest, StillPictureIsPresentedTwiceThenNotUntilSomethingChanges)
+{
+    form.Timer1->stop();  // ticks by hand, counted exactly
+    QCoreApplication::processEvents();
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    const auto ticks = [&](int count) {
+        presented.clear();
+        for (int i = 0; i < count; ++i)
+            form.Timer1Timer();
+        return presented.count();
+    };
+    form.Fall2->trigger();
+    EXPECT_EQ(ticks(5), 2);
+    form.Wert1->SetValue(1);
+    EXPECT_EQ(ticks(5), 2) << "a changed field";
+    form.SpinEdit1->SetValue(0);
+    form.RadioGroup1Items->button(4)->click();
+    EXPECT_EQ(ticks(5), 2) << "motion on at speed 0: one more turn at the old speed, then still";
+    form.SpinEdit1->SetValue(3);
+    EXPECT_EQ(ticks(5), 5) << "turning";
+    EXPECT_EQ(form.State().RotAngle, 13.0f);
+    form.CheckBox2->click();
+    EXPECT_EQ(ticks(5), 1) << "paused: the last turned frame was drawn once";
+    presented.clear();
+    form.FormPaint();
+    EXPECT_EQ(presented.count(), 1) << "asked to repaint, it always draws";
+}
+
+TEST_F(WindowTest, AnExposeRedrawsTheStillSceneWithTheGroupsOverIt)
+{
+    form.Timer1->stop();  // nothing but the expose may draw
+    form.Fall2->trigger();
+    form.Timer1Timer();
+    form.Timer1Timer();
+    QImage before;
+    // The driver presents on its own X connection: wait until the tori show.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        before = test::Presented(form);
+        return test::At(before, QPoint(before.width() / 2, before.height() / 2)) != test::kCream;
+    }, 3000));
+
+    // The submenu drops over the scene and the upper groups; closing it
+    // exposes what lay beneath.
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.Fall1bis->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Fall1bis->isVisible(); }, 3000));
+    ASSERT_TRUE(form.Fall1bis->geometry().intersects(form.Panel1->geometry().translated(form.centralWidget()->mapToGlobal(QPoint()))));
+    form.Fall1bis->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() > 0; }, 3000)) << "no frame after the expose";
+    QImage after;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        after = test::Presented(form);
+        return after == before;
+    }, 3000)) << "the picture under the menu did not come back";
+    for (QWidget* group : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.Panel2),
+                           static_cast<QWidget*>(form.RadioGroup1), static_cast<QWidget*>(form.RadioGroup2)})
+        EXPECT_NE(test::At(after, group->geometry().center()), test::kCream) << group->metaObject()->className();
 }
 
 TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
@@ -263,13 +324,16 @@ TEST_F(WindowTest, PresentsTheFrameThroughTheChosenProjection)
 
 TEST_F(WindowTest, ShownAgainAfterClosingItAnimatesAgain)
 {
+    ClickRadio(form.RadioGroup1Items, 2);  // turning, so every tick presents
     form.close();
     EXPECT_FALSE(form.Timer1->isActive());
     form.ShowOnWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(form.Timer1->isActive());
     QSignalSpy presented(&form, &TForm1::FramePresented);
+    const float angle = form.State().RotAngle;
     EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() >= 2; }, 3000));
+    EXPECT_GT(form.State().RotAngle, angle);
 }
 
 TEST_F(WindowTest, EndeEndsTheEventLoopWithExitCodeZero)

@@ -1,0 +1,52 @@
+#pragma once
+// The command line: a plain options record and a parse that either fills
+// it or names the one option that is wrong. No window, no display needed,
+// so it can be checked directly and run before anything else starts.
+
+#include "Render.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace kalv {
+
+struct CommandLineOptions {
+    bool help = false;
+    bool version = false;
+
+    std::optional<std::int8_t> example;  // ExampleId (1, 2, 3, 11, 12)
+    std::optional<std::int32_t> value1, value2, value3;
+    std::optional<int> motion;           // "Bewegungen" item 0..4
+    std::optional<std::int32_t> speed;
+    std::optional<float> angle;          // starting RotAngle, degrees
+    bool paused = false;
+    bool parallel = false;
+    bool axes = false;
+
+    QString snapshot;                    // PNG to write; empty: none
+    ClientSize size{1280, 1000};
+    int frames = 0;                      // consecutive ticks to write; 0: one picture
+    bool state = false;                  // print the GL state after the frame
+
+    // Drawn without a window: a picture, the GL state, or both.
+    bool Headless() const { return !snapshot.isEmpty() || state; }
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLineOptions> options;
+    QString error;  // one line naming the option, when options is empty
+};
+
+// arguments includes the program name first, as argv does.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// Usage with every option, in German.
+QString CommandLineHelp();
+
+// "kalverotinen 1.0"
+QString VersionLine();
+
+}  // namespace kalv

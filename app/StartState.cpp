@@ -1,0 +1,71 @@
+#include "StartState.h"
+
+#include "Animation.h"
+#include "Scenes.h"
+#include "SpinEdit.h"
+#include "TForm1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+
+namespace kalv {
+
+StartState StartStateFor(const CommandLineOptions& o)
+{
+    StartState s;
+    if (o.example)
+        s.view.ExampleId = *o.example;
+    if (o.motion)
+        ChooseMotion(s.view, *o.motion);
+    if (o.angle)
+        s.view.RotAngle = *o.angle;
+    s.view.MotionEnabled = !o.paused;
+    s.view.Perspective = !o.parallel;
+    s.view.AxesVisible = o.axes;
+    s.fields.speed = o.speed.value_or(1);
+    s.fields.value1 = o.value1.value_or(0);
+    s.fields.value2 = o.value2.value_or(0);
+    s.fields.value3 = o.value3.value_or(0);
+    return s;
+}
+
+void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
+{
+    if (o.example) {
+        // Opening the submenu zeroes the fields, choosing the item sets the example.
+        const bool first = *o.example == kExample61 || *o.example == kExample62 || *o.example == kExample63;
+        if (first)
+            form.Fall1bisClick();
+        else
+            form.Fall11bisClick();
+        QAction* item = *o.example == kExample61   ? form.Fall1
+                        : *o.example == kExample62 ? form.Fall2
+                        : *o.example == kExample63 ? form.Fall3
+                        : *o.example == kExample64 ? form.Fall11
+                                                   : form.Fall12;
+        item->trigger();
+    }
+    if (o.value1)
+        form.Wert1->SetValue(*o.value1);
+    if (o.value2)
+        form.Wert2->SetValue(*o.value2);
+    if (o.value3)
+        form.Wert3->SetValue(*o.value3);
+    if (o.motion)
+        form.RadioGroup1Items->button(*o.motion)->click();
+    if (o.angle)
+        form.State().RotAngle = *o.angle;  // no control for it: only the timer moves it
+    if (o.speed)
+        form.SpinEdit1->SetValue(*o.speed);
+    if (o.paused && form.CheckBox2->isChecked())
+        form.CheckBox2->click();
+    if (o.parallel)
+        form.RadioGroup2Items->button(1)->click();
+    if (o.axes && !form.CheckBox1->isChecked())
+        form.CheckBox1->click();
+    // The window's first frame copies the fields, as after any user's typing.
+}
+
+}  // namespace kalv

@@ -1,0 +1,128 @@
+// The command line read without a window: what each option sets, and that
+// every wrong input is refused in one line that names its option.
+
+#include "CommandLine.h"
+#include "PictureFile.h"
+#include "Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kalv {
+namespace {
+
+ParsedCommandLine Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("kalverotinen"));
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLineParse, EveryOptionReachesItsField)
+{
+    const ParsedCommandLine parsed =
+        Parse({"--example", "6.4", "--value1", "-2147483648", "--value2=2147483647", "--value3", "-7", "--motion",
+               "all", "--speed", "-3", "--angle", "12.5", "--paused", "--parallel", "--axes", "--snapshot",
+               "out.png", "--size", "640x480", "--frames", "12", "--state"});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    const CommandLineOptions& o = *parsed.options;
+    EXPECT_EQ(o.example, kExample64);
+    EXPECT_EQ(o.value1, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(o.value2, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(o.value3, -7);
+    EXPECT_EQ(o.motion, 4);
+    EXPECT_EQ(o.speed, -3);
+    EXPECT_EQ(o.angle, 12.5f);
+    EXPECT_TRUE(o.paused && o.parallel && o.axes && o.state);
+    EXPECT_EQ(o.snapshot, QStringLiteral("out.png"));
+    EXPECT_EQ(o.size.width, 640);
+    EXPECT_EQ(o.size.height, 480);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_TRUE(o.Headless());
+}
+
+TEST(CommandLineParse, NothingGivenLeavesTheWindowAsItStarts)
+{
+    const ParsedCommandLine parsed = Parse({});
+    ASSERT_TRUE(parsed.options);
+    const CommandLineOptions& o = *parsed.options;
+    EXPECT_FALSE(o.example || o.value1 || o.motion || o.speed || o.angle);
+    EXPECT_FALSE(o.paused || o.parallel || o.axes || o.Headless() || o.help || o.version);
+    EXPECT_EQ(o.size.width, 1280);
+    EXPECT_EQ(o.size.height, 1000);
+}
+
+TEST(CommandLineParse, ExamplesAndMotionsByName)
+{
+    const std::pair<const char*, std::int8_t> examples[] = {
+        {"6.1", kExample61}, {"6.2", kExample62}, {"6.3", kExample63}, {"6.4", kExample64}, {"6.5", kExample65}};
+    for (const auto& [name, id] : examples)
+        EXPECT_EQ(Parse({"--example", name}).options->example, id) << name;
+    const char* motions[] = {"none", "x", "y", "z", "all"};
+    for (int item = 0; item < 5; ++item)
+        EXPECT_EQ(Parse({"--motion", motions[item]}).options->motion, item) << motions[item];
+}
+
+struct BadInput {
+    QStringList arguments;
+    const char* option;  // must be named in the message
+};
+
+TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
+{
+    const BadInput cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"-x"}, "-x"},
+        {{"--example", "7.9"}, "--example"},
+        {{"--example", "6"}, "--example"},
+        {{"--value1", "abc"}, "--value1"},
+        {{"--value2", "2147483648"}, "--value2"},
+        {{"--value3", "1.5"}, "--value3"},
+        {{"--speed"}, "--speed"},
+        {{"--motion", "w"}, "--motion"},
+        {{"--angle", "nan"}, "--angle"},
+        {{"--angle", "1e40"}, "--angle"},
+        {{"--snapshot", "a.png", "--size", "0x0"}, "--size"},
+        {{"--snapshot", "a.png", "--size", "10"}, "--size"},
+        {{"--snapshot", "a.png", "--size", "100000x10"}, "--size"},
+        {{"--size", "640x480"}, "--size"},
+        {{"--snapshot", "a.png", "--frames", "0"}, "--frames"},
+        {{"--frames", "3"}, "--frames"},
+        {{"--snapshot", ""}, "--snapshot"},
+        {{"--paused=yes"}, "--paused"},
+        {{"stray"}, "stray"},
+    };
+    for (const BadInput& bad : cases) {
+        const ParsedCommandLine parsed = Parse(bad.arguments);
+        const std::string args = bad.arguments.join(' ').toStdString();
+        EXPECT_FALSE(parsed.options) << args;
+        EXPECT_FALSE(parsed.error.contains(u'\n')) << args;
+        EXPECT_TRUE(parsed.error.startsWith(QStringLiteral("kalverotinen: "))) << parsed.error.toStdString();
+        EXPECT_TRUE(parsed.error.contains(QLatin1String(bad.option))) << args << " -> " << parsed.error.toStdString();
+    }
+}
+
+TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
+{
+    const QString help = CommandLineHelp();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kalverotinen"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
+    for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
+                               "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
+                               "--frames", "--state"})
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(Parse({"-h"}).options->help);
+    EXPECT_TRUE(Parse({"--version"}).options->version);
+    EXPECT_TRUE(VersionLine().startsWith(QStringLiteral("kalverotinen ")));
+}
+
+TEST(FramePath, NumbersFramesBesideTheGivenName)
+{
+    EXPECT_EQ(FramePath(QStringLiteral("dir/tori.png"), 1, 3), QStringLiteral("dir/tori-001.png"));
+    EXPECT_EQ(FramePath(QStringLiteral("tori.PNG"), 12, 40), QStringLiteral("tori-012.png"));
+    EXPECT_EQ(FramePath(QStringLiteral("tori"), 7, 9), QStringLiteral("tori-007.png"));
+    EXPECT_EQ(FramePath(QStringLiteral("t.png"), 42, 1200), QStringLiteral("t-0042.png"));
+}
+
+}  // namespace
+}  // namespace kalv

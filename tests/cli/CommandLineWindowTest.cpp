@@ -1,0 +1,311 @@
+// The command line against the real window: options set the same state as
+// a user's clicks, a snapshot is the window's own frame, and "Bild
+// speichern …" writes exactly the drawing area or nothing at all.
+
+#include "ChildProcess.h"
+#include "CommandLine.h"
+#include "DrawingSurface.h"
+#include "ShownWindow.h"
+#include "SpinEdit.h"
+#include "StartState.h"
+#include "TForm1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace kalv {
+namespace {
+
+struct Observed {
+    ViewState view;
+    FieldValues fields;
+};
+
+Observed Observe(TForm1& form)
+{
+    return {form.State(), {form.SpinEdit1->Value(), form.Wert1->Value(), form.Wert2->Value(), form.Wert3->Value()}};
+}
+
+void ExpectSame(const Observed& a, const Observed& b, const std::string& what)
+{
+    EXPECT_EQ(a.view.ExampleId, b.view.ExampleId) << what;
+    EXPECT_EQ(a.view.Moving, b.view.Moving) << what;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(a.view.RotAxis[i], b.view.RotAxis[i]) << what;
+    EXPECT_EQ(a.view.RotAngle, b.view.RotAngle) << what;
+    EXPECT_EQ(a.view.MotionEnabled, b.view.MotionEnabled) << what;
+    EXPECT_EQ(a.view.Perspective, b.view.Perspective) << what;
+    EXPECT_EQ(a.view.AxesVisible, b.view.AxesVisible) << what;
+    EXPECT_EQ(a.fields.speed, b.fields.speed) << what;
+    EXPECT_EQ(a.fields.value1, b.fields.value1) << what;
+    EXPECT_EQ(a.fields.value2, b.fields.value2) << what;
+    EXPECT_EQ(a.fields.value3, b.fields.value3) << what;
+}
+
+CommandLineOptions Options(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("kalverotinen"));
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    EXPECT_TRUE(parsed.options) << parsed.error.toStdString();
+    return parsed.options.value_or(CommandLineOptions{});
+}
+
+// A user's way to the same state, with mouse and keyboard on the shown window.
+class Clicks {
+public:
+    explicit Clicks(TForm1& form) : form_(form) {}
+
+    void Example(QMenu* menu, QAction* item)
+    {
+        QMenuBar* bar = form_.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 3000));
+    }
+    void Type(SpinEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+
+private:
+    TForm1& form_;
+};
+
+struct SameStateCase {
+    const char* name;
+    QStringList arguments;
+    std::function<void(TForm1&, Clicks&)> clicks;
+};
+
+class CommandLineWindowTest : public test::ShownWindow {};
+
+TEST_F(CommandLineWindowTest, OptionsSetTheStateClicksSet)
+{
+    const SameStateCase cases[] = {
+        {"nothing", {}, [](TForm1&, Clicks&) {}},
+        {"6.3 with a negative Value1",
+         {"--example", "6.3", "--value1", "-40"},
+         [](TForm1& f, Clicks& c) {
+             c.Example(f.Fall1bis, f.Fall3);
+             c.Type(f.Wert1, QStringLiteral("-40"));
+         }},
+        {"6.2 turned about y, paused, faster",
+         {"--example", "6.2", "--motion", "y", "--speed", "5", "--paused"},
+         [](TForm1& f, Clicks& c) {
+             c.Example(f.Fall1bis, f.Fall2);
+             c.Click(f.RadioGroup1Items->button(2));
+             c.Type(f.SpinEdit1, QStringLiteral("5"));
+             c.Click(f.CheckBox2);
+         }},
+        {"6.5 parallel with axes about all axes",
+         {"--example", "6.5", "--value1", "1", "--value3", "2147483647", "--parallel", "--axes", "--motion", "all"},
+         [](TForm1& f, Clicks& c) {
+             c.Example(f.Fall11bis, f.Fall12);
+             c.Type(f.Wert1, QStringLiteral("1"));
+             c.Type(f.Wert3, QStringLiteral("2147483647"));
+             c.Click(f.RadioGroup2Items->button(1));
+             c.Click(f.CheckBox1);
+             c.Click(f.RadioGroup1Items->button(4));
+         }},
+        {"6.4, then no motion after all",
+         {"--example", "6.4", "--value2", "-2147483648", "--motion", "none"},
+         [](TForm1& f, Clicks& c) {
+             c.Example(f.Fall11bis, f.Fall11);
+             c.Type(f.Wert2, QStringLiteral("-2147483648"));
+             c.Click(f.RadioGroup1Items->button(0));
+         }},
+    };
+    for (const SameStateCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Clicked on a fresh window each time, so one case cannot leak into the next.
+        auto clicked = std::make_unique<TForm1>();
+        clicked->ShowOnWorkArea();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(clicked.get()));
+        clicked->Timer1->stop();  // the rotation angle must stay where the clicks left it
+        Clicks clicks(*clicked);
+        test.clicks(*clicked, clicks);
+
+        const CommandLineOptions options = Options(test.arguments);
+        TForm1 optioned;
+        optioned.Timer1->stop();
+        ApplyToWindow(options, optioned);
+
+        ExpectSame(Observe(optioned), Observe(*clicked), test.name);
+        const StartState start = StartStateFor(options);
+        ExpectSame({start.view, start.fields}, Observe(*clicked), std::string(test.name) + " (without a window)");
+    }
+}
+
+TEST_F(CommandLineWindowTest, TheStartingAngleHasNoControlAndIsSetDirectly)
+{
+    form.Timer1->stop();
+    ApplyToWindow(Options({"--motion", "z", "--angle", "30", "--paused"}), form);
+    EXPECT_EQ(form.State().RotAngle, 30.0f);
+    EXPECT_TRUE(form.RadioGroup1Items->button(3)->isChecked());
+    EXPECT_FALSE(form.CheckBox2->isChecked());
+    EXPECT_FALSE(form.State().MotionEnabled);
+}
+
+// Empty when both show the same colours (each channel within tolerance),
+// else how many pixels differ and the first.
+std::string DifferingPixels(const QImage& a, const QImage& b, int tolerance = 0)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            if (most > tolerance && count++ == 0)
+                first = QPoint(x, y);
+        }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels, first at " + std::to_string(first.x()) + "," + std::to_string(first.y()) +
+           ": " + QString::number(a.pixel(first), 16).toStdString() + " vs " + QString::number(b.pixel(first), 16).toStdString();
+}
+
+// Waits until the window has presented n more frames.
+void WaitFrames(TForm1& form, int n)
+{
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presented.count() >= n; }, 5000));
+}
+
+TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
+{
+    const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
+                                   "--paused", "--axes"};
+    ApplyToWindow(Options(arguments), form);
+    WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
+    const QImage shown = form.GrabFrame();
+    ASSERT_FALSE(shown.isNull());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("snap.png"));
+    QProcess program;
+    program.setProcessEnvironment(test::ChildEnvironment());
+    program.start(QStringLiteral(KALVEROTINEN_BINARY),
+                  QStringList(arguments) << "--snapshot" << file << "--size"
+                                         << QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()));
+    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QImage snapshot(file);
+    ASSERT_EQ(snapshot.size(), shown.size());
+    // The window's buffer and the offscreen one have different pixel
+    // formats, and the software rasteriser's conversions for them round a
+    // rare lit pixel differently by one level: a changed state or frame
+    // differs by far more.
+    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+}
+
+TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
+{
+    ApplyToWindow(Options({"--example", "6.4", "--value1", "1"}), form);
+    WaitFrames(form, 2);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bild.png"));
+    ASSERT_TRUE(form.SavePicture(file));
+    const QImage saved(file);
+    const QImage shown = form.GrabFrame();
+    EXPECT_EQ(DifferingPixels(saved, shown), "");
+    const ClientSize client = form.DrawingClientSize();
+    EXPECT_EQ(saved.width(), client.width);
+    EXPECT_EQ(saved.height(), client.height);
+    // Where the control groups lie over the scene, the picture has the scene's cream.
+    EXPECT_EQ(saved.pixel(60, 60), qRgb(255, 255, 230));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("bild.png")});
+}
+
+// Closes the message box the window opened and returns its text.
+QString TakeMessageBox()
+{
+    QString text;
+    static_cast<void>(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                text = box->text();
+                box->close();
+                return true;
+            }
+        return false;
+    }, 3000));  // an empty text says there was none
+    return text;
+}
+
+TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    // A missing folder: the system's reason in the message box.
+    const QString missing = dir.filePath(QStringLiteral("fehlt/bild.png"));
+    EXPECT_FALSE(form.SavePicture(missing));
+    const QString text = TakeMessageBox();
+    EXPECT_TRUE(text.contains(QStringLiteral("fehlt"))) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // The temporary file is written, but cannot replace a folder of the
+    // same name: it must not stay behind.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild.png")));
+    EXPECT_FALSE(form.SavePicture(dir.filePath(QStringLiteral("bild.png"))));
+    EXPECT_FALSE(TakeMessageBox().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("bild.png")});
+}
+
+TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)
+{
+    ApplyToWindow(Options({"--example", "6.3", "--value1", "-40"}), form);
+    WaitFrames(form, 2);
+    EXPECT_EQ(form.ProposedPictureName(), QStringLiteral("Beispiel-6.3-Value1--40.png"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("folie.png"));
+    QString proposed;
+    form.activateWindow();
+    form.Wert2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+    // Answers the dialog from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        static_cast<void>(QTest::qWaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                    proposed = dialog->selectedFiles().value(0);
+                    dialog->selectFile(file);
+                    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
+                    return true;
+                }
+            return false;
+        }, 5000));  // an empty proposal says there was none
+    });
+    QTest::keyClick(form.Wert2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Beispiel-6.3-Value1--40.png"))) << proposed.toStdString();
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+}  // namespace
+}  // namespace kalv

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop reads:
+# the menu entry, the AppStream description, the icon and the manual page,
+# which must list every option the program's help lists.
+#   check-installed-tree.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=de.kalverotinen.Kalverotinen
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+icon=$prefix/share/icons/hicolor/scalable/apps/kalverotinen.svg
+man=$prefix/share/man/man1/kalverotinen.1
+
+for f in "$prefix/bin/kalverotinen" "$desktop" "$metainfo" "$icon" "$man"; do
+  [ -e "$f" ] || { echo "missing: ${f#"$prefix"/}"; exit 1; }
+done
+desktop-file-validate "$desktop"
+grep -qx 'Icon=kalverotinen' "$desktop" || { echo "the desktop entry names no icon"; exit 1; }
+appstreamcli validate --no-net "$metainfo"
+version=$("$prefix/bin/kalverotinen" --version)
+grep -q "<release version=\"${version#kalverotinen }\"" "$metainfo" || { echo "metainfo lacks release ${version}"; exit 1; }
+
+# Every option in the help appears in the manual page.
+missing=0
+for option in $("$prefix/bin/kalverotinen" --help | grep -o -- '--[a-z0-9]*' | sort -u); do
+  if ! sed 's/\\-/-/g' "$man" | grep -q -- "$option"; then
+    echo "manual page lacks $option"
+    missing=1
+  fi
+done
+[ $missing -eq 0 ]
+echo "installed tree valid"
