@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "DrawingSurface.h"
+#include "InspectTools.h"
 #include "Layout.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
@@ -95,6 +96,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
+    Inspect_ = new InspectTools(*SceneMenu_, *Surface_, *client, [this] { FormPaint(); });
 
     FormCreate(contextRequest);
     Timer1->start();
@@ -233,7 +235,9 @@ void TForm1::FormPaint()
     const FieldValues fields{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = RC->MakeCurrent() ? DrawingClientSize() : ClientSize{};
+    Inspect_->BeforeFrame(ViewState_, fields, client, Fonts_);
     if (DrawFrame(ViewState_, fields, client, Fonts_, kCheckGLErrors ? &GLErrors_ : nullptr)) {
+        Inspect_->AfterFrame(ViewState_, client);
         RC->SwapBuffers();
         emit FramePresented();
     }

@@ -25,6 +25,7 @@ class QTimer;
 namespace kalv {
 
 class DrawingSurface;
+class InspectTools;
 class SceneMenu;
 class SpinEdit;
 
@@ -58,6 +59,8 @@ public:
     DrawingSurface* Surface() const { return Surface_; }
     // The drawing area's context menu (right click), where the tools add their items.
     SceneMenu* ContextMenu() const { return SceneMenu_; }
+    // Depth view, GL state panel and pixel history (all off at start).
+    InspectTools* Inspect() const { return Inspect_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
@@ -117,6 +120,7 @@ private:
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     SceneMenu* SceneMenu_ = nullptr;
+    InspectTools* Inspect_ = nullptr;
     std::unique_ptr<RenderContext> RC;
     FontBases Fonts_;
     QString ContextError_;
