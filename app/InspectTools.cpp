@@ -49,6 +49,7 @@ InspectInputs InspectTools::FrameInputs() const
     InspectInputs inputs;
     inputs.depthView = DepthViewItem->isChecked();
     inputs.depthOptions.linear = LinearDepthItem->isChecked();
+    inputs.probePending = pendingProbe_.has_value();
     return inputs;
 }
 

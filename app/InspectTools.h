@@ -29,12 +29,14 @@ class StatePanel;
 
 // What the tools add to a frame's inputs: a frame looks different when one
 // of these changes (the panels lie over the frame and do not change it).
+// A pending probe needs a frame too: the history is taken as it is drawn.
 struct InspectInputs {
     bool depthView = false;
     DepthViewOptions depthOptions;
+    bool probePending = false;
     bool operator==(const InspectInputs& o) const
     {
-        return depthView == o.depthView && depthOptions == o.depthOptions;
+        return depthView == o.depthView && depthOptions == o.depthOptions && probePending == o.probePending;
     }
     bool operator!=(const InspectInputs& o) const { return !(*this == o); }
 };

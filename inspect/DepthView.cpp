@@ -123,8 +123,13 @@ QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, 
     }
 
     constexpr int kDark = 16, kLight = 240;  // a white pixel would look like "nothing"
-    const double span = range.farthest - range.nearest;
-    const double scale = span > 0.0 ? (kLight - kDark) / span : 0.0;
+    constexpr QRgb kMiddle = qRgb((kDark + kLight) / 2, (kDark + kLight) / 2, (kDark + kLight) / 2);
+    // Stored depth: integer steps, (d - lowest) * multiplier / 2^32 runs from 0 to the grey span.
+    const std::uint32_t span = range.anyWritten ? highest - lowest : 0;
+    const std::uint64_t multiplier = span ? (static_cast<std::uint64_t>(kLight - kDark) << 32) / span : 0;
+    // Eye distance: one division per pixel.
+    const double distanceSpan = range.farthest - range.nearest;
+    const double distanceScale = distanceSpan > 0.0 ? (kLight - kDark) / distanceSpan : 0.0;
 
     QImage picture(client.width, client.height, QImage::Format_RGB32);
     for (int y = 0; y < client.height; ++y) {
@@ -136,8 +141,21 @@ QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, 
                 out[x] = kClearMarkerColour;
                 continue;
             }
-            const int grey = span > 0.0 ? kDark + static_cast<int>(std::lround((unit(d) - range.nearest) * scale))
-                                        : (kDark + kLight) / 2;
+            int grey;
+            if (linear) {
+                if (distanceSpan <= 0.0) {
+                    out[x] = kMiddle;
+                    continue;
+                }
+                grey = kDark + static_cast<int>(((*linear)(WindowDepth(d)) - range.nearest) * distanceScale + 0.5);
+            } else {
+                if (span == 0) {
+                    out[x] = kMiddle;
+                    continue;
+                }
+                grey = kDark + static_cast<int>((static_cast<std::uint64_t>(d - lowest) * multiplier +
+                                                 (std::uint64_t{1} << 31)) >> 32);
+            }
             out[x] = qRgb(grey, grey, grey);
         }
     }
