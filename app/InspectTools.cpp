@@ -83,9 +83,11 @@ void InspectTools::Probe(const QPointF& pos)
 void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
                                const FontBases& fonts)
 {
+    if (client.Empty())
+        return;  // no frame follows, and the context may not be current
     if (DepthViewItem->isChecked())
         clearDepth_ = CurrentClearDepth();
-    if (!pendingProbe_ || client.Empty())
+    if (!pendingProbe_)
         return;
     // Taken from the state this frame starts with, so the history tells
     // exactly what the frame about to be shown does at the pixel.

@@ -134,7 +134,7 @@ QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, 
     QImage picture(client.width, client.height, QImage::Format_RGB32);
     for (int y = 0; y < client.height; ++y) {
         const std::uint32_t* row = depth.data() + static_cast<std::size_t>(y) * client.width;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(client.height - 1 - y));
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < client.width; ++x) {
             const std::uint32_t d = row[x];
             if (d == storedClear) {
@@ -173,7 +173,9 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
     const QString clear = QStringLiteral("Löschwert ") + number(range.clear);
 
     QPainter painter(&picture);
-    painter.scale(scale, scale);
+    // The picture's rows run from the bottom, as GL's do.
+    painter.translate(0, picture.height());
+    painter.scale(scale, -scale);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
@@ -221,15 +223,25 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     QImage picture = DepthPicture(depth, client, storedClear, options.linear ? &eye : nullptr, range);
     PaintDepthLegend(picture, range, scale, locale);
 
-    // Plain pixel rectangle over the whole frame: no per-fragment test,
-    // rows top first (negative zoom from the top edge).
-    for (GLenum cap : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_BLEND, GL_ALPHA_TEST, GL_FOG,
-                       GL_TEXTURE_1D, GL_TEXTURE_2D, GL_COLOR_LOGIC_OP, GL_DITHER})
-        glDisable(cap);
+    // Up as a texture and across with a blit: llvmpipe's glDrawPixels of a
+    // frame this size costs several frames, this about two copies.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 picture.constBits());
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glPixelZoom(1.0f, -1.0f);
-    glWindowPos2i(0, client.height);
-    glDrawPixels(client.width, client.height, GL_BGRA, GL_UNSIGNED_BYTE, picture.constBits());
+    glBlitFramebuffer(0, 0, client.width, client.height, 0, 0, client.width, client.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.ReadFramebuffer());
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &texture);
     return range;
 }
 

@@ -52,12 +52,13 @@ private:
     double near_, far_;
 };
 
-// The grey picture (rows top first, the legend not yet painted).
+// The grey picture, rows from the bottom as GL counts them (the legend not
+// yet painted).
 QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range);
 
-// Paints the legend into the picture's bottom right corner. scale: device
-// pixels per logical pixel.
+// Paints the legend into the bottom right corner of a picture whose rows run
+// from the bottom. scale: device pixels per logical pixel.
 void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
 
 // The whole view on the current context: reads the depth of the frame in the

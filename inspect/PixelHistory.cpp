@@ -286,7 +286,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
 
     GLStateGuard guard;
     const Framebuffer replay(client.width, client.height);
-    const Framebuffer scratch(client.width, client.height);
+    const Framebuffer scratch(client.width, client.height, false);  // depth and stencil only
     if (!replay.Complete() || !scratch.Complete())
         return history;
     glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
