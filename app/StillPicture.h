@@ -39,6 +39,9 @@ namespace kalv {
 // and sets its value when the window gathers the frame's inputs; every
 // value starts at 0, the tool's "off".
 enum class ToolInput : std::size_t {
+    DepthView,     // "Tiefenpuffer anzeigen"
+    LinearDepth,   // "Tiefe linear anzeigen"
+    ProbePending,  // a pixel history waits for the next frame
     Count
 };
 

@@ -27,6 +27,7 @@ class QTimer;
 namespace kalv {
 
 class DrawingSurface;
+class InspectTools;
 class SceneMenu;
 class SpinEdit;
 
@@ -66,6 +67,8 @@ public:
     DrawingSurface* Surface() const { return Surface_; }
     // The drawing area's context menu (right click), where the tools add their items.
     SceneMenu* ContextMenu() const { return SceneMenu_; }
+    // Depth view, GL state panel and pixel history (all off at start).
+    InspectTools* Inspect() const { return Inspect_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
@@ -166,6 +169,7 @@ private:
     ViewState ViewState_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     SceneMenu* SceneMenu_ = nullptr;
+    InspectTools* Inspect_ = nullptr;
     std::unique_ptr<RenderContext> RC;
     GlyphLists Glyphs_;
     QString ContextError_;
