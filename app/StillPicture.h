@@ -40,6 +40,9 @@ namespace kalv {
 // value starts at 0, the tool's "off".
 enum class ToolInput : std::size_t {
     TextPercent,  // "Textgröße": the glyph lists' size
+    DepthView,     // "Tiefenpuffer anzeigen"
+    LinearDepth,   // "Tiefe linear anzeigen"
+    ProbePending,  // a pixel history waits for the next frame
     Count
 };
 

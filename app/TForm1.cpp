@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "DrawingSurface.h"
 #include "FullScreen.h"
+#include "InspectTools.h"
 #include "Layout.h"
 #include "PictureFile.h"
 #include "SceneMenu.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
     SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
+    Inspect_ = new InspectTools(*SceneMenu_, *Surface_, *client, [this] { FormPaint(); });
     BuildProjectorItems();
 
     FormCreate(contextRequest);
@@ -411,6 +413,10 @@ FrameInputs TForm1::CurrentFrameInputs(const FieldValues& fields) const
 {
     ToolView tools;  // the tools' parts of the picture go here
     tools[ToolInput::TextPercent] = TextPercent_ - 100;  // 0 at the designed size
+    const InspectInputs inspect = Inspect_->FrameInputs();
+    tools[ToolInput::DepthView] = inspect.depthView;
+    tools[ToolInput::LinearDepth] = inspect.depthOptions.linear;
+    tools[ToolInput::ProbePending] = inspect.probePending;
     return GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
 }
 
@@ -424,9 +430,13 @@ bool TForm1::RenderFrame(const FrameInputs& inputs, const FieldValues& fields)
         Glyphs_.Follow(GlyphScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = current ? inputs.client : ClientSize{};
+    Inspect_->BeforeFrame(ViewState_, fields, client, Glyphs_.Bases());
     // Besides drawing, DrawFrame copies the fields into ViewState_ (Speed,
     // Value1-3): the speed read in this frame drives the next tick.
-    return DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr);
+    if (!DrawFrame(ViewState_, fields, client, Glyphs_.Bases(), kCheckGLErrors ? &GLErrors_ : nullptr))
+        return false;
+    Inspect_->AfterFrame(ViewState_, client);
+    return true;
 }
 
 void TForm1::Present(const FrameInputs& inputs)

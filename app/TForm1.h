@@ -31,6 +31,7 @@ class QTimer;
 namespace kalv {
 
 class DrawingSurface;
+class InspectTools;
 class SceneMenu;
 class SpinEdit;
 
@@ -79,6 +80,8 @@ public:
     // the glyph lists and remembers it for the next start.
     int TextPercent() const { return TextPercent_; }
     void SetTextPercent(int percent);
+    // Depth view, GL state panel and pixel history (all off at start).
+    InspectTools* Inspect() const { return Inspect_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
@@ -192,6 +195,7 @@ private:
     QAction* LeaveFullScreenKey_ = nullptr;      // Esc, only while full screen
     std::vector<QAction*> FullScreenOnlyItems_;  // the menu bar's reach, in the context menu
     int TextPercent_ = 100;
+    InspectTools* Inspect_ = nullptr;
     std::unique_ptr<RenderContext> RC;
     GlyphLists Glyphs_;
     QString ContextError_;

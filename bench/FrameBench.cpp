@@ -7,13 +7,17 @@
 #include "BenchSetup.h"
 #include "DrawingSurface.h"
 #include "Headless.h"
+#include "InspectTools.h"
+#include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QAction>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -258,6 +262,107 @@ void StillCpu(benchmark::State& run, ClientSize size)
     }
 }
 
+// ---- the tools that look into the frame ------------------------------------------
+
+// Switches a tool without the redraw the window makes on a toggle.
+void SetTool(QAction* item, bool on)
+{
+    const QSignalBlocker quiet(item);
+    item->setChecked(on);
+}
+
+// The window tick with and without the depth view, alternating within each
+// iteration so both meet the same load. Target: with it at most 1.25 times without.
+void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size, bool linear)
+{
+    auto form = OpenWindow(size);
+    if (!HasSize(*form, size, run))
+        return;
+    form->State() = MovingState(example);
+    InspectTools& tools = *form->Inspect();
+    SetTool(tools.LinearDepthItem, linear);
+    for (int i = 0; i < 3; ++i)
+        form->Timer1Timer();
+    double offMs = 0.0, onMs = 0.0;
+    auto tick = [&] {
+        const Clock::time_point t0 = Clock::now();
+        form->Timer1Timer();
+        form->MakeContextCurrent();
+        glFinish();
+        return Ms(t0, Clock::now());
+    };
+    for (auto _ : run) {
+        SetTool(tools.DepthViewItem, false);
+        offMs += tick();
+        SetTool(tools.DepthViewItem, true);
+        const double on = tick();
+        onMs += on;
+        run.SetIterationTime(on / 1000.0);
+    }
+    SetTool(tools.DepthViewItem, false);
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["without_view_ms"] = offMs / n;
+    run.counters["ratio_to_without"] = onMs / offMs;
+}
+
+// The running program's CPU per second with the state panel shown and
+// hidden, alternating in spells of a few seconds. Target: at most 2 % more.
+void StatePanelCpu(benchmark::State& run, std::int8_t example, ClientSize size)
+{
+    auto form = OpenWindow(size);
+    if (!HasSize(*form, size, run))
+        return;
+    form->State() = MovingState(example);
+    InspectTools& tools = *form->Inspect();
+    constexpr int kSeconds = 4;
+    auto spell = [&](bool panel) {
+        tools.StateItem->setChecked(panel);
+        QCoreApplication::processEvents();
+        const double cpuStart = ProcessCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        form->Timer1->start();
+        QEventLoop loop;
+        QTimer::singleShot(kSeconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        form->Timer1->stop();
+        return (ProcessCpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0);
+    };
+    double off = 0.0, on = 0.0;
+    for (auto _ : run) {
+        off += spell(false);
+        on += spell(true);
+        run.SetIterationTime(2.0 * kSeconds);
+    }
+    tools.StateItem->setChecked(false);
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["cpu_s_per_s_without"] = off / n;
+    run.counters["cpu_s_per_s_with"] = on / n;
+    run.counters["ratio_to_without"] = on / off;
+}
+
+// One pixel history of a torus pixel, headless. Target: within 150 ms.
+void PixelHistoryTime(benchmark::State& run, std::int8_t example, ClientSize size)
+{
+    HeadlessTarget target(size);
+    ViewState state = MovingState(example);
+    const FieldValues fields;
+    for (int i = 0; i < 3; ++i) {
+        AdvanceRotation(state);
+        target.Draw(state, fields);
+    }
+    // On the left pair's red ring, left of the centre: 30 tan 25 units span half the height.
+    const double pixelsPerUnit = (size.height / 2.0) / (30.0 * 0.46630765815);
+    const int x = static_cast<int>(size.width / 2.0 - 2.5 * pixelsPerUnit);
+    const int y = size.height / 2;
+    std::size_t steps = 0;
+    for (auto _ : run) {
+        const PixelHistory history = TakePixelHistory(target, state, fields, x, y);
+        steps = history.steps.size();
+    }
+    run.counters["steps"] = static_cast<double>(steps);
+}
+
 std::string Name(const char* kind, std::int8_t example, ClientSize size)
 {
     static const std::map<int, std::string> names{{0, "none"}, {1, "6.1"}, {2, "6.2"}, {3, "6.3"}, {11, "6.4"}, {12, "6.5"}};
@@ -293,6 +398,22 @@ void RegisterAll()
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
+
+    const ClientSize large{1920, 1080};
+    for (bool linear : {false, true})
+        benchmark::RegisterBenchmark(Name(linear ? "depth_view_linear" : "depth_view", kExample62, large).c_str(),
+                                     DepthViewFrame, kExample62, large, linear)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->UseManualTime();
+    benchmark::RegisterBenchmark(Name("state_panel_cpu", kExample62, large).c_str(), StatePanelCpu, kExample62, large)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(2);
+    benchmark::RegisterBenchmark(Name("pixel_history", kExample62, large).c_str(), PixelHistoryTime, kExample62, large)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void UseColour(const Vec4& colour)
 
 }  // namespace
 
-void DrawChurch(GLenum mode)
+void DrawChurch(GLenum mode, ObjectMarker* marker)
 {
     // Modelled with z up; turn it upright on the caller's matrix.
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
@@ -30,15 +30,27 @@ void DrawChurch(GLenum mode)
     const float towerSide = T + 0.5f;
 
     UseColour(WallGrey);
-    DrawBox(mode, 0, 0, 0, L, B, H);
-    DrawBox(mode, towerX, -towerY, 0, towerSide, towerSide, TH);
-    DrawBox(mode, towerX, towerY, 0, towerSide, towerSide, TH);
+    {
+        MarkedObject part(marker, "Kirche: Schiff");
+        DrawBox(mode, 0, 0, 0, L, B, H);
+    }
+    {
+        MarkedObject part(marker, "Kirche: Türme");
+        DrawBox(mode, towerX, -towerY, 0, towerSide, towerSide, TH);
+        DrawBox(mode, towerX, towerY, 0, towerSide, towerSide, TH);
+    }
 
     UseColour(RoofRed);
-    DrawRoof(mode, 0, 0, H, L, B, D, 3, 3, 0);
-    const float inset = 0.5f * T + 0.25f;  // half the tower side: a pyramid
-    DrawRoof(mode, towerX, -towerY, TH, towerSide, towerSide, TH + SH, inset, inset, 0);
-    DrawRoof(mode, towerX, towerY, TH, towerSide, towerSide, TH + SH, inset, inset, 0);
+    {
+        MarkedObject part(marker, "Kirche: Dach");
+        DrawRoof(mode, 0, 0, H, L, B, D, 3, 3, 0);
+    }
+    {
+        MarkedObject part(marker, "Kirche: Turmspitzen");
+        const float inset = 0.5f * T + 0.25f;  // half the tower side: a pyramid
+        DrawRoof(mode, towerX, -towerY, TH, towerSide, towerSide, TH + SH, inset, inset, 0);
+        DrawRoof(mode, towerX, towerY, TH, towerSide, towerSide, TH + SH, inset, inset, 0);
+    }
 }
 
 }  // namespace kalv

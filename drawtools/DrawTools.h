@@ -3,6 +3,8 @@
 // box and roof solids and the church. They take plain numbers, never touch
 // the matrix stack, and save/restore only the few states noted per routine.
 
+#include "ObjectMarker.h"
+
 #include <GL/gl.h>
 
 #include <string>
@@ -11,9 +13,11 @@
 namespace kalv {
 
 // List bases of the two glyph blocks built at start-up; 0 means "not built".
+// Marker: set only while a tool takes the frame apart object by object.
 struct FontBases {
     GLuint FontBase15 = 0;
     GLuint FontBase20 = 0;
+    ObjectMarker* Marker = nullptr;
 };
 
 // Builds 256 display lists from listBase on: list listBase + c draws the
@@ -44,7 +48,8 @@ void DrawBox(GLenum mode, float x, float y, float z, float w, float d, float h);
 void DrawRoof(GLenum mode, float x, float y, float z, float w, float d, float h,
               float a, float b, float r);
 
-// The church of the culling example, turned upright on the caller's matrix.
-void DrawChurch(GLenum mode);
+// The church of the culling example, turned upright on the caller's matrix;
+// marker, when given, hears the names of its parts.
+void DrawChurch(GLenum mode, ObjectMarker* marker = nullptr);
 
 }  // namespace kalv

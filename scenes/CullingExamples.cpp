@@ -24,11 +24,14 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
     static const std::string kSphere = Text("  Im Würfelinneren befindet sich eine blaue Kugel.");
     static const std::string kEven = Text("Value1 gerade:        glCullFace(GL_FRONT)");
     static const std::string kOdd = Text("            ungerade:    glCullFace(GL_FRONT_AND_BACK)");
-    DrawText2D(fonts.FontBase15, kHeads, -7, -5);
-    DrawText2D(fonts.FontBase15, kTitle, -10, -8);
-    DrawText2D(fonts.FontBase15, kSphere, -7, -8.8);
-    DrawText2D(fonts.FontBase15, kEven, -5, -11);
-    DrawText2D(fonts.FontBase15, kOdd, -5, -11.8);
+    {
+        MarkedObject text(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase15, kHeads, -7, -5);
+        DrawText2D(fonts.FontBase15, kTitle, -10, -8);
+        DrawText2D(fonts.FontBase15, kSphere, -7, -8.8);
+        DrawText2D(fonts.FontBase15, kEven, -5, -11);
+        DrawText2D(fonts.FontBase15, kOdd, -5, -11.8);
+    }
 
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT1);
@@ -50,7 +53,10 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
     ObliqueLookAt();
     glTranslatef(-8.0f, 0.0f, 0.0f);
     RotateByState(state);
-    glutSolidCube(6.0);
+    {
+        MarkedObject cube(fonts.Marker, "Würfel links");
+        glutSolidCube(6.0);
+    }
     glPopMatrix();
 
     glPushMatrix();
@@ -59,10 +65,16 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
     glTranslatef(8.0f, 0.0f, 0.0f);
     RotateByState(state);
     glEnable(GL_CULL_FACE);
-    glutSolidCube(6.0);
+    {
+        MarkedObject cube(fonts.Marker, "Würfel rechts");
+        glutSolidCube(6.0);
+    }
     glDisable(GL_CULL_FACE);
     Material(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, MatBlue);
-    glutSolidSphere(1.0, 30, 30);
+    {
+        MarkedObject sphere(fonts.Marker, "Kugel");
+        glutSolidSphere(1.0, 30, 30);
+    }
     glPopMatrix();
 }
 
@@ -71,9 +83,12 @@ void DrawExample65(const ViewState& state, const FontBases& fonts)
     static const std::string kTitle = Text(ExampleTitle(kExample65));
     static const std::string kEven = Text("Value1  gerade:      glCullFace(GL_BACK)");
     static const std::string kOdd = Text("             ungerade:  glCullFace(GL_FRONT)");
-    DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);
-    DrawText2D(fonts.FontBase15, kEven, -5, -10);
-    DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+    {
+        MarkedObject text(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);
+        DrawText2D(fonts.FontBase15, kEven, -5, -10);
+        DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+    }
 
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT1);
@@ -85,7 +100,7 @@ void DrawExample65(const ViewState& state, const FontBases& fonts)
     ObliqueLookAt();
     glTranslatef(0.0f, -5.0f, 10.0f);
     RotateByState(state);
-    DrawChurch(GL_POLYGON);
+    DrawChurch(GL_POLYGON, fonts.Marker);
     glPopMatrix();
 }
 

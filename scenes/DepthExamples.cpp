@@ -54,15 +54,21 @@ std::string FormatClearDepth(double d, const QLocale& locale)
     return out;
 }
 
-void DrawTori()
+void DrawTori(ObjectMarker* marker, std::string_view side)
 {
     Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
-    glutSolidTorus(0.6, 2.0, 100, 100);
+    {
+        MarkedObject torus(marker, marker ? "Torus rot" + std::string(side) : std::string());
+        glutSolidTorus(0.6, 2.0, 100, 100);
+    }
 
     Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatBlue);
     glTranslatef(-2.8f, 0.0f, 0.0f);
     glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
-    glutSolidTorus(0.6, 2.0, 100, 100);
+    {
+        MarkedObject torus(marker, marker ? "Torus blau" + std::string(side) : std::string());
+        glutSolidTorus(0.6, 2.0, 100, 100);
+    }
 }
 
 void DrawExample61(const ViewState& state, const FontBases& fonts)
@@ -70,9 +76,12 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     static const std::string kTitle = Text(ExampleTitle(kExample61));
     static const std::string kEven = Text("Value1 gerade:        glEnable(GL_DEPTH_TEST)");
     static const std::string kOdd = Text("            ungerade:    glDisable(GL_DEPTH_TEST)");
-    DrawText2D(fonts.FontBase15, kTitle, -3, -8);
-    DrawText2D(fonts.FontBase15, kEven, -5, -10);
-    DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+    {
+        MarkedObject text(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase15, kTitle, -3, -8);
+        DrawText2D(fonts.FontBase15, kEven, -5, -10);
+        DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+    }
 
     if (IsOdd(state.Value1))
         glDisable(GL_DEPTH_TEST);
@@ -97,13 +106,19 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     glPushMatrix();
     glTranslatef(0.0f, -4.0f, 0.0f);
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
-    gluCylinder(quadric.get(), 3.0, 0.0, 8.0, 100, 50);  // open cone, apex up
+    {
+        MarkedObject cone(fonts.Marker, "Kegel");
+        gluCylinder(quadric.get(), 3.0, 0.0, 8.0, 100, 50);  // open cone, apex up
+    }
     glPopMatrix();
 
     Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatGreen);
     glPushMatrix();
     glTranslatef(-1.0f, 0.0f, -5.0f);
-    gluSphere(quadric.get(), 2.0, 50, 50);
+    {
+        MarkedObject sphere(fonts.Marker, "Kugel");
+        gluSphere(quadric.get(), 2.0, 50, 50);
+    }
     glPopMatrix();
 }
 
@@ -112,9 +127,12 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
     static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
     static const std::string kTitle = Text(ExampleTitle(kExample62));
     static const std::string kFoot = Text("z-Buffer aktiviert und deaktiviert");
-    DrawText2D(fonts.FontBase15, kHeads, -8, -7);
-    DrawText2D(fonts.FontBase15, kTitle, -7, -10);
-    DrawText2D(fonts.FontBase20, kFoot, -7, -15);
+    {
+        MarkedObject text(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase15, kHeads, -8, -7);
+        DrawText2D(fonts.FontBase15, kTitle, -7, -10);
+        DrawText2D(fonts.FontBase20, kFoot, -7, -15);
+    }
 
     EnableLight1();
     ShinyFront();
@@ -124,7 +142,7 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
     glPushMatrix();
     glTranslatef(-4.5f, 0.0f, 0.0f);
     RotateByState(state);
-    DrawTori();
+    DrawTori(fonts.Marker, " links");
     glPopMatrix();
 
     glDisable(GL_DEPTH_TEST);
@@ -132,7 +150,7 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
     glPushMatrix();
     glTranslatef(4.5f, 0.0f, 0.0f);
     RotateByState(state);
-    DrawTori();
+    DrawTori(fonts.Marker, " rechts");
     glPopMatrix();
 }
 
@@ -144,11 +162,14 @@ void DrawExample63(const ViewState& state, const FontBases& fonts)
     static const std::string kParameter = Text(" Parameter = ");
 
     const double d = ClearDepthFor(state.Value1);
-    DrawText2D(fonts.FontBase15, kTitle, -7, -8);
-    DrawText2D(fonts.FontBase15, kLine1, -7, -10);
-    DrawText2D(fonts.FontBase15, kLine2, -7, -11);
-    DrawText2D(fonts.FontBase15, kParameter, -5, -11.8);
-    DrawText2D(fonts.FontBase15, FormatClearDepth(d), -1, -11.8);
+    {
+        MarkedObject text(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase15, kTitle, -7, -8);
+        DrawText2D(fonts.FontBase15, kLine1, -7, -10);
+        DrawText2D(fonts.FontBase15, kLine2, -7, -11);
+        DrawText2D(fonts.FontBase15, kParameter, -5, -11.8);
+        DrawText2D(fonts.FontBase15, FormatClearDepth(d), -1, -11.8);
+    }
 
     EnableLight1();
     glEnable(GL_DEPTH_TEST);
@@ -158,7 +179,7 @@ void DrawExample63(const ViewState& state, const FontBases& fonts)
     glPushMatrix();
     RotateByState(state);  // before the translation: the pair swings round the origin
     glTranslatef(-4.5f, 0.0f, 0.0f);
-    DrawTori();
+    DrawTori(fonts.Marker);
     glPopMatrix();
 }
 

@@ -18,7 +18,10 @@ const char* ExampleTitle(std::int8_t exampleId)
 void DrawExample(const ViewState& state, const FontBases& fonts)
 {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
-    DrawText2D(fonts.FontBase20, kProgramTitle, -4.0, 10.0);
+    {
+        MarkedObject title(fonts.Marker, "Text");
+        DrawText2D(fonts.FontBase20, kProgramTitle, -4.0, 10.0);
+    }
 
     switch (state.ExampleId) {
     case kExample61: DrawExample61(state, fonts); break;

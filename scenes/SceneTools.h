@@ -19,7 +19,8 @@ void Material(GLenum face, GLenum pname, const Vec4& value);
 // UTF-8 source text as the Windows-1252 bytes the glyph lists expect.
 std::string Text(std::string_view utf8);
 
-void DrawTori();
+// side: appended to the tori's names ("Torus rot links") where a frame has two pairs.
+void DrawTori(ObjectMarker* marker = nullptr, std::string_view side = {});
 void DrawExample61(const ViewState& state, const FontBases& fonts);
 void DrawExample62(const ViewState& state, const FontBases& fonts);
 void DrawExample63(const ViewState& state, const FontBases& fonts);

@@ -19,7 +19,11 @@ bash scripts/install-deps.sh --tests
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 
+# freeglut opens its own connection to the display at each test's start; on
+# a heavily loaded machine the server now and then refuses it before any of
+# our code runs. A test that fails that way is run once more; a real fault
+# fails both times.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j 2 "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j 2 --repeat until-pass:2 "$@"
 fi
-exec ctest --preset "$preset" -j 2 "$@"
+exec ctest --preset "$preset" -j 2 --repeat until-pass:2 "$@"

@@ -191,11 +191,12 @@ std::string DifferingPixels(const QImage& a, const QImage& b, int tolerance = 0)
            ": " + QString::number(a.pixel(first), 16).toStdString() + " vs " + QString::number(b.pixel(first), 16).toStdString();
 }
 
-// Waits until the window has presented n more frames.
+// n timer ticks, each drawing where the picture can still change (a still
+// picture is drawn twice after a change and then left on screen).
 void WaitFrames(TForm1& form, int n)
 {
-    QSignalSpy presented(&form, &TForm1::FramePresented);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presented.count() >= n; }, 5000));
+    for (int i = 0; i < n; ++i)
+        form.Timer1Timer();
 }
 
 TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)

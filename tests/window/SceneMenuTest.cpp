@@ -19,12 +19,13 @@ protected:
     QPoint SceneCentre() const { return QPoint(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2); }
 };
 
-TEST_F(SceneMenuTest, WithoutItemsARightClickOpensNothing)
+TEST(SceneMenuAlone, WithoutItemsItStaysClosed)
 {
-    form.ContextMenu()->Menu()->clear();
-    QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
-    QTest::qWait(100);
-    EXPECT_FALSE(form.ContextMenu()->Menu()->isVisible());
+    QWidget window;
+    SceneMenu menu(&window);
+    menu.Popup(QPoint(10, 10));
+    QTest::qWait(50);
+    EXPECT_FALSE(menu.Menu()->isVisible());
 }
 
 TEST_F(SceneMenuTest, RightClickOnTheSceneOpensTheMenuThere)
@@ -40,18 +41,18 @@ TEST_F(SceneMenuTest, RightClickOnTheSceneOpensTheMenuThere)
 
 TEST_F(SceneMenuTest, ShortcutsWorkWhileASpinFieldOrTheSceneHasTheFocus)
 {
-    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"), QKeySequence(Qt::CTRL | Qt::Key_J));
     QSignalSpy toggled(item, &QAction::toggled);
 
     form.activateWindow();
     form.Wert1->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000));
-    QTest::keyClick(form.Wert1, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(form.Wert1, Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(toggled.count(), 1);
     EXPECT_TRUE(item->isChecked());
 
     form.Surface()->requestActivate();
-    QTest::keyClick(form.Surface(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(form.Surface(), Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(toggled.count(), 2);
     EXPECT_FALSE(item->isChecked());
 }

@@ -1,0 +1,126 @@
+#include "InspectTools.h"
+
+#include "DrawingSurface.h"
+#include "StateReading.h"
+#include "HistoryPanel.h"
+#include "SceneMenu.h"
+#include "StatePanel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace kalv {
+
+InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), surface_(surface), area_(area), redraw_(std::move(redraw)),
+      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+{
+    DepthViewItem = menu.AddToggle(QStringLiteral("Tiefenpuffer anzeigen"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    LinearDepthItem = menu.AddToggle(QStringLiteral("Tiefe linear anzeigen"));
+    StateItem = menu.AddToggle(QStringLiteral("GL-Zustand anzeigen"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    HistoryItem = menu.AddItem(QStringLiteral("Pixel-Geschichte"));
+
+
+    connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
+    connect(LinearDepthItem, &QAction::toggled, this, [this] {
+        if (DepthViewItem->isChecked())
+            redraw_();
+    });
+    connect(StateItem, &QAction::toggled, this, [this](bool on) {
+        if (on) {
+            statePanel_->Restart();
+            redraw_();
+        } else {
+            statePanel_->hide();
+        }
+    });
+    connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
+    connect(&surface_, &DrawingSurface::pointerPressed, this, &InspectTools::OnPointerPressed);
+    area.installEventFilter(this);
+}
+
+InspectInputs InspectTools::FrameInputs() const
+{
+    InspectInputs inputs;
+    inputs.depthView = DepthViewItem->isChecked();
+    inputs.depthOptions.linear = LinearDepthItem->isChecked();
+    inputs.probePending = pendingProbe_.has_value();
+    return inputs;
+}
+
+void InspectTools::Arm(bool armed)
+{
+    // Esc ends the probing mode wherever the focus is (a spin field, the GL
+    // surface); the key is watched only while the mode is on.
+    if (armed && !armed_)
+        QCoreApplication::instance()->installEventFilter(this);
+    else if (!armed && armed_)
+        QCoreApplication::instance()->removeEventFilter(this);
+    armed_ = armed;
+    surface_.setCursor(armed ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void InspectTools::OnPointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::LeftButton)
+        return;
+    if (armed_ || (modifiers & Qt::ControlModifier))
+        Probe(pos);
+}
+
+void InspectTools::Probe(const QPointF& pos)
+{
+    Arm(false);
+    pendingProbe_ = QPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+    redraw_();
+}
+
+void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
+                               const FontBases& fonts)
+{
+    if (client.Empty())
+        return;  // no frame follows, and the context may not be current
+    if (DepthViewItem->isChecked())
+        clearDepth_ = CurrentClearDepth();
+    if (!pendingProbe_)
+        return;
+    // Taken from the state this frame starts with, so the history tells
+    // exactly what the frame about to be shown does at the pixel.
+    const double ratio = surface_.devicePixelRatio();
+    const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
+    const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
+    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y);
+}
+
+void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
+{
+    if (DepthViewItem->isChecked()) {
+        DepthViewOptions options;
+        options.linear = LinearDepthItem->isChecked();
+        ShowDepthView(client, clearDepth_, options, surface_.devicePixelRatio());
+    }
+    if (StateItem->isChecked())
+        statePanel_->ShowLines(DescribeState(ReadStateForPanel(), state));
+    if (pendingProbe_ && lastHistory_) {
+        historyPanel_->ShowHistory(*lastHistory_, *pendingProbe_);
+        pendingProbe_.reset();
+    }
+}
+
+bool InspectTools::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &area_ && event->type() == QEvent::Resize)
+        statePanel_->PlaceAtRightEdge();
+    if (armed_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Arm(false);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kalv

@@ -1,0 +1,86 @@
+#pragma once
+// The three tools that look inside the frame, as the window offers them:
+// items in the drawing area's context menu with window-wide shortcuts, the
+// depth view drawn over the frame, the GL state panel and the pixel history.
+// All are off until chosen; the window calls BeforeFrame and AfterFrame
+// around each frame and otherwise knows nothing of them.
+
+#include "DepthView.h"
+#include "PixelHistory.h"
+#include "Render.h"
+#include "ViewState.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace kalv {
+
+class DrawingSurface;
+class HistoryPanel;
+class SceneMenu;
+class StatePanel;
+
+// What the tools add to a frame's inputs: a frame looks different when one
+// of these changes (the panels lie over the frame and do not change it).
+// A pending probe needs a frame too: the history is taken as it is drawn.
+struct InspectInputs {
+    bool depthView = false;
+    DepthViewOptions depthOptions;
+    bool probePending = false;
+    bool operator==(const InspectInputs& o) const
+    {
+        return depthView == o.depthView && depthOptions == o.depthOptions && probePending == o.probePending;
+    }
+    bool operator!=(const InspectInputs& o) const { return !(*this == o); }
+};
+
+class InspectTools : public QObject {
+    Q_OBJECT
+public:
+    // area: the widget the drawing surface fills, parent of the panels.
+    // redraw: draws and presents a frame now, without advancing the motion.
+    InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
+
+    void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+    void AfterFrame(const ViewState& state, ClientSize client);
+
+    InspectInputs FrameInputs() const;
+
+    // Probes the pixel under pos (the surface's logical pixels) with the next frame.
+    void Probe(const QPointF& pos);
+
+    QAction* DepthViewItem = nullptr;
+    QAction* LinearDepthItem = nullptr;
+    QAction* StateItem = nullptr;
+    QAction* HistoryItem = nullptr;
+    StatePanel* StateView() const { return statePanel_; }
+    HistoryPanel* HistoryView() const { return historyPanel_; }
+    bool ProbeArmed() const { return armed_; }
+    const std::optional<PixelHistory>& LastHistory() const { return lastHistory_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnPointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Arm(bool armed);
+
+    DrawingSurface& surface_;
+    QWidget& area_;
+    std::function<void()> redraw_;
+    StatePanel* statePanel_;
+    HistoryPanel* historyPanel_;
+    bool armed_ = false;
+    double clearDepth_ = 1.0;
+    std::optional<QPoint> pendingProbe_;  // logical pixel of the surface
+    std::optional<PixelHistory> lastHistory_;
+};
+
+}  // namespace kalv

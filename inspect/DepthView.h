@@ -1,0 +1,74 @@
+#pragma once
+// The depth view: replaces the picture of the frame just drawn by its depth
+// buffer. Written pixels are grey, stretched between the nearest and the
+// farthest depth written in this frame (near dark, far light); pixels that
+// still hold the clear value get one colour that is not grey. A legend in
+// the bottom right corner, which no control group reaches, gives the range.
+
+#include "Render.h"
+
+#include <QImage>
+#include <QLocale>
+
+#include <cstdint>
+#include <vector>
+
+namespace kalv {
+
+struct DepthViewOptions {
+    bool linear = false;  // grey by eye distance instead of stored depth
+    bool operator==(const DepthViewOptions& o) const { return linear == o.linear; }
+};
+
+// The colour of pixels that still hold the clear value.
+inline constexpr QRgb kClearMarkerColour = qRgb(40, 150, 255);
+
+struct DepthRange {
+    bool linear = false;
+    bool anyWritten = false;
+    double nearest = 0.0;   // stored depth, or eye distance in scene units when linear
+    double farthest = 0.0;
+    double clear = 1.0;     // the clear value in the same unit
+};
+
+// The depth buffer of the current read framebuffer as GL stores it, rows
+// from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
+std::vector<std::uint32_t> ReadDepthBuffer(ClientSize client);
+
+// The value a clear to `clearDepth` leaves in a 24-bit depth buffer, read
+// back the same way (cleared in a private 1 x 1 framebuffer).
+std::uint32_t StoredClearValue(double clearDepth);
+
+// What the projection and depth range on the context make of a stored
+// depth: the eye distance along the view axis, perspective or parallel.
+class EyeDistance {
+public:
+    EyeDistance();  // reads GL_PROJECTION_MATRIX and GL_DEPTH_RANGE
+    EyeDistance(const double projection[16], double rangeNear, double rangeFar);
+    double operator()(double windowDepth) const;
+
+private:
+    double m10_, m11_, m14_, m15_;
+    double near_, far_;
+};
+
+// The grey picture, rows from the bottom as GL counts them (the legend not
+// yet painted).
+QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
+                    const EyeDistance* linear, DepthRange& range);
+
+// Paints the legend into the bottom right corner of a picture whose rows run
+// from the bottom. scale: device pixels per logical pixel.
+void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
+
+// The whole view on the current context: reads the depth of the frame in the
+// current draw framebuffer, draws the picture over it, and leaves every GL
+// state as it was. clearDepth: the clear value the frame cleared with (read
+// before the frame; examples change it while drawing).
+DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale = 1.0,
+                         const QLocale& locale = QLocale());
+
+// The clear depth the next clear will use.
+double CurrentClearDepth();
+
+}  // namespace kalv

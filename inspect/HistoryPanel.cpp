@@ -1,0 +1,95 @@
+#include "HistoryPanel.h"
+
+#include "HistoryText.h"
+#include "OverlayStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kalv {
+namespace {
+
+constexpr int kGap = 3;     // free pixels between the probed pixel and each bar
+constexpr int kBar = 7;     // bar length
+constexpr int kOffset = 16; // panel corner away from the pixel
+
+}  // namespace
+
+HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
+{
+    MakeOverlay(this);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 4, 8);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("<b>Pixel-Geschichte</b>"), this);
+    auto* close = new QToolButton(this);
+    close->setText(QStringLiteral("×"));
+    close->setToolTip(QStringLiteral("Schließen"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &HistoryPanel::Close);
+    head->addWidget(title);
+    head->addStretch();
+    head->addWidget(close);
+    column->addLayout(head);
+    text_ = new QLabel(this);
+    text_->setTextFormat(Qt::PlainText);
+    column->addWidget(text_);
+
+    for (QWidget*& bar : bars_) {
+        bar = new QWidget(area);
+        bar->setAttribute(Qt::WA_NativeWindow);
+        bar->setAutoFillBackground(true);
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
+        bar->setPalette(palette);
+        bar->hide();
+    }
+    hide();
+}
+
+void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
+{
+    text_->setText(DescribeHistory(history).join(QLatin1Char('\n')));
+    adjustSize();
+
+    // Left of, right of, above and below the pixel, on its row and column.
+    const int x = pixel.x(), y = pixel.y();
+    bars_[0]->setGeometry(x - kGap - kBar, y, kBar, 1);
+    bars_[1]->setGeometry(x + kGap + 1, y, kBar, 1);
+    bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
+    bars_[3]->setGeometry(x, y + kGap + 1, 1, kBar);
+    for (QWidget* bar : bars_) {
+        bar->show();
+        bar->raise();
+    }
+
+    // Below right of the pixel, flipped where the area ends.
+    const QWidget* area = parentWidget();
+    int left = x + kOffset, top = y + kOffset;
+    if (left + width() > area->width())
+        left = std::max(0, x - kOffset - width());
+    if (top + height() > area->height())
+        top = std::max(0, y - kOffset - height());
+    move(left, top);
+    show();
+    raise();
+}
+
+void HistoryPanel::Close()
+{
+    hide();
+    for (QWidget* bar : bars_)
+        bar->hide();
+}
+
+QString HistoryPanel::Text() const
+{
+    return text_->text();
+}
+
+}  // namespace kalv

@@ -1,0 +1,34 @@
+#pragma once
+// The pixel history on screen: a small native panel near the probed pixel,
+// and a crosshair of four short native bars around the pixel (the pixel
+// itself stays visible; nothing is drawn into the GL frame).
+
+#include "PixelHistory.h"
+
+#include <QFrame>
+#include <QPoint>
+
+#include <array>
+
+class QLabel;
+class QWidget;
+
+namespace kalv {
+
+class HistoryPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit HistoryPanel(QWidget* area);
+
+    // pixel: the probed pixel in the area's logical coordinates.
+    void ShowHistory(const PixelHistory& history, QPoint pixel);
+    void Close();
+    QString Text() const;
+    const std::array<QWidget*, 4>& CrosshairBars() const { return bars_; }
+
+private:
+    QLabel* text_;
+    std::array<QWidget*, 4> bars_{};
+};
+
+}  // namespace kalv

@@ -1,0 +1,111 @@
+#include "StatePanel.h"
+
+#include "OverlayStyle.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kalv {
+namespace {
+
+constexpr int kEdgeMargin = 8;
+const QColor kHighlight(255, 214, 90);
+
+}  // namespace
+
+StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
+    : QFrame(parent), highlight_(hold), fade_(new QTimer(this))
+{
+    MakeOverlay(this);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(1);
+    fade_->setSingleShot(true);
+    connect(fade_, &QTimer::timeout, this, &StatePanel::Repaint);
+    hide();
+}
+
+void StatePanel::ShowLines(const std::vector<StateLine>& lines)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    while (names_.size() < lines.size()) {
+        const int row = static_cast<int>(names_.size());
+        names_.push_back(new QLabel(this));
+        auto* value = new QLabel(this);
+        value->setAutoFillBackground(true);
+        values_.push_back(value);
+        grid->addWidget(names_.back(), row, 0);
+        grid->addWidget(value, row, 1);
+    }
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (names_[i]->text() != lines[i].name)
+            names_[i]->setText(lines[i].name);
+        if (values_[i]->text() != lines[i].value)
+            values_[i]->setText(lines[i].value);
+        texts.push_back(lines[i].value);
+    }
+    highlight_.Update(texts, ChangeHighlight::Clock::now());
+    Repaint();
+    if (isHidden()) {
+        adjustSize();
+        PlaceAtRightEdge();
+        show();
+        raise();
+    }
+}
+
+void StatePanel::Restart()
+{
+    highlight_.Reset();
+    Repaint();
+}
+
+void StatePanel::PlaceAtRightEdge()
+{
+    if (QWidget* area = parentWidget())
+        move(std::max(0, area->width() - width() - kEdgeMargin), kEdgeMargin);
+}
+
+QString StatePanel::Name(int line) const
+{
+    return names_.at(static_cast<std::size_t>(line))->text();
+}
+
+QString StatePanel::Value(int line) const
+{
+    return values_.at(static_cast<std::size_t>(line))->text();
+}
+
+bool StatePanel::IsHighlighted(int line) const
+{
+    // What the panel shows, not what it should show.
+    return values_.at(static_cast<std::size_t>(line))->palette().color(QPalette::Window) == kHighlight;
+}
+
+void StatePanel::Repaint()
+{
+    const auto now = ChangeHighlight::Clock::now();
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const bool on = highlight_.Highlighted(i, now);
+        QPalette palette = values_[i]->palette();
+        const QColor wanted = on ? kHighlight : this->palette().color(QPalette::Window);
+        if (palette.color(QPalette::Window) != wanted) {
+            palette.setColor(QPalette::Window, wanted);
+            values_[i]->setPalette(palette);
+        }
+    }
+    if (const auto next = highlight_.NextFade(now)) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - now).count() + 1;
+        fade_->start(static_cast<int>(wait));
+    } else {
+        fade_->stop();
+    }
+}
+
+}  // namespace kalv

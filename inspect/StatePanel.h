@@ -1,0 +1,44 @@
+#pragma once
+// The GL state panel: a native panel at the right edge of the drawing area
+// with one line per value, name then value. A value that changed since the
+// previous frame is highlighted for about two seconds.
+
+#include "ChangeHighlight.h"
+#include "StateReading.h"
+
+#include <QFrame>
+
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace kalv {
+
+class StatePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold = std::chrono::seconds(2));
+
+    void ShowLines(const std::vector<StateLine>& lines);
+    // Forget the last reading: after the panel was hidden, the next reading
+    // is a fresh start, not a change.
+    void Restart();
+    // Keeps the panel at the right edge of its parent.
+    void PlaceAtRightEdge();
+
+    int LineCount() const { return static_cast<int>(values_.size()); }
+    QString Name(int line) const;
+    QString Value(int line) const;
+    bool IsHighlighted(int line) const;
+
+private:
+    void Repaint();
+
+    ChangeHighlight highlight_;
+    std::vector<QLabel*> names_;
+    std::vector<QLabel*> values_;
+    QTimer* fade_;
+};
+
+}  // namespace kalv

@@ -1,0 +1,163 @@
+// The depth view on headless frames: grey levels follow the depths GL
+// stored, the clear-value colour marks exactly the pixels still holding the
+// clear value, and the linear mode turns depth into eye distance in both
+// projections.
+
+#include "DepthView.h"
+#include "Headless.h"
+#include "Probe.h"
+#include "Scenes.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <vector>
+
+namespace kalv {
+namespace {
+
+constexpr ClientSize kSize{640, 480};
+// The legend's corner (bottom right, GL rows from the bottom) is left out of pixel checks.
+constexpr int kLegendWidth = 210, kLegendHeight = 90;
+
+bool InLegend(int x, int y)
+{
+    return x >= kSize.width - kLegendWidth && y < kLegendHeight;
+}
+
+class DepthViewTest : public ::testing::Test {
+protected:
+    // Draws the frames (the last one with the view) and returns the stored
+    // depths of the last frame as floats, read before the view replaced it.
+    std::vector<float> Draw(std::int8_t example, int value1, int frames, const DepthViewOptions& options = {})
+    {
+        state.ExampleId = example;
+        for (int i = 0; i + 1 < frames; ++i)
+            target.Draw(state, FieldValues{1, value1, 0, 0});
+        target.Context().MakeCurrent();
+        const double clear = CurrentClearDepth();
+        target.Draw(state, FieldValues{1, value1, 0, 0});
+        std::vector<float> depth(static_cast<std::size_t>(kSize.width) * kSize.height);
+        glReadPixels(0, 0, kSize.width, kSize.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        range = ShowDepthView(kSize, clear, options, 1.0, QLocale(QLocale::German));
+        glFinish();
+        image = target.Image();
+        return depth;
+    }
+    Rgb At(int x, int y) const
+    {
+        const QRgb c = image.pixel(x, kSize.height - 1 - y);
+        return Rgb{qRed(c), qGreen(c), qBlue(c)};
+    }
+
+    HeadlessTarget target{kSize};
+    ViewState state;
+    DepthRange range;
+    QImage image;
+};
+
+const Rgb kMarker{qRed(kClearMarkerColour), qGreen(kClearMarkerColour), qBlue(kClearMarkerColour)};
+
+// 6.3 at -40 clears to 0.9760 from its second frame on: the tori are cut
+// where they reach behind it, and the text (at 0.9764) is gone.
+TEST_F(DepthViewTest, MarkerColourExactlyWhereTheClearValueIsLeftAndGreyElsewhereInDepthOrder)
+{
+    const std::vector<float> depth = Draw(kExample63, -40, 3);
+    const float clear = depth[0];  // a corner nothing reaches
+    EXPECT_NEAR(clear, 0.976, 1e-6);
+    EXPECT_NEAR(range.clear, 0.976, 1e-6);
+
+    int written = 0;
+    std::vector<std::pair<float, int>> greyByDepth;
+    for (int y = 0; y < kSize.height; ++y)
+        for (int x = 0; x < kSize.width; ++x) {
+            if (InLegend(x, y))
+                continue;
+            const float d = depth[static_cast<std::size_t>(y) * kSize.width + x];
+            const Rgb c = At(x, y);
+            if (d == clear) {
+                ASSERT_EQ(c, kMarker) << "(" << x << ", " << y << ") holds the clear value";
+                continue;
+            }
+            ++written;
+            ASSERT_TRUE(c.r == c.g && c.g == c.b) << c << " at (" << x << ", " << y << ") is not grey";
+            greyByDepth.emplace_back(d, c.r);
+        }
+    ASSERT_GT(written, 1000);
+    std::sort(greyByDepth.begin(), greyByDepth.end());
+    for (std::size_t i = 1; i < greyByDepth.size(); ++i)
+        ASSERT_LE(greyByDepth[i - 1].second, greyByDepth[i].second) << "depth " << greyByDepth[i].first;
+    // Stretched: the nearest pixel is dark, the farthest light.
+    EXPECT_LT(greyByDepth.front().second, 30);
+    EXPECT_GT(greyByDepth.back().second, 225);
+    EXPECT_NEAR(range.nearest, greyByDepth.front().first, 1e-6);
+    EXPECT_NEAR(range.farthest, greyByDepth.back().first, 1e-6);
+    EXPECT_LT(range.farthest, 0.976);
+}
+
+// 6.2 at rest: the left pair (depth test on) writes depth, the right pair
+// (depth test off) none. The blue torus of the left pair lies in the
+// xz-plane: the nearest point of its tube is at z = +2.6, 27.4 units from the
+// eye whatever the projection.
+class LinearDepthTest : public DepthViewTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // Window depth back to eye distance (near 1, far 100), written out for each projection.
+    double Distance(double depth) const
+    {
+        return GetParam() ? 100.0 / (100.0 - depth * 99.0) : 1.0 + depth * 99.0;
+    }
+};
+
+TEST_P(LinearDepthTest, EyeDistanceInSceneUnitsInEitherProjection)
+{
+    state.Perspective = GetParam();
+    DepthViewOptions linear;
+    linear.linear = true;
+    const std::vector<float> depth = Draw(kExample62, 0, 2, linear);
+    ASSERT_TRUE(range.anyWritten);
+    EXPECT_TRUE(range.linear);
+    EXPECT_NEAR(range.nearest, 27.4, 0.02);
+
+    double farthest = 0.0;
+    for (float d : depth)
+        if (d < 1.0f)
+            farthest = std::max(farthest, Distance(d));
+    EXPECT_NEAR(range.farthest, farthest, 1e-3);
+
+    // Linear grey: a pixel's grey sits where its distance sits in the range.
+    int checked = 0;
+    for (int y = 0; y < kSize.height; y += 3)
+        for (int x = 0; x < kSize.width; x += 3) {
+            const float d = depth[static_cast<std::size_t>(y) * kSize.width + x];
+            if (d >= 1.0f || InLegend(x, y))
+                continue;
+            const double share = (Distance(d) - range.nearest) / (range.farthest - range.nearest);
+            EXPECT_NEAR(At(x, y).r, 16 + share * 224, 1.01) << "(" << x << ", " << y << ")";
+            ++checked;
+        }
+    EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projections, LinearDepthTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Perspective" : "Parallel";
+                         });
+
+TEST(EyeDistanceTest, InvertsBothProjections)
+{
+    // gluPerspective(50, 4/3, 1, 100) and glOrtho(.., 1, 100): column-major entries 10, 11, 14, 15.
+    const double perspective[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -101.0 / 99.0, -1, 0, 0, -200.0 / 99.0, 0};
+    const double parallel[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2.0 / 99.0, 0, 0, 0, -101.0 / 99.0, 1};
+    const EyeDistance p(perspective, 0.0, 1.0), o(parallel, 0.0, 1.0);
+    for (double distance : {1.0, 2.0, 30.0, 33.56, 99.0}) {
+        const double perspectiveDepth = (100.0 / 99.0) * (1.0 - 1.0 / distance);
+        const double parallelDepth = (distance - 1.0) / 99.0;
+        EXPECT_NEAR(p(perspectiveDepth), distance, 1e-9 * distance);
+        EXPECT_NEAR(o(parallelDepth), distance, 1e-9 * distance);
+    }
+}
+
+}  // namespace
+}  // namespace kalv

@@ -1,0 +1,162 @@
+// Every tool that looks into a frame must leave the frames that follow
+// exactly as they would have been: the examples hand GL state on from frame
+// to frame (clear depth, culling, depth test, materials). Each tool is used
+// in the middle of carry-over sequences, which are then compared pixel for
+// pixel - and state by state - with the same sequences never touched.
+
+#define GL_GLEXT_PROTOTYPES 1
+#include "DepthView.h"
+#include "StateReading.h"
+#include "Headless.h"
+#include "PixelHistory.h"
+#include "Scenes.h"
+
+#include <GL/glext.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kalv {
+namespace {
+
+constexpr ClientSize kSize{400, 300};
+
+struct Step {
+    int example;
+    int value1;
+};
+
+// Applied around one frame: before (state the frame starts with) and after
+// (the frame drawn, not yet presented).
+struct Tool {
+    std::string name;
+    std::function<void(HeadlessTarget&, const ViewState&, const FieldValues&)> before;
+    std::function<void(HeadlessTarget&, const ViewState&)> after;
+};
+
+std::vector<Tool> Tools()
+{
+    auto clearDepth = std::make_shared<double>(1.0);
+    return {
+        {"DepthView",
+         [clearDepth](HeadlessTarget&, const ViewState&, const FieldValues&) { *clearDepth = CurrentClearDepth(); },
+         [clearDepth](HeadlessTarget& t, const ViewState&) { ShowDepthView(t.Size(), *clearDepth, {}); }},
+        {"LinearDepthView",
+         [clearDepth](HeadlessTarget&, const ViewState&, const FieldValues&) { *clearDepth = CurrentClearDepth(); },
+         [clearDepth](HeadlessTarget& t, const ViewState&) {
+             DepthViewOptions linear;
+             linear.linear = true;
+             ShowDepthView(t.Size(), *clearDepth, linear);
+         }},
+        {"StatePanel", {}, [](HeadlessTarget&, const ViewState& s) { DescribeState(ReadStateForPanel(), s); }},
+        {"PixelHistory",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             TakePixelHistory(t, s, f, kSize.width / 2 - 40, kSize.height / 2);
+         },
+         {}},
+    };
+}
+
+// The GL state a frame can hand on, and what the tools touch, as numbers.
+std::vector<double> StateSnapshot()
+{
+    std::vector<double> out;
+    auto ints = [&](GLenum what, int n) {
+        GLint v[16] = {};
+        glGetIntegerv(what, v);
+        out.insert(out.end(), v, v + n);
+    };
+    auto doubles = [&](GLenum what, int n) {
+        GLdouble v[16] = {};
+        glGetDoublev(what, v);
+        out.insert(out.end(), v, v + n);
+    };
+    for (GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_LIGHT1, GL_SCISSOR_TEST, GL_STENCIL_TEST,
+                       GL_BLEND, GL_NORMALIZE, GL_AUTO_NORMAL, GL_TEXTURE_2D})
+        out.push_back(glIsEnabled(cap));
+    for (GLenum e : {GL_DEPTH_FUNC, GL_CULL_FACE_MODE, GL_FRONT_FACE, GL_DEPTH_WRITEMASK, GL_MATRIX_MODE,
+                     GL_LIST_BASE, GL_DRAW_FRAMEBUFFER_BINDING, GL_READ_FRAMEBUFFER_BINDING, GL_RENDERBUFFER_BINDING,
+                     GL_DRAW_BUFFER, GL_READ_BUFFER, GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT, GL_LIGHT_MODEL_TWO_SIDE,
+                     GL_STENCIL_WRITEMASK, GL_CURRENT_RASTER_POSITION_VALID})
+        ints(e, 1);
+    ints(GL_VIEWPORT, 4);
+    ints(GL_SCISSOR_BOX, 4);
+    ints(GL_COLOR_WRITEMASK, 4);
+    doubles(GL_DEPTH_CLEAR_VALUE, 1);
+    doubles(GL_COLOR_CLEAR_VALUE, 4);
+    doubles(GL_CURRENT_COLOR, 4);
+    doubles(GL_CURRENT_RASTER_POSITION, 4);
+    doubles(GL_MODELVIEW_MATRIX, 16);
+    doubles(GL_PROJECTION_MATRIX, 16);
+    doubles(GL_ZOOM_X, 1);
+    doubles(GL_ZOOM_Y, 1);
+    for (GLenum face : {GL_FRONT, GL_BACK})
+        for (GLenum what : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR}) {
+            GLfloat v[4] = {};
+            glGetMaterialfv(face, what, v);
+            out.insert(out.end(), v, v + 4);
+        }
+    return out;
+}
+
+class ToolsLeaveFramesTest : public ::testing::TestWithParam<std::size_t> {};
+
+// 6.3 leaves a clear depth below 1, 6.5 with an odd value front-face culling;
+// both reach 6.1 and 6.2. The tool is used on the frames marked `tool`.
+TEST_P(ToolsLeaveFramesTest, FramesAfterTheToolAreTheFramesWithoutIt)
+{
+    const Tool tool = Tools().at(GetParam());
+    struct Frame {
+        Step step;
+        bool tool;
+    };
+    const std::vector<Frame> sequence{
+        {{kExample63, -40}, false}, {{kExample63, -40}, true},  {{kExample65, 1}, false},
+        {{kExample65, 1}, true},    {{kExample65, 1}, true},    {{kExample65, 1}, false},
+        {{kExample61, 0}, false},   {{kExample62, 0}, false},   {{kExample64, 1}, true},
+        {{kExample62, 0}, false},   {{kExample63, 5}, false},
+    };
+
+    HeadlessTarget touched(kSize), untouched(kSize);
+    ViewState a, b;
+    for (ViewState* s : {&a, &b}) {
+        s->Moving = true;
+        s->RotAxis[0] = s->RotAxis[1] = 1.0f;
+    }
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        const Frame& f = sequence[i];
+        const FieldValues fields{1, f.step.value1, 0, 0};
+        for (ViewState* s : {&a, &b}) {
+            s->ExampleId = static_cast<std::int8_t>(f.step.example);
+            s->RotAngle += 7.0f;
+        }
+        touched.Context().MakeCurrent();
+        if (f.tool && tool.before) {
+            const std::vector<double> beforeTool = StateSnapshot();
+            tool.before(touched, a, fields);
+            EXPECT_EQ(StateSnapshot(), beforeTool) << tool.name << " changed GL state before frame " << i;
+        }
+        ASSERT_TRUE(touched.Draw(a, fields));
+        const std::vector<double> beforeTool = StateSnapshot();
+        if (f.tool && tool.after) {
+            tool.after(touched, a);
+            glFinish();
+        }
+        EXPECT_EQ(StateSnapshot(), beforeTool) << tool.name << " changed GL state in frame " << i;
+        ASSERT_TRUE(untouched.Draw(b, fields));
+
+        if (f.tool && tool.after)
+            continue;  // a frame the tool itself drew over
+        EXPECT_TRUE(touched.Image() == untouched.Image()) << tool.name << ": frame " << i << " differs";
+    }
+    touched.Context().MakeCurrent();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << tool.name << " left a GL error";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, 4),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return Tools().at(info.param).name; });
+
+}  // namespace
+}  // namespace kalv
