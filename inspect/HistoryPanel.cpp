@@ -23,6 +23,7 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
 {
     MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAccessibleName(QStringLiteral("Pixel-Geschichte"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 4, 8);
     auto* head = new QHBoxLayout;

@@ -30,7 +30,10 @@ TEST_F(InspectToolsTest, RightClickOffersTheToolsAllOff)
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
     QStringList captions;
     for (QAction* item : menu->actions())
-        captions << item->text();
+        // The other tools' items (saving a picture) share the menu.
+        if (item == Tools().DepthViewItem || item == Tools().LinearDepthItem || item == Tools().StateItem ||
+            item == Tools().HistoryItem)
+            captions << item->text();
     EXPECT_EQ(captions, (QStringList{"Tiefenpuffer anzeigen", "Tiefe linear anzeigen", "GL-Zustand anzeigen",
                                      "Pixel-Geschichte"}));
     EXPECT_EQ(Tools().DepthViewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
