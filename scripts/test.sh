@@ -10,8 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset=default
+attempts=2
 if [ "${1:-}" = "--sanitize" ]; then
   preset=sanitize
+  # LeakSanitizer's stop-the-world tracer now and then dies with signal 11
+  # at a test's exit after every assertion has passed ("Tracer caught
+  # signal 11"), at times twice in a row under load.
+  attempts=3
   shift
 fi
 
@@ -24,6 +29,6 @@ cmake --build --preset "$preset"
 # our code runs. A test that fails that way is run once more; a real fault
 # fails both times.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j 2 --repeat until-pass:2 "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j 2 --repeat until-pass:$attempts "$@"
 fi
-exec ctest --preset "$preset" -j 2 --repeat until-pass:2 "$@"
+exec ctest --preset "$preset" -j 2 --repeat until-pass:$attempts "$@"
