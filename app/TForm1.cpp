@@ -3,7 +3,7 @@
 #include "Animation.h"
 #include "DrawingSurface.h"
 #include "FullScreen.h"
-#include "InspectTools.h"
+#include "LookInsideTools.h"
 #include "Layout.h"
 #include "PictureFile.h"
 #include "SceneMenu.h"

@@ -7,7 +7,7 @@
 #include "BenchSetup.h"
 #include "DrawingSurface.h"
 #include "Headless.h"
-#include "InspectTools.h"
+#include "LookInsideTools.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"

@@ -1,4 +1,4 @@
-#include "InspectTools.h"
+#include "LookInsideTools.h"
 
 #include "DrawingSurface.h"
 #include "StateReading.h"

@@ -4,7 +4,7 @@
 
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
-#include "InspectTools.h"
+#include "LookInsideTools.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
