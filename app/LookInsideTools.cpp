@@ -36,7 +36,7 @@ InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& ar
             statePanel_->Restart();
             redraw_();
         } else {
-            statePanel_->hide();
+            statePanel_->Withdraw();
         }
     });
     connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
@@ -51,6 +51,20 @@ InspectInputs InspectTools::FrameInputs() const
     inputs.depthOptions.linear = LinearDepthItem->isChecked();
     inputs.probePending = pendingProbe_.has_value();
     return inputs;
+}
+
+std::vector<QWidget*> InspectTools::Panels() const
+{
+    std::vector<QWidget*> panels{statePanel_, historyPanel_};
+    for (QWidget* bar : historyPanel_->CrosshairBars())
+        panels.push_back(bar);
+    return panels;
+}
+
+void InspectTools::SetPanelVisibility(const PanelVisibility& visibility)
+{
+    statePanel_->SetVisibility(visibility);
+    historyPanel_->SetVisibility(visibility);
 }
 
 void InspectTools::Arm(bool armed)
@@ -116,7 +130,14 @@ bool InspectTools::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &area_ && event->type() == QEvent::Resize)
         statePanel_->PlaceAtRightEdge();
-    if (armed_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (armed_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // The armed probe claims Esc before any shortcut on it (full screen's
+        // leave key): the first Esc gives up the probe, the next one leaves.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
         Arm(false);
         return true;
     }

@@ -6,6 +6,7 @@
 // around each frame and otherwise knows nothing of them.
 
 #include "DepthView.h"
+#include "PanelVisibility.h"
 #include "PixelHistory.h"
 #include "Render.h"
 #include "ViewState.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -52,6 +54,11 @@ public:
     void AfterFrame(const ViewState& state, ClientSize client);
 
     InspectInputs FrameInputs() const;
+
+    // Every native widget the tools lay over the frame, for the window to
+    // hide with its controls; visibility then decides what shows.
+    std::vector<QWidget*> Panels() const;
+    void SetPanelVisibility(const PanelVisibility& visibility);
 
     // Probes the pixel under pos (the surface's logical pixels) with the next frame.
     void Probe(const QPointF& pos);

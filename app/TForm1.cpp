@@ -115,6 +115,9 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
     Inspect_ = new InspectTools(*SceneMenu_, *Surface_, *client, [this] { FormPaint(); });
+    for (QWidget* panel : Inspect_->Panels())
+        Overlays_.Add(panel);
+    Inspect_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
     BuildProjectorItems();
 
     FormCreate(contextRequest);

@@ -29,12 +29,14 @@ private:
     std::unique_ptr<RenderContext> context_;
 };
 
-// As at start-up: both blocks at 100 %, built and (outside the timing) deleted.
+// As at start-up: both blocks at the chosen size, built and (outside the
+// timing) deleted. A rebuild should cost about what this costs at its size.
 void StartupBuild(benchmark::State& state)
 {
+    const double scale = static_cast<double>(state.range(0)) / 100.0;
     Context context;
     for (auto _ : state) {
-        GlyphLists lists(1.0);
+        GlyphLists lists(scale);
         benchmark::DoNotOptimize(lists.Bases());
         state.PauseTiming();
         lists = GlyphLists{};
@@ -59,7 +61,12 @@ void Rebuild(benchmark::State& state)
 }  // namespace
 }  // namespace kalv::bench
 
-BENCHMARK(kalv::bench::StartupBuild)->Name("glyph_lists/startup_build/100")->Unit(benchmark::kMillisecond);
+BENCHMARK(kalv::bench::StartupBuild)
+    ->Name("glyph_lists/startup_build")
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(kalv::bench::Rebuild)->Name("glyph_lists/rebuild")->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])

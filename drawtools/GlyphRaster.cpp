@@ -23,9 +23,16 @@ QFont GlyphFont(const std::string& faceName, int pixelHeight)
 
 namespace {
 
-bool IsInk(const QImage& image, int x, int y)
+// Reads scan lines directly: QImage::pixel per pixel was most of the cost of
+// building the lists, and it grows with the square of the text size.
+bool IsInk(QRgb pixel)
 {
-    return qGray(image.pixel(x, y)) < 128;
+    return pixel != 0xFFFFFFFFu && qGray(pixel) < 128;
+}
+
+const QRgb* Row(const QImage& image, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
 GlyphBitmap Rasterise(const QFont& font, const QFontMetrics& metrics, char32_t codePoint)
@@ -56,14 +63,16 @@ GlyphBitmap Rasterise(const QFont& font, const QFontMetrics& metrics, char32_t c
     }
 
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = Row(image, y);
         for (int x = 0; x < image.width(); ++x)
-            if (IsInk(image, x, y)) {
+            if (IsInk(row[x])) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+    }
     if (right < 0)
         return glyph;  // a blank: advance only
 
@@ -76,9 +85,9 @@ GlyphBitmap Rasterise(const QFont& font, const QFontMetrics& metrics, char32_t c
     const int stride = (glyph.width + 7) / 8;
     glyph.bits.assign(static_cast<std::size_t>(stride * glyph.height), 0);
     for (int row = 0; row < glyph.height; ++row) {
-        const int y = bottom - row;  // bottom-up
+        const QRgb* line = Row(image, bottom - row) + left;  // bottom-up
         for (int col = 0; col < glyph.width; ++col)
-            if (IsInk(image, left + col, y))
+            if (IsInk(line[col]))
                 glyph.bits[static_cast<std::size_t>(row * stride + col / 8)] |=
                     static_cast<std::uint8_t>(0x80u >> (col % 8));
     }

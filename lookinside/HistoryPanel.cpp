@@ -65,7 +65,7 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
     bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
     bars_[3]->setGeometry(x, y + kGap + 1, 1, kBar);
     for (QWidget* bar : bars_) {
-        bar->show();
+        visibility_(bar, true);
         bar->raise();
     }
 
@@ -77,15 +77,15 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
     if (top + height() > area->height())
         top = std::max(0, y - kOffset - height());
     move(left, top);
-    show();
+    visibility_(this, true);
     raise();
 }
 
 void HistoryPanel::Close()
 {
-    hide();
+    visibility_(this, false);
     for (QWidget* bar : bars_)
-        bar->hide();
+        visibility_(bar, false);
 }
 
 QString HistoryPanel::Text() const

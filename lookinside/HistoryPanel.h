@@ -3,6 +3,7 @@
 // and a crosshair of four short native bars around the pixel (the pixel
 // itself stays visible; nothing is drawn into the GL frame).
 
+#include "PanelVisibility.h"
 #include "PixelHistory.h"
 
 #include <QFrame>
@@ -19,6 +20,7 @@ class HistoryPanel : public QFrame {
     Q_OBJECT
 public:
     explicit HistoryPanel(QWidget* area);
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
 
     // pixel: the probed pixel in the area's logical coordinates.
     void ShowHistory(const PixelHistory& history, QPoint pixel);
@@ -27,6 +29,7 @@ public:
     const std::array<QWidget*, 4>& CrosshairBars() const { return bars_; }
 
 private:
+    PanelVisibility visibility_ = ShowAsWanted();
     QLabel* text_;
     std::array<QWidget*, 4> bars_{};
 };

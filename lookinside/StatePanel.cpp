@@ -53,12 +53,19 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
     }
     highlight_.Update(texts, ChangeHighlight::Clock::now());
     Repaint();
-    if (isHidden()) {
+    if (!wanted_) {
+        wanted_ = true;
         adjustSize();
         PlaceAtRightEdge();
-        show();
+        visibility_(this, true);
         raise();
     }
+}
+
+void StatePanel::Withdraw()
+{
+    wanted_ = false;
+    visibility_(this, false);
 }
 
 void StatePanel::Restart()

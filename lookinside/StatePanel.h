@@ -4,6 +4,7 @@
 // previous frame is highlighted for about two seconds.
 
 #include "ChangeHighlight.h"
+#include "PanelVisibility.h"
 #include "StateReading.h"
 
 #include <QFrame>
@@ -20,7 +21,12 @@ class StatePanel : public QFrame {
 public:
     explicit StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold = std::chrono::seconds(2));
 
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+
+    // Shows the lines, and the panel if it was withdrawn.
     void ShowLines(const std::vector<StateLine>& lines);
+    // The tool is off: the panel goes, and a frame does not bring it back.
+    void Withdraw();
     // Forget the last reading: after the panel was hidden, the next reading
     // is a fresh start, not a change.
     void Restart();
@@ -35,6 +41,8 @@ public:
 private:
     void Repaint();
 
+    PanelVisibility visibility_ = ShowAsWanted();
+    bool wanted_ = false;  // on screen unless the window keeps its panels hidden
     ChangeHighlight highlight_;
     std::vector<QLabel*> names_;
     std::vector<QLabel*> values_;

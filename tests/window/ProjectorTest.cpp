@@ -3,10 +3,13 @@
 
 #include "DrawingSurface.h"
 #include "Headless.h"
+#include "HistoryPanel.h"
+#include "LookInsideTools.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "StatePanel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -161,6 +164,51 @@ TEST_F(ProjectorTest, AToolPanelThatIsOffStaysOffWhenTheControlsReturn)
     EXPECT_TRUE(off->isVisible());
     form.Overlays().SetWanted(on, false);
     EXPECT_FALSE(on->isVisible());
+}
+
+TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
+{
+    InspectTools& tools = *form.Inspect();
+    form.State().ExampleId = kExample61;
+    tools.StateItem->trigger();
+    const QPoint pixel(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
+    QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, pixel);
+    HistoryPanel* history = tools.HistoryView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && tools.StateView()->isVisible(); }, 3000));
+
+    Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
+    for (QWidget* panel : tools.Panels())
+        EXPECT_FALSE(panel->isVisible());
+    // The panel follows every frame, but a frame does not bring it back.
+    form.State().ExampleId = kExample65;
+    form.FormPaint();
+    EXPECT_FALSE(tools.StateView()->isVisible());
+
+    Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
+    for (QWidget* panel : tools.Panels())
+        EXPECT_TRUE(panel->isVisible());
+
+    // Switched off while hidden, the state panel stays off when the controls return.
+    Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
+    tools.StateItem->trigger();
+    Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
+    EXPECT_FALSE(tools.StateView()->isVisible());
+    EXPECT_TRUE(history->isVisible());
+}
+
+TEST_F(ProjectorTest, InFullScreenEscFirstGivesUpAnArmedProbeThenLeaves)
+{
+    Press(Qt::Key_F11);
+    ASSERT_TRUE(form.IsFullScreenView());
+    form.Inspect()->HistoryItem->trigger();
+    ASSERT_TRUE(form.Inspect()->ProbeArmed());
+
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(form.Inspect()->ProbeArmed());
+    EXPECT_TRUE(form.IsFullScreenView());
+
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(form.IsFullScreenView());
 }
 
 }  // namespace
