@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "CommandLine.h"
+#include "DepthView.h"
 #include "HeadlessRun.h"
 #include "Probe.h"
 #include "Scenes.h"
@@ -93,6 +94,19 @@ TEST(CommandLineProcess, FramesAreConsecutiveTicksNumberedFromOne)
     EXPECT_EQ(f1, QImage(dir.filePath("plain.png")));
     EXPECT_NE(f1, f2);
     EXPECT_EQ(f3, QImage(dir.filePath("at30.png")));
+}
+
+TEST(CommandLineProcess, DepthFramesAreDepthViewsOfConsecutiveTicks)
+{
+    QTemporaryDir dir;
+    const Outcome run = Kalverotinen({"--example", "6.2", "--motion", "z", "--speed", "15", "--size", "320x250",
+                                      "--snapshot", dir.filePath("tiefe.png"), "--depth", "--frames", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage f1(dir.filePath("tiefe-001.png")), f2(dir.filePath("tiefe-002.png"));
+    // Where nothing was drawn, the depth view's colour for the clear value, not the cream.
+    EXPECT_EQ(f1.pixel(0, 0), kalv::kClearMarkerColour);
+    EXPECT_EQ(f2.pixel(0, 0), kalv::kClearMarkerColour);
+    EXPECT_NE(f1, f2);
 }
 
 struct StateCase {
