@@ -34,15 +34,10 @@ QByteArray GLStateJson(const GLStateReadout& s)
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
-int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+namespace {
+
+int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
-    std::unique_ptr<HeadlessTarget> target;
-    try {
-        target = std::make_unique<HeadlessTarget>(options.size);
-    } catch (const GLBindingError& error) {
-        std::fprintf(err, "kalverotinen: %s\n", error.what());
-        return 1;
-    }
     StartState start = StartStateFor(options);
     // A frame as the window shows it, with the depth view over it when asked.
     auto drawShown = [&] {
@@ -96,6 +91,22 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
         std::fprintf(out, "%s\n", PixelHistoryJson(*history, options.size.height).constData());
     }
     return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+{
+    // The context can be lost at any step (the display going away): one
+    // line, and no picture half written, since pictures are read before
+    // their file is opened.
+    try {
+        HeadlessTarget target(options.size);
+        return RunOn(&target, options, out, err);
+    } catch (const GLBindingError& error) {
+        std::fprintf(err, "kalverotinen: %s\n", error.what());
+        return 1;
+    }
 }
 
 }  // namespace kalv
