@@ -41,8 +41,8 @@ public:
     // The whole frame, top row first (for looking at it, not for asserting).
     QImage Image() const;
     // The same as three bytes a pixel, as a picture file stores it: read
-    // straight into the image and turned upright in place, because at
-    // slide sizes each extra copy costs as much as drawing the frame.
+    // straight into the image and turned upright in place, without the
+    // mirrored and converted copies (5 MB each at slide size).
     QImage RgbImage() const;
     ClientSize Size() const { return size_; }
     // Makes the context current with the frame's framebuffer bound, or
