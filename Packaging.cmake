@@ -4,7 +4,7 @@
 # dispatches to them) and the Liberation fonts that stand in for Arial.
 set(CPACK_PACKAGE_NAME kalverotinen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "KALVEROTINEN <kalverotinen@localhost>")
+set(CPACK_PACKAGE_CONTACT "KALVEROTINEN")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tiefentest, Tiefenpuffer und Culling in OpenGL anschaulich")
 set(CPACK_PACKAGE_DESCRIPTION
     "Fünf beleuchtete 3D-Beispiele zeigen, wie OpenGL entscheidet, was sichtbar ist: Tiefentest, Löschwert des Tiefenpuffers und Culling.")

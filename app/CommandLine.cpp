@@ -21,13 +21,6 @@ namespace {
 constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
-struct Example {
-    const char* name;
-    std::int8_t id;
-};
-constexpr Example kExamples[] = {
-    {"6.1", kExample61}, {"6.2", kExample62}, {"6.3", kExample63}, {"6.4", kExample64}, {"6.5", kExample65},
-};
 constexpr const char* kMotions[] = {"none", "x", "y", "z", "all"};
 
 // The parser with every option; help and version are our own so that their
@@ -37,7 +30,7 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
         QStringLiteral("Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
-                       "Ohne --snapshot und --state öffnet sich das Fenster im angegebenen Zustand."));
+                       "Ohne --snapshot, --state und --history öffnet sich das Fenster im angegebenen Zustand."));
     auto add = [&](const QStringList& names, const QString& description, const QString& value = {}) {
         parser->addOption(QCommandLineOption(names, description, value));
     };
@@ -59,8 +52,14 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     add({QStringLiteral("frames")},
         QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben."),
         QStringLiteral("N"));
+    add({QStringLiteral("depth")},
+        QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
     add({QStringLiteral("state")},
         QStringLiteral("Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."));
+    add({QStringLiteral("history")},
+        QStringLiteral("Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
+                       "(Ursprung oben links, y nach unten)."),
+        QStringLiteral("X,Y"));
     return parser;
 }
 
@@ -122,6 +121,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     o.parallel = parser->isSet(QStringLiteral("parallel"));
     o.axes = parser->isSet(QStringLiteral("axes"));
     o.state = parser->isSet(QStringLiteral("state"));
+    o.depth = parser->isSet(QStringLiteral("depth"));
 
     QString error;
     auto value = [&](const char* name) -> std::optional<QString> {
@@ -141,9 +141,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     };
 
     if (const std::optional<QString> text = value("example")) {
-        for (const Example& example : kExamples)
-            if (*text == QLatin1String(example.name))
-                o.example = example.id;
+        for (const std::int8_t id : kExamplesInMenuOrder)
+            if (*text == QLatin1String(ExampleNumber(id)))
+                o.example = id;
         if (!o.example)
             error = OptionError(QStringLiteral("example"), QStringLiteral("\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
     }
@@ -172,6 +172,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QStringLiteral("Dateiname fehlt"));
     }
+    std::optional<QString> historyText = value("history");
+    if (historyText && error.isEmpty()) {
+        static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
+        const QRegularExpressionMatch match = xy.match(*historyText);
+        if (match.hasMatch())
+            o.history = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+        else
+            error = OptionError(QStringLiteral("history"),
+                                QStringLiteral("\"%1\" ist kein Pixel X,Y (zwei ganze Zahlen ab 0)").arg(*historyText));
+    }
     if (const std::optional<QString> text = value("size"); text && error.isEmpty()) {
         static const QRegularExpression wxh(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
         const QRegularExpressionMatch match = wxh.match(*text);
@@ -181,7 +191,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("size"),
                                 QStringLiteral("\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
         else if (!o.Headless())
-            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot oder --state"));
+            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --state oder --history"));
         else
             o.size = ClientSize{w, h};
     }
@@ -195,6 +205,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.frames = *n;
     }
+    if (o.depth && o.snapshot.isEmpty() && error.isEmpty())
+        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot"));
+    if (o.history && error.isEmpty() &&
+        (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
+        error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")
+                                                           .arg(o.history->x())
+                                                           .arg(o.history->y())
+                                                           .arg(o.size.width)
+                                                           .arg(o.size.height));
     if (!error.isEmpty())
         return {std::nullopt, error};
     return {o, {}};

@@ -5,6 +5,7 @@
 
 #include "Render.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +30,12 @@ struct CommandLineOptions {
     QString snapshot;                    // PNG to write; empty: none
     ClientSize size{1280, 1000};
     int frames = 0;                      // consecutive ticks to write; 0: one picture
+    bool depth = false;                  // the snapshot shows the depth view
     bool state = false;                  // print the GL state after the frame
+    std::optional<QPoint> history;       // print this pixel's history; origin top left, y down
 
-    // Drawn without a window: a picture, the GL state, or both.
-    bool Headless() const { return !snapshot.isEmpty() || state; }
+    // Drawn without a window: pictures, the GL state, a pixel's history.
+    bool Headless() const { return !snapshot.isEmpty() || state || history; }
 };
 
 struct ParsedCommandLine {

@@ -1,7 +1,9 @@
 #include "HeadlessRun.h"
 
 #include "Animation.h"
+#include "DepthView.h"
 #include "Headless.h"
+#include "HistoryJson.h"
 #include "PictureFile.h"
 #include "StartState.h"
 
@@ -32,31 +34,45 @@ QByteArray GLStateJson(const GLStateReadout& s)
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
-int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+namespace {
+
+int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
-    std::unique_ptr<HeadlessTarget> target;
-    try {
-        target = std::make_unique<HeadlessTarget>(options.size);
-    } catch (const GLBindingError& error) {
-        std::fprintf(err, "kalverotinen: %s\n", error.what());
-        return 1;
-    }
     StartState start = StartStateFor(options);
+    // A frame as the window shows it, with the depth view over it when asked.
+    auto drawShown = [&] {
+        double clearDepth = 1.0;
+        if (options.depth) {
+            target->Bind();
+            clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
+        }
+        target->Draw(start.view, start.fields);
+        if (options.depth) {
+            target->Bind();
+            ShowDepthView(options.size, clearDepth, DepthViewOptions{});
+        }
+    };
     // As the window after a few ticks without motion: the fields are copied
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
     target->Draw(start.view, start.fields);
-    target->Draw(start.view, start.fields);
+    std::optional<PixelHistory> history;
+    if (options.history) {
+        // Of the frame drawn next, the one the (first) picture shows.
+        const QPoint p = *options.history;
+        history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y());
+    }
+    drawShown();
 
     if (!options.snapshot.isEmpty()) {
         const int count = std::max(options.frames, 1);
         for (int i = 1; i <= count; ++i) {
             if (i > 1) {
                 AdvanceRotation(start.view);  // one timer tick, then its frame
-                target->Draw(start.view, start.fields);
+                drawShown();
             }
             const QString path = options.frames > 0 ? FramePath(options.snapshot, i, count) : options.snapshot;
-            const QString reason = WritePng(target->Image().convertToFormat(QImage::Format_RGB888), path);
+            const QString reason = WritePng(target->RgbImage(), path);
             if (!reason.isEmpty()) {
                 std::fprintf(err, "kalverotinen: --snapshot: %s: %s\n", qPrintable(path), qPrintable(reason));
                 return 1;
@@ -67,7 +83,30 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
         target->Context().MakeCurrent();
         std::fprintf(out, "%s\n", GLStateJson(ReadGLState()).constData());
     }
+    if (history) {
+        if (!history->valid) {
+            std::fprintf(err, "kalverotinen: --history: keine Geschichte für dieses Pixel\n");
+            return 1;
+        }
+        std::fprintf(out, "%s\n", PixelHistoryJson(*history, options.size.height).constData());
+    }
     return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+{
+    // The context can be lost at any step (the display going away): one
+    // line, and no picture half written, since pictures are read before
+    // their file is opened.
+    try {
+        HeadlessTarget target(options.size);
+        return RunOn(&target, options, out, err);
+    } catch (const GLBindingError& error) {
+        std::fprintf(err, "kalverotinen: %s\n", error.what());
+        return 1;
+    }
 }
 
 }  // namespace kalv

@@ -119,7 +119,7 @@ void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
         ShowDepthView(client, clearDepth_, options, surface_.devicePixelRatio());
     }
     if (StateItem->isChecked())
-        statePanel_->ShowLines(DescribeState(ReadStateForPanel(), state));
+        statePanel_->ShowLines(DescribeState(ReadGLState(), state));
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_, *pendingProbe_);
         pendingProbe_.reset();

@@ -483,15 +483,9 @@ QImage TForm1::GrabFrame()
 
 QString TForm1::ProposedPictureName() const
 {
-    QString example;
-    switch (ViewState_.ExampleId) {
-    case kExample61: example = QStringLiteral("Beispiel-6.1"); break;
-    case kExample62: example = QStringLiteral("Beispiel-6.2"); break;
-    case kExample63: example = QStringLiteral("Beispiel-6.3"); break;
-    case kExample64: example = QStringLiteral("Beispiel-6.4"); break;
-    case kExample65: example = QStringLiteral("Beispiel-6.5"); break;
-    default: example = QStringLiteral("KALVEROTINEN"); break;
-    }
+    const char* number = ExampleNumber(ViewState_.ExampleId);
+    const QString example =
+        number ? QStringLiteral("Beispiel-") + QLatin1String(number) : QStringLiteral("KALVEROTINEN");
     return QStringLiteral("%1-Value1-%2.png").arg(example).arg(Wert1->Value());
 }
 

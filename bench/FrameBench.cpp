@@ -363,6 +363,20 @@ void PixelHistoryTime(benchmark::State& run, std::int8_t example, ClientSize siz
     run.counters["steps"] = static_cast<double>(steps);
 }
 
+// The snapshot's read-back of a 1280 x 1000 frame as a PNG writer takes it:
+// four bytes a pixel, mirrored and converted (two more copies of the
+// picture), against three bytes a pixel turned upright in place.
+void SnapshotReadback(benchmark::State& run, bool inPlace)
+{
+    HeadlessTarget target({1280, 1000});
+    ViewState state = MovingState(kExample61);
+    target.Draw(state, FieldValues{});
+    for (auto _ : run) {
+        const QImage image = inPlace ? target.RgbImage() : target.Image().convertToFormat(QImage::Format_RGB888);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 std::string Name(const char* kind, std::int8_t example, ClientSize size)
 {
     static const std::map<int, std::string> names{{0, "none"}, {1, "6.1"}, {2, "6.2"}, {3, "6.3"}, {11, "6.4"}, {12, "6.5"}};
@@ -414,6 +428,13 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
         ->UseRealTime();
+    for (bool inPlace : {false, true})
+        benchmark::RegisterBenchmark(inPlace ? "snapshot_readback/rgb_in_place/1280x1000"
+                                             : "snapshot_readback/rgba_mirrored_converted/1280x1000",
+                                     SnapshotReadback, inPlace)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->UseRealTime();
 }
 
 }  // namespace

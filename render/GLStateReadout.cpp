@@ -23,6 +23,9 @@ GLStateReadout ReadGLState()
     GLboolean twoSide = GL_FALSE;
     glGetBooleanv(GL_LIGHT_MODEL_TWO_SIDE, &twoSide);
     s.twoSide = twoSide == GL_TRUE;
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    s.perspective = projection[11] != 0.0;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The visibility-related GL state of the current context, read with glGet:
 // what the examples set and leave for the next frame. Reading changes nothing.
+// The one reading of it: the command line prints it, the state panel shows it.
 
 #include <string>
 
@@ -15,6 +16,7 @@ struct GLStateReadout {
     unsigned frontFace = 0;     // GLenum
     bool lighting = false;
     bool twoSide = false;       // GL_LIGHT_MODEL_TWO_SIDE
+    bool perspective = true;    // from the projection matrix: w depends on z
 };
 
 // Needs a current context.

@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+
 namespace kalv {
 
 HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
@@ -100,6 +102,19 @@ QImage HeadlessTarget::Image() const
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     return image.mirrored();
+}
+
+QImage HeadlessTarget::RgbImage() const
+{
+    Bind();
+    QImage image(size_.width, size_.height, QImage::Format_RGB888);
+    // QImage pads each row to four bytes, as this alignment makes GL do.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size_.width, size_.height, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+    const qsizetype row = image.bytesPerLine();
+    for (int top = 0, bottom = size_.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.scanLine(top), image.scanLine(top) + row, image.scanLine(bottom));
+    return image;
 }
 
 }  // namespace kalv

@@ -40,15 +40,20 @@ public:
     Rgb Pixel(int x, int y) const;
     // The whole frame, top row first (for looking at it, not for asserting).
     QImage Image() const;
+    // The same as three bytes a pixel, as a picture file stores it: read
+    // straight into the image and turned upright in place, without the
+    // mirrored and converted copies (5 MB each at slide size).
+    QImage RgbImage() const;
     ClientSize Size() const { return size_; }
+    // Makes the context current with the frame's framebuffer bound, or
+    // throws: for tools that read or draw over the frame just drawn.
+    void Bind() const;
     const FontBases& Fonts() const { return fonts_.Bases(); }
     RenderContext& Context() { return *context_; }
 
 private:
     void CreateFramebuffer();
     void DeleteFramebuffer();
-    // Makes the context current with the frame's framebuffer bound, or throws.
-    void Bind() const;
 
     ClientSize size_;
     std::unique_ptr<QOffscreenSurface> surface_;

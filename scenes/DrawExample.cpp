@@ -15,6 +15,18 @@ const char* ExampleTitle(std::int8_t exampleId)
     }
 }
 
+const char* ExampleNumber(std::int8_t exampleId)
+{
+    switch (exampleId) {
+    case kExample61: return "6.1";
+    case kExample62: return "6.2";
+    case kExample63: return "6.3";
+    case kExample64: return "6.4";
+    case kExample65: return "6.5";
+    default: return nullptr;
+    }
+}
+
 void DrawExample(const ViewState& state, const FontBases& fonts)
 {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame

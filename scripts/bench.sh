@@ -26,16 +26,8 @@ done
 run ./build/bench/bench/startup_bench
 
 # A teacher's command: process start to the PNG written, in fresh processes.
-echo "== --snapshot of 6.1 at 1280x1000, process start to PNG written (15 runs, ms) =="
-snapshot=$(mktemp --suffix=.png)
-run bash -c '
-  for i in $(seq 17); do
-    start=$(date +%s%N)
-    "$1" --example 6.1 --size 1280x1000 --snapshot "$2"
-    echo $(( ($(date +%s%N) - start) / 1000000 ))
-  done' _ ./build/bench/app/kalverotinen "$snapshot" | tail -n +3 | sort -n |
-  awk '{ t[NR] = $1 } END { printf "min %d  median %d  max %d\n", t[1], t[int((NR + 1) / 2)], t[NR] }'
-rm -f "$snapshot"
+echo "== --snapshot of 6.1 at 1280x1000, process start to PNG written (17 runs, first 2 dropped) =="
+run bash scripts/bench-start-to-png.sh ./build/bench/app/kalverotinen 17 2
 
 # The machine is a shared VM: medians of three repetitions, not single runs.
 echo "== frames, program start-up =="

@@ -23,7 +23,7 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
     const ParsedCommandLine parsed =
         Parse({"--example", "6.4", "--value1", "-2147483648", "--value2=2147483647", "--value3", "-7", "--motion",
                "all", "--speed", "-3", "--angle", "12.5", "--paused", "--parallel", "--axes", "--snapshot",
-               "out.png", "--size", "640x480", "--frames", "12", "--state"});
+               "out.png", "--size", "640x480", "--frames", "12", "--state", "--depth", "--history", "639,0"});
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     const CommandLineOptions& o = *parsed.options;
     EXPECT_EQ(o.example, kExample64);
@@ -38,6 +38,8 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
     EXPECT_EQ(o.size.width, 640);
     EXPECT_EQ(o.size.height, 480);
     EXPECT_EQ(o.frames, 12);
+    EXPECT_TRUE(o.depth);
+    EXPECT_EQ(o.history, QPoint(639, 0));
     EXPECT_TRUE(o.Headless());
 }
 
@@ -47,7 +49,7 @@ TEST(CommandLineParse, NothingGivenLeavesTheWindowAsItStarts)
     ASSERT_TRUE(parsed.options);
     const CommandLineOptions& o = *parsed.options;
     EXPECT_FALSE(o.example || o.value1 || o.motion || o.speed || o.angle);
-    EXPECT_FALSE(o.paused || o.parallel || o.axes || o.Headless() || o.help || o.version);
+    EXPECT_FALSE(o.paused || o.parallel || o.axes || o.Headless() || o.help || o.version || o.depth || o.history);
     EXPECT_EQ(o.size.width, 1280);
     EXPECT_EQ(o.size.height, 1000);
 }
@@ -90,6 +92,14 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--frames", "3"}, "--frames"},
         {{"--snapshot", ""}, "--snapshot"},
         {{"--paused=yes"}, "--paused"},
+        {{"--depth"}, "--depth"},
+        {{"--state", "--depth"}, "--depth"},
+        {{"--history", "3"}, "--history"},
+        {{"--history", "-1,0"}, "--history"},
+        {{"--history", "1,2,3"}, "--history"},
+        {{"--history", "0,1000"}, "--history"},  // the default frame is 1280x1000
+        {{"--history", "1280,0"}, "--history"},
+        {{"--history", "99,10", "--size", "99x80"}, "--history"},
         {{"stray"}, "stray"},
     };
     for (const BadInput& bad : cases) {
@@ -109,7 +119,7 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
-                               "--frames", "--state"})
+                               "--frames", "--depth", "--state", "--history"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);

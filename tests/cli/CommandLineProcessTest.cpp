@@ -3,10 +3,14 @@
 
 #include "ChildProcess.h"
 #include "CommandLine.h"
+#include "DepthView.h"
 #include "HeadlessRun.h"
+#include "Probe.h"
+#include "Scenes.h"
 
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -49,10 +54,12 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
         {{"--snapshot", file, "--size", "0x0"}, "--size"},
         {{"--snapshot", file, "--value1", "zwei"}, "--value1"},
         {{"--snapshot", file, "--farbe", "rot"}, "--farbe"},
+        {{"--snapshot", file, "--history", "1280,0"}, "--history"},
+        {{"--depth", "--state"}, "--depth"},
     };
     for (const auto& [arguments, option] : cases) {
         const Outcome run = Kalverotinen(arguments);
-        EXPECT_NE(run.exitCode, 0) << option;
+        EXPECT_EQ(run.exitCode, 2) << option;
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(option))) << run.err.toStdString();
         EXPECT_TRUE(Entries(dir).isEmpty()) << option;
@@ -87,6 +94,19 @@ TEST(CommandLineProcess, FramesAreConsecutiveTicksNumberedFromOne)
     EXPECT_EQ(f1, QImage(dir.filePath("plain.png")));
     EXPECT_NE(f1, f2);
     EXPECT_EQ(f3, QImage(dir.filePath("at30.png")));
+}
+
+TEST(CommandLineProcess, DepthFramesAreDepthViewsOfConsecutiveTicks)
+{
+    QTemporaryDir dir;
+    const Outcome run = Kalverotinen({"--example", "6.2", "--motion", "z", "--speed", "15", "--size", "320x250",
+                                      "--snapshot", dir.filePath("tiefe.png"), "--depth", "--frames", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage f1(dir.filePath("tiefe-001.png")), f2(dir.filePath("tiefe-002.png"));
+    // Where nothing was drawn, the depth view's colour for the clear value, not the cream.
+    EXPECT_EQ(f1.pixel(0, 0), kalv::kClearMarkerColour);
+    EXPECT_EQ(f2.pixel(0, 0), kalv::kClearMarkerColour);
+    EXPECT_NE(f1, f2);
 }
 
 struct StateCase {
@@ -142,6 +162,79 @@ TEST(CommandLineProcess, StatePrintsJsonOnStandardOutput)
     const QJsonObject state = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
     EXPECT_EQ(state.value(QStringLiteral("cull_face_mode")), QJsonValue(QStringLiteral("GL_BACK")));
+}
+
+struct HistoryCase {
+    const char* name;
+    QStringList scene;
+    double x, y, z;  // a world point the pixel shows
+    std::function<void(const QJsonArray& fragments)> check;
+};
+
+QJsonArray Of(const QJsonArray& fragments, const QString& object)
+{
+    QJsonArray out;
+    for (const QJsonValue& f : fragments)
+        if (f[QStringLiteral("object")] == object)
+            out.append(f);
+    return out;
+}
+
+// The history's JSON for a pixel found by projecting a point of the scene,
+// and its final colour against the picture the same run wrote.
+TEST(CommandLineProcess, HistoryTellsWhatHappenedAtThePixelAndEndsAsThePictureDoes)
+{
+    constexpr kalv::ClientSize kSize{800, 600};
+    const HistoryCase cases[] = {
+        {"6.2's right pair, drawn without the depth test", {"--example", "6.2"}, 2.5, 0.0, 0.6,
+         [](const QJsonArray& fragments) {
+             const QJsonArray red = Of(fragments, QStringLiteral("Torus rot rechts"));
+             const QJsonArray blue = Of(fragments, QStringLiteral("Torus blau rechts"));
+             ASSERT_FALSE(red.isEmpty());
+             ASSERT_FALSE(blue.isEmpty());
+             for (const QJsonArray& steps : {red, blue})
+                 for (const QJsonValue& f : steps)
+                     EXPECT_EQ(f[QStringLiteral("result")], QStringLiteral("written"));
+             // Drawn last, the blue one is what shows.
+             EXPECT_EQ(fragments.last()[QStringLiteral("object")], QStringLiteral("Torus blau rechts"));
+         }},
+        {"6.3 at -40: the red torus behind the clear depth", {"--example", "6.3", "--value1", "-40"}, -4.5, 2.55, 0.24,
+         [](const QJsonArray& fragments) {
+             const QJsonArray red = Of(fragments, QStringLiteral("Torus rot"));
+             ASSERT_FALSE(red.isEmpty());
+             for (const QJsonValue& f : red) {
+                 EXPECT_EQ(f[QStringLiteral("result")], QStringLiteral("depth-failed"));
+                 const QString facing = f[QStringLiteral("facing")].toString();
+                 EXPECT_TRUE(facing == QStringLiteral("front") || facing == QStringLiteral("back")) << facing.toStdString();
+                 EXPECT_GT(f[QStringLiteral("depth")].toDouble(), 0.976);
+                 EXPECT_NEAR(f[QStringLiteral("stored")].toDouble(), 0.976, 1e-6);
+             }
+         }},
+    };
+    kalv::HeadlessTarget projection(kSize);  // only for finding the pixel
+    QTemporaryDir dir;
+    for (const HistoryCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const kalv::test::Pixel gl = kalv::test::Project(projection, true, test.x, test.y, test.z);
+        const QPoint pixel(gl.x, kSize.height - 1 - gl.y);  // as the command line counts
+        const QString file = dir.filePath(QStringLiteral("bild.png"));
+        const Outcome run = Kalverotinen(QStringList(test.scene) << "--size" << "800x600" << "--snapshot" << file
+                                                                 << "--history"
+                                                                 << QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject history = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+        EXPECT_EQ(history[QStringLiteral("pixel")], (QJsonArray{pixel.x(), pixel.y()}));
+        EXPECT_TRUE(history[QStringLiteral("clear")][QStringLiteral("depth")].isDouble());
+        test.check(history[QStringLiteral("fragments")].toArray());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        const QRgb shown = picture.pixel(pixel);
+        EXPECT_EQ(history[QStringLiteral("final")][QStringLiteral("colour")],
+                  (QJsonArray{qRed(shown), qGreen(shown), qBlue(shown)}))
+            << run.out.toStdString();
+    }
 }
 
 TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)

@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
+#include "LookInsideTools.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StartState.h"
@@ -199,6 +200,21 @@ void WaitFrames(TForm1& form, int n)
         form.Timer1Timer();
 }
 
+// What the program writes with these options at the size of the window's
+// drawing area; empty (and a test failure) when the run failed.
+QImage SnapshotOf(const QStringList& arguments, QSize size, const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("snap.png"));
+    QProcess program;
+    program.setProcessEnvironment(test::ChildEnvironment());
+    program.start(QStringLiteral(KALVEROTINEN_BINARY),
+                  QStringList(arguments) << "--snapshot" << file << "--size"
+                                         << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    return QImage(file);
+}
+
 TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
 {
     const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
@@ -209,20 +225,31 @@ TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("snap.png"));
-    QProcess program;
-    program.setProcessEnvironment(test::ChildEnvironment());
-    program.start(QStringLiteral(KALVEROTINEN_BINARY),
-                  QStringList(arguments) << "--snapshot" << file << "--size"
-                                         << QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()));
-    ASSERT_TRUE(program.waitForFinished(30000));
-    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const QImage snapshot(file);
+    const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
     ASSERT_EQ(snapshot.size(), shown.size());
     // The window's buffer and the offscreen one have different pixel
     // formats, and the software rasteriser's conversions for them round a
     // rare lit pixel differently by one level: a changed state or frame
     // differs by far more.
+    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+}
+
+// The depth view, legend and clear-value colour included.
+TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
+{
+    const QStringList arguments = {"--example", "6.2", "--motion", "y", "--angle", "40", "--paused", "--axes"};
+    ApplyToWindow(Options(arguments), form);
+    form.Inspect()->DepthViewItem->setChecked(true);
+    WaitFrames(form, 3);
+    const QImage shown = form.GrabFrame();
+    ASSERT_FALSE(shown.isNull());
+
+    QTemporaryDir dir;
+    const QImage snapshot = SnapshotOf(QStringList(arguments) << "--depth", shown.size(), dir);
+    ASSERT_EQ(snapshot.size(), shown.size());
+    EXPECT_EQ(snapshot.pixel(0, 0), kClearMarkerColour);
+    // The window's depth buffer has more bits than the offscreen one: a
+    // grey can round one level apart, a missing legend or view cannot.
     EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
 }
 
@@ -258,6 +285,23 @@ QString TakeMessageBox()
         return false;
     }, 3000));  // an empty text says there was none
     return text;
+}
+
+TEST_F(CommandLineWindowTest, SavePictureWithTheDepthViewOnSavesTheDepthView)
+{
+    ApplyToWindow(Options({"--example", "6.2"}), form);
+    WaitFrames(form, 2);
+    const QImage colour = form.GrabFrame();
+    form.Inspect()->DepthViewItem->setChecked(true);
+    WaitFrames(form, 2);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tiefe.png"));
+    ASSERT_TRUE(form.SavePicture(file));
+    const QImage saved(file);
+    EXPECT_EQ(DifferingPixels(saved, form.GrabFrame()), "");
+    EXPECT_NE(DifferingPixels(saved, colour), "");
+    // Cream where nothing was drawn in the colour frame, the clear value's colour in the saved one.
+    EXPECT_EQ(saved.pixel(60, 60), kClearMarkerColour);
 }
 
 TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)

@@ -45,7 +45,7 @@ std::map<QString, QString> Shown(const std::vector<Step>& steps, bool perspectiv
         target.Draw(state, FieldValues{1, s.value1, 0, 0});
     }
     std::map<QString, QString> shown;
-    for (const StateLine& line : DescribeState(ReadStateForPanel(), state, QLocale(QLocale::German)))
+    for (const StateLine& line : DescribeState(ReadGLState(), state, QLocale(QLocale::German)))
         shown[line.name] = line.value;
     return shown;
 }

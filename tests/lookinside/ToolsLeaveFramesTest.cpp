@@ -50,7 +50,7 @@ std::vector<Tool> Tools()
              linear.linear = true;
              ShowDepthView(t.Size(), *clearDepth, linear);
          }},
-        {"StatePanel", {}, [](HeadlessTarget&, const ViewState& s) { DescribeState(ReadStateForPanel(), s); }},
+        {"StatePanel", {}, [](HeadlessTarget&, const ViewState& s) { DescribeState(ReadGLState(), s); }},
         {"PixelHistory",
          [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
              TakePixelHistory(t, s, f, kSize.width / 2 - 40, kSize.height / 2);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads:
 # the menu entry, the AppStream description, the icon and the manual page,
-# which must list every option the program's help lists.
+# which must list every option the program's help lists, the licence, and a
+# screenshot that names one of the README's pictures.
 #   check-installed-tree.sh BUILD_DIR
 set -euo pipefail
 build=$1
+docs=$(cd "$(dirname "$0")/../../docs" && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -14,8 +16,9 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/kalverotinen.svg
 man=$prefix/share/man/man1/kalverotinen.1
+copyright=$prefix/share/doc/kalverotinen/copyright
 
-for f in "$prefix/bin/kalverotinen" "$desktop" "$metainfo" "$icon" "$man"; do
+for f in "$prefix/bin/kalverotinen" "$desktop" "$metainfo" "$icon" "$man" "$copyright"; do
   [ -e "$f" ] || { echo "missing: ${f#"$prefix"/}"; exit 1; }
 done
 desktop-file-validate "$desktop"
@@ -24,10 +27,20 @@ appstreamcli validate --no-net "$metainfo"
 version=$("$prefix/bin/kalverotinen" --version)
 grep -q "<release version=\"${version#kalverotinen }\"" "$metainfo" || { echo "metainfo lacks release ${version}"; exit 1; }
 
-# Every option in the help appears in the manual page.
+grep -q '^MIT License' "$copyright" || { echo "copyright is not the MIT licence"; exit 1; }
+
+# The screenshot's address ends in a picture the docs/ folder has.
+screenshot=$(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
+[ -n "$screenshot" ] || { echo "metainfo has no screenshot"; exit 1; }
+[ -f "$docs/${screenshot##*/}" ] || { echo "screenshot $screenshot is not a picture in docs/"; exit 1; }
+
+# Every option in the help appears in the manual page. The page is read
+# once: grep -q stopping early would end a pipe's writer with SIGPIPE,
+# which pipefail turns into a failure.
+page=$(sed 's/\\-/-/g' "$man")
 missing=0
 for option in $("$prefix/bin/kalverotinen" --help | grep -o -- '--[a-z0-9]*' | sort -u); do
-  if ! sed 's/\\-/-/g' "$man" | grep -q -- "$option"; then
+  if [[ $page != *"$option"* ]]; then
     echo "manual page lacks $option"
     missing=1
   fi

@@ -18,7 +18,8 @@ declared=$(echo "$depends" | names)
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/kalverotinen usr/share/applications/de.kalverotinen.Kalverotinen.desktop \
          usr/share/icons/hicolor/scalable/apps/kalverotinen.svg \
-         usr/share/metainfo/de.kalverotinen.Kalverotinen.metainfo.xml usr/share/man/man1/kalverotinen.1; do
+         usr/share/metainfo/de.kalverotinen.Kalverotinen.metainfo.xml usr/share/man/man1/kalverotinen.1 \
+         usr/share/doc/kalverotinen/copyright; do
   [ -e "$work/root/$f" ] || { echo "package lacks $f"; exit 1; }
 done
 

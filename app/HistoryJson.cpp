@@ -1,0 +1,60 @@
+#include "HistoryJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kalv {
+namespace {
+
+QJsonArray Colour(const ColourRgba& c)
+{
+    return QJsonArray{c.r, c.g, c.b};
+}
+
+QString FacingName(Facing facing)
+{
+    switch (facing) {
+    case Facing::Front: return QStringLiteral("front");
+    case Facing::Back: return QStringLiteral("back");
+    case Facing::None: break;
+    }
+    return QStringLiteral("none");  // text has no facing
+}
+
+QString OutcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Written: return QStringLiteral("written");
+    case Outcome::DepthFailed: return QStringLiteral("depth-failed");
+    case Outcome::Culled: break;
+    }
+    return QStringLiteral("culled");
+}
+
+}  // namespace
+
+QByteArray PixelHistoryJson(const PixelHistory& h, int height)
+{
+    QJsonArray fragments;
+    for (const FragmentStep& s : h.steps) {
+        fragments.append(QJsonObject{
+            {QStringLiteral("object"), QString::fromStdString(s.object)},
+            {QStringLiteral("facing"), FacingName(s.facing)},
+            {QStringLiteral("depth"), s.depth},
+            {QStringLiteral("stored"), s.storedBefore},
+            {QStringLiteral("result"), OutcomeName(s.outcome)},
+        });
+    }
+    const QJsonObject json{
+        {QStringLiteral("pixel"), QJsonArray{h.x, height - 1 - h.y}},
+        {QStringLiteral("clear"), QJsonObject{{QStringLiteral("depth"), h.clearDepth},
+                                              {QStringLiteral("colour"), Colour(h.clearColour)}}},
+        {QStringLiteral("fragments"), fragments},
+        {QStringLiteral("final"), QJsonObject{{QStringLiteral("depth"), h.finalDepth},
+                                              {QStringLiteral("colour"), Colour(h.finalColour)}}},
+    };
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace kalv
