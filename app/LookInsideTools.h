@@ -52,6 +52,8 @@ public:
     void AfterFrame(const ViewState& state, ClientSize client);
 
     InspectInputs FrameInputs() const;
+    // The menu items' captions in the language installed.
+    void Retranslate();
 
     // Probes the pixel under pos (the surface's logical pixels) with the next frame.
     void Probe(const QPointF& pos);
