@@ -1,5 +1,7 @@
 #include "HeadlessRun.h"
 
+#include "Language.h"
+
 #include "Animation.h"
 #include "Headless.h"
 #include "PictureFile.h"
@@ -41,6 +43,9 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
         std::fprintf(err, "kalverotinen: %s\n", error.what());
         return 1;
     }
+    // The scene texts in the language asked for, else the one remembered.
+    ActiveLanguage language;
+    language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
     // As the window after a few ticks without motion: the fields are copied
     // and what the example leaves for the next frame (6.3's clear depth) is

@@ -162,11 +162,8 @@ void TForm1::BuildMenu()
     // aboutToShow fires every time the submenu opens, by mouse or keyboard.
     connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
     connect(Fall11bis, &QMenu::aboutToShow, this, &TForm1::Fall11bisClick);
-    for (QAction* item : {Fall1, Fall2, Fall3, Fall11, Fall12}) {
-        // The keys (BuildKeys) reach an item without opening its submenu.
-        connect(item, &QAction::triggered, this, &TForm1::ZeroValueFields);
+    for (QAction* item : {Fall1, Fall2, Fall3, Fall11, Fall12})
         connect(item, &QAction::triggered, this, &TForm1::Fall1Click);
-    }
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 }
 
@@ -282,16 +279,22 @@ void TForm1::BuildProjectorItems()
 
 void TForm1::BuildKeys()
 {
-    // Ctrl+1 ... Ctrl+5 choose an example as the menu path does, fields
-    // zeroed first (BuildMenu), wherever the focus is (a spin field, the GL
-    // surface) and with the menu bar hidden in full screen. Zeroing again on
-    // the menu path changes nothing: opening the submenu already did.
+    // Ctrl+1 ... Ctrl+5 choose an example as the menu path does: the fields
+    // zeroed as opening the submenu zeroes them, then the item. They work
+    // wherever the focus is (a spin field, the GL surface) and with the menu
+    // bar hidden in full screen. Keys of their own, so that the items keep
+    // what their other paths (a screen reader's press) do.
     const std::pair<QAction*, Qt::Key> keys[] = {
         {Fall1, Qt::Key_1}, {Fall2, Qt::Key_2}, {Fall3, Qt::Key_3}, {Fall11, Qt::Key_4}, {Fall12, Qt::Key_5}};
     for (auto [item, key] : keys) {
-        item->setShortcut(QKeySequence(Qt::CTRL | key));
-        item->setShortcutContext(Qt::ApplicationShortcut);
-        addAction(item);
+        auto* exampleKey = new QAction(this);
+        exampleKey->setShortcut(QKeySequence(Qt::CTRL | key));
+        exampleKey->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(exampleKey);
+        connect(exampleKey, &QAction::triggered, this, [this, item = item] {
+            ZeroValueFields();
+            item->trigger();
+        });
     }
     // F10 opens the menu bar's first menu, as desktops with a menu bar do;
     // Alt alone reaches the menu bar through the style's own navigation.

@@ -23,7 +23,7 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
     const ParsedCommandLine parsed =
         Parse({"--example", "6.4", "--value1", "-2147483648", "--value2=2147483647", "--value3", "-7", "--motion",
                "all", "--speed", "-3", "--angle", "12.5", "--paused", "--parallel", "--axes", "--snapshot",
-               "out.png", "--size", "640x480", "--frames", "12", "--state"});
+               "out.png", "--size", "640x480", "--frames", "12", "--state", "--lang", "en"});
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     const CommandLineOptions& o = *parsed.options;
     EXPECT_EQ(o.example, kExample64);
@@ -38,6 +38,7 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
     EXPECT_EQ(o.size.width, 640);
     EXPECT_EQ(o.size.height, 480);
     EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.language, Language::English);
     EXPECT_TRUE(o.Headless());
 }
 
@@ -90,6 +91,9 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--frames", "3"}, "--frames"},
         {{"--snapshot", ""}, "--snapshot"},
         {{"--paused=yes"}, "--paused"},
+        {{"--lang", "fr"}, "--lang"},
+        {{"--lang", "EN"}, "--lang"},
+        {{"--lang"}, "--lang"},
         {{"stray"}, "stray"},
     };
     for (const BadInput& bad : cases) {
@@ -109,7 +113,7 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
-                               "--frames", "--state"})
+                               "--frames", "--state", "--lang"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);
