@@ -51,6 +51,7 @@ void InspectTools::Retranslate()
     LinearDepthItem->setText(tr("Tiefe linear anzeigen"));
     StateItem->setText(tr("GL-Zustand anzeigen"));
     HistoryItem->setText(tr("Pixel-Geschichte"));
+    statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     historyPanel_->Retranslate();
 }
 

@@ -137,6 +137,12 @@ TEST_F(HandsOnTest, CtrlDigitChoosesTheExampleWithTheFieldsZeroedWhileAFieldHasT
     }
 }
 
+TEST_F(HandsOnTest, AltAloneReachesTheMenuBar)
+{
+    Key(Qt::Key_Alt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.menuBar()->activeAction() != nullptr; }, 3000));
+}
+
 TEST_F(HandsOnTest, F10OpensTheFirstMenu)
 {
     Key(Qt::Key_F10);
