@@ -354,10 +354,7 @@ void TForm1::RetranslateUi()
     Label1->setText(tr("Geschwindigkeit"));
     CheckBox2->setText(tr("Bewegung aus / ein"));
     Panel->setText(tr("Panel"));
-    // Label2-4 name the fields Value1-3 in both languages.
-    Label2->setText(QStringLiteral("Value1 = "));
-    Label3->setText(QStringLiteral("Value2 ="));
-    Label4->setText(QStringLiteral("Value3 ="));
+    // Label2-4 keep their text: they name the fields Value1-3 in both languages.
 
     SavePictureItem->setText(tr("Bild speichern …"));
     ResetViewItem->setText(tr("Ansicht zurücksetzen"));
