@@ -3,6 +3,7 @@
 // window, through the events a user's mouse and keyboard send.
 
 #include "CommandLine.h"
+#include "Cp1252.h"
 #include "DrawingSurface.h"
 #include "HeadlessRun.h"
 #include "Language.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <map>
 
@@ -236,6 +238,30 @@ TEST(HeadlessLanguage, SnapshotUsesTheChosenOrRememberedLanguage)
     EXPECT_EQ(snapshot("remembered.png", std::nullopt), english);
     EXPECT_EQ(QCoreApplication::translate("Scenes", kProgramTitle), QStringLiteral("Projekt KALVEROTINEN"))
         << "the run leaves the application German";
+}
+
+// The scene texts are drawn with the same glyph lists in both languages:
+// every English scene text must stay inside their code page.
+TEST(HeadlessLanguage, EnglishSceneTextsStayInTheGlyphListsCodePage)
+{
+    QFile catalogue(QStringLiteral(KALVEROTINEN_CATALOGUE));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&catalogue);
+    QString context;
+    int sceneTexts = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("translation") && context == QLatin1String("Scenes")) {
+            const QString english = ts.readElementText();
+            ++sceneTexts;
+            EXPECT_EQ(ToCp1252(english.toStdString()).find('?'), std::string::npos) << english.toStdString();
+        }
+    }
+    EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+    EXPECT_GT(sceneTexts, 10);
 }
 
 TEST(HeadlessLanguage, AnUnreadableCatalogueLeavesTheInterfaceGerman)
