@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "LookInsideTools.h"
 #include "SceneMenu.h"
+#include "Settings.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
@@ -236,6 +237,8 @@ TEST(HeadlessLanguage, SnapshotUsesTheChosenOrRememberedLanguage)
     EXPECT_EQ(snapshot("default.png", std::nullopt), german) << "German when nothing is remembered";
     RememberLanguage(Language::English);
     EXPECT_EQ(snapshot("remembered.png", std::nullopt), english);
+    ProgramSettings()->setValue(QStringLiteral("Darstellung/Sprache"), QStringLiteral("fr"));
+    EXPECT_EQ(RememberedLanguage(), Language::German) << "an unknown stored language counts as none";
     EXPECT_EQ(QCoreApplication::translate("Scenes", kProgramTitle), QStringLiteral("Projekt KALVEROTINEN"))
         << "the run leaves the application German";
 }
