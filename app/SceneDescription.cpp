@@ -44,7 +44,8 @@ QString DescribeScene(std::int8_t exampleId, std::int32_t value1, const QLocale&
     const char* title = ExampleTitle(exampleId);
     if (!title)
         return QCoreApplication::translate("Scenes", kProgramTitle);
-    return Sentence(QCoreApplication::translate("Scenes", title)) + u' ' + Sentence(VisibilityState(exampleId, value1, locale));
+    return Sentence(QCoreApplication::translate("Scenes", title)) + u' ' +
+           Sentence(VisibilityState(exampleId, value1, locale));
 }
 
 }  // namespace kalv

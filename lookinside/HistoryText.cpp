@@ -64,7 +64,8 @@ QString OutcomeText(const FragmentStep& step, const QLocale& locale)
     case Outcome::Culled: return QCoreApplication::translate("PixelHistory", "weggeschnitten (Culling)");
     case Outcome::Written:
         return step.depthTest ? QCoreApplication::translate("PixelHistory", "geschrieben")
-                              : QCoreApplication::translate("PixelHistory", "geschrieben (Tiefentest aus: keine Tiefe gespeichert)");
+                              : QCoreApplication::translate("PixelHistory",
+                                                            "geschrieben (Tiefentest aus: keine Tiefe gespeichert)");
     case Outcome::DepthFailed:
         return QCoreApplication::translate("PixelHistory", "Tiefentest nicht bestanden (%1 gegen %2, %3)")
             .arg(Depth(step.depth, locale), Depth(step.comparedWith, locale), EnumName(step.depthFunc));

@@ -80,12 +80,14 @@ std::vector<StateLine> DescribeState(const GLStateReading& gl, const ViewState& 
         {QStringLiteral("glFrontFace"), EnumName(gl.frontFace)},
         {QStringLiteral("GL_LIGHTING"), OnOff(gl.lighting)},
         {QStringLiteral("GL_LIGHT_MODEL_TWO_SIDE"), OnOff(gl.twoSidedLighting)},
-        {QCoreApplication::translate("GLState", "Projektion"), gl.perspective ? QCoreApplication::translate("GLState", "perspektivisch") : QCoreApplication::translate("GLState", "parallel")},
+        {QCoreApplication::translate("GLState", "Projektion"),
+         gl.perspective ? QCoreApplication::translate("GLState", "perspektivisch")
+                        : QCoreApplication::translate("GLState", "parallel")},
         {QCoreApplication::translate("GLState", "Drehwinkel"), FormatDecimal(angle, 0, locale) + QStringLiteral("°")},
-        {QCoreApplication::translate("GLState", "Drehachse"), turning ? QStringLiteral("(%1; %2; %3)")
-                                                    .arg(AxisComponent(axis[0]), AxisComponent(axis[1]),
-                                                         AxisComponent(axis[2]))
-                                              : QCoreApplication::translate("GLState", "keine")},
+        {QCoreApplication::translate("GLState", "Drehachse"),
+         turning ? QStringLiteral("(%1; %2; %3)")
+                       .arg(AxisComponent(axis[0]), AxisComponent(axis[1]), AxisComponent(axis[2]))
+                 : QCoreApplication::translate("GLState", "keine")},
     };
 }
 

@@ -13,14 +13,16 @@ QString Describe(const QSurfaceFormat& f)
     return QCoreApplication::translate("RenderContext", "OpenGL %1.%2 %3, RGB %4/%5/%6, Tiefenpuffer %7 Bit, %8")
         .arg(f.majorVersion())
         .arg(f.minorVersion())
-        .arg(f.profile() == QSurfaceFormat::CoreProfile ? QCoreApplication::translate("RenderContext", "Core-Profil")
-                                                        : QCoreApplication::translate("RenderContext", "Kompatibilitätsprofil"))
+        .arg(f.profile() == QSurfaceFormat::CoreProfile
+                 ? QCoreApplication::translate("RenderContext", "Core-Profil")
+                 : QCoreApplication::translate("RenderContext", "Kompatibilitätsprofil"))
         .arg(f.redBufferSize())
         .arg(f.greenBufferSize())
         .arg(f.blueBufferSize())
         .arg(f.depthBufferSize())
-        .arg(f.swapBehavior() == QSurfaceFormat::DoubleBuffer ? QCoreApplication::translate("RenderContext", "doppelt gepuffert")
-                                                              : QCoreApplication::translate("RenderContext", "einfach gepuffert"));
+        .arg(f.swapBehavior() == QSurfaceFormat::DoubleBuffer
+                 ? QCoreApplication::translate("RenderContext", "doppelt gepuffert")
+                 : QCoreApplication::translate("RenderContext", "einfach gepuffert"));
 }
 
 }  // namespace
@@ -51,11 +53,13 @@ std::unique_ptr<RenderContext> RenderContext::Create(QSurface* surface, const QS
                                   .toStdString());
     };
     if (!surface)
-        throw fail(QCoreApplication::translate("RenderContext", "Keine Zeichenfläche für den OpenGL-Kontext vorhanden."));
+        throw fail(
+            QCoreApplication::translate("RenderContext", "Keine Zeichenfläche für den OpenGL-Kontext vorhanden."));
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(request);
     if (!context->create())
-        throw fail(QCoreApplication::translate("RenderContext", "Das Fenstersystem konnte keinen OpenGL-Kontext anlegen."));
+        throw fail(
+            QCoreApplication::translate("RenderContext", "Das Fenstersystem konnte keinen OpenGL-Kontext anlegen."));
     const QSurfaceFormat granted = context->format();
     if (granted.depthBufferSize() <= 0)
         throw fail(QCoreApplication::translate("RenderContext", "Der OpenGL-Kontext hat keinen Tiefenpuffer."));
