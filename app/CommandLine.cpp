@@ -46,6 +46,10 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     add({QStringLiteral("paused")}, QStringLiteral("\"Bewegung aus / ein\" ausgeschaltet."));
     add({QStringLiteral("parallel")}, QStringLiteral("Parallelprojektion statt Perspektivprojektion."));
     add({QStringLiteral("axes")}, QStringLiteral("Koordinatenachsen einblenden."));
+    add({QStringLiteral("lang")},
+        QStringLiteral("Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, "
+                       "sonst de). Wird nicht gespeichert."),
+        QStringLiteral("SPRACHE"));
     add({QStringLiteral("snapshot")},
         QStringLiteral("Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden."), QStringLiteral("DATEI"));
     add({QStringLiteral("size")}, QStringLiteral("Bildgröße in Pixeln (Vorgabe 1280x1000)."), QStringLiteral("BxH"));
@@ -166,6 +170,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             o.angle = angle;
         else
             error = OptionError(QStringLiteral("angle"), QStringLiteral("\"%1\" ist kein Winkel in Grad").arg(*text));
+    }
+    if (const std::optional<QString> text = value("lang"); text && error.isEmpty()) {
+        o.language = ParseLanguage(*text);
+        if (!o.language)
+            error = OptionError(QStringLiteral("lang"), QStringLiteral("\"%1\" ist keine Sprache (de, en)").arg(*text));
     }
     if (const std::optional<QString> text = value("snapshot"); text && error.isEmpty()) {
         o.snapshot = *text;

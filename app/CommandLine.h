@@ -3,6 +3,7 @@
 // it or names the one option that is wrong. No window, no display needed,
 // so it can be checked directly and run before anything else starts.
 
+#include "Language.h"
 #include "Render.h"
 
 #include <QPoint>
@@ -26,6 +27,7 @@ struct CommandLineOptions {
     bool paused = false;
     bool parallel = false;
     bool axes = false;
+    std::optional<Language> language;    // for this run; else the one remembered
 
     QString snapshot;                    // PNG to write; empty: none
     ClientSize size{1280, 1000};

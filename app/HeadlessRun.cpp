@@ -1,5 +1,7 @@
 #include "HeadlessRun.h"
 
+#include "Language.h"
+
 #include "Animation.h"
 #include "DepthView.h"
 #include "Headless.h"
@@ -38,6 +40,9 @@ namespace {
 
 int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
+    // The scene texts in the language asked for, else the one remembered.
+    ActiveLanguage language;
+    language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
     // A frame as the window shows it, with the depth view over it when asked.
     auto drawShown = [&] {

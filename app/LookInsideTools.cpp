@@ -20,10 +20,11 @@ InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& ar
     : QObject(&area), surface_(surface), area_(area), redraw_(std::move(redraw)),
       statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
 {
-    DepthViewItem = menu.AddToggle(QStringLiteral("Tiefenpuffer anzeigen"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    LinearDepthItem = menu.AddToggle(QStringLiteral("Tiefe linear anzeigen"));
-    StateItem = menu.AddToggle(QStringLiteral("GL-Zustand anzeigen"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    HistoryItem = menu.AddItem(QStringLiteral("Pixel-Geschichte"));
+    DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
+    LinearDepthItem = menu.AddToggle({});
+    StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
+    HistoryItem = menu.AddItem({});
+    Retranslate();
 
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
@@ -42,6 +43,16 @@ InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& ar
     connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
     connect(&surface_, &DrawingSurface::pointerPressed, this, &InspectTools::OnPointerPressed);
     area.installEventFilter(this);
+}
+
+void InspectTools::Retranslate()
+{
+    DepthViewItem->setText(tr("Tiefenpuffer anzeigen"));
+    LinearDepthItem->setText(tr("Tiefe linear anzeigen"));
+    StateItem->setText(tr("GL-Zustand anzeigen"));
+    HistoryItem->setText(tr("Pixel-Geschichte"));
+    statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
+    historyPanel_->Retranslate();
 }
 
 InspectInputs InspectTools::FrameInputs() const

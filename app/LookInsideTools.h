@@ -54,6 +54,8 @@ public:
     void AfterFrame(const ViewState& state, ClientSize client);
 
     InspectInputs FrameInputs() const;
+    // The menu items' captions in the language installed.
+    void Retranslate();
 
     // Every native widget the tools lay over the frame, for the window to
     // hide with its controls; visibility then decides what shows.

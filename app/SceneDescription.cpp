@@ -3,6 +3,8 @@
 #include "Scenes.h"
 #include "ViewState.h"
 
+#include <QCoreApplication>
+
 namespace kalv {
 namespace {
 
@@ -13,7 +15,8 @@ QString VisibilityState(std::int8_t exampleId, std::int32_t value1, const QLocal
     case kExample61:
         return odd ? QStringLiteral("glDisable(GL_DEPTH_TEST)") : QStringLiteral("glEnable(GL_DEPTH_TEST)");
     case kExample62:
-        return QStringLiteral("Links glEnable(GL_DEPTH_TEST), rechts glDisable(GL_DEPTH_TEST)");
+        return QCoreApplication::translate("SceneDescription",
+                                           "Links glEnable(GL_DEPTH_TEST), rechts glDisable(GL_DEPTH_TEST)");
     case kExample63:
         // Digits and one separator: Latin-1 reads those bytes as the code page does.
         return QStringLiteral("glClearDepth ") +
@@ -40,8 +43,9 @@ QString DescribeScene(std::int8_t exampleId, std::int32_t value1, const QLocale&
 {
     const char* title = ExampleTitle(exampleId);
     if (!title)
-        return QString::fromUtf8(kProgramTitle);
-    return Sentence(QString::fromUtf8(title)) + u' ' + Sentence(VisibilityState(exampleId, value1, locale));
+        return QCoreApplication::translate("Scenes", kProgramTitle);
+    return Sentence(QCoreApplication::translate("Scenes", title)) + u' ' +
+           Sentence(VisibilityState(exampleId, value1, locale));
 }
 
 }  // namespace kalv

@@ -11,6 +11,6 @@
 
 namespace kalv {
 
-QString DescribeScene(std::int8_t exampleId, std::int32_t value1, const QLocale& locale = QLocale::system());
+QString DescribeScene(std::int8_t exampleId, std::int32_t value1, const QLocale& locale = QLocale());
 
 }  // namespace kalv

@@ -65,6 +65,8 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
         form.RadioGroup2Items->button(1)->click();
     if (o.axes && !form.CheckBox1->isChecked())
         form.CheckBox1->click();
+    if (o.language)
+        form.SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
     // The window's first frame copies the fields, as after any user's typing.
 }
 

@@ -14,7 +14,10 @@ bool SameBits(float a, float b)
 // steer the tick's angle, which is compared itself.
 bool SameView(const ViewState& a, const ViewState& b)
 {
-    static_assert(sizeof(ViewState) == 44, "a new ViewState member: compare it here if the frame reads it");
+    static_assert(sizeof(ViewState) == 60, "a new ViewState member: compare it here if the frame reads it");
+    for (int i = 0; i < 4; ++i)
+        if (!SameBits(a.Turn[i], b.Turn[i]))
+            return false;
     return a.ExampleId == b.ExampleId && SameBits(a.RotAxis[0], b.RotAxis[0]) &&
            SameBits(a.RotAxis[1], b.RotAxis[1]) && SameBits(a.RotAxis[2], b.RotAxis[2]) &&
            SameBits(a.RotAngle, b.RotAngle) && a.Speed == b.Speed && a.Perspective == b.Perspective &&

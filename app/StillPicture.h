@@ -43,6 +43,7 @@ enum class ToolInput : std::size_t {
     DepthView,     // "Tiefenpuffer anzeigen"
     LinearDepth,   // "Tiefe linear anzeigen"
     ProbePending,  // a pixel history waits for the next frame
+    Language,      // "Sprache": the scene texts and their decimal separator
     Count
 };
 

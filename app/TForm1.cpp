@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "Animation.h"
+#include "DragTurn.h"
 #include "DrawingSurface.h"
 #include "FullScreen.h"
 #include "LookInsideTools.h"
@@ -58,15 +59,16 @@ Widget* Overlay(Widget* widget, QSize size, QPoint at)
     return widget;
 }
 
-QGroupBox* RadioGroup(const QString& caption, const QStringList& items, QButtonGroup*& buttons, QWidget* parent)
+// Captions come later, from RetranslateUi.
+QGroupBox* RadioGroup(int items, QButtonGroup*& buttons, QWidget* parent)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new QGroupBox(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 2, 8, 2);
     layout->setSpacing(0);
     buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
+    for (int i = 0; i < items; ++i) {
+        auto* button = new QRadioButton(box);
         buttons->addButton(button, i);
         layout->addWidget(button);
     }
@@ -85,7 +87,6 @@ Widget* Child(Widget* widget, QRect geometry)
 
 TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Projekt KALVEROTINEN"));
     setFont(ArialPixels(19));
     setGeometry(QRect(kDesignedWindowPos, kDesignedWindowSize));
 
@@ -109,16 +110,26 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
+    // Connected before the tools are: the drag hears a press first and asks
+    // whether an armed pixel probe claims it.
+    connect(Surface_, &DrawingSurface::pointerPressed, this, &TForm1::DragPressed);
+    connect(Surface_, &DrawingSurface::pointerMoved, this,
+            [this](const QPointF& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers) { DragMoved(pos, buttons); });
+    connect(Surface_, &DrawingSurface::pointerReleased, this, [this] { DragFrom_.reset(); });
     TextPercent_ = RememberedTextPercent();
     SceneMenu_ = new SceneMenu(this);
     connect(Surface_, &DrawingSurface::contextMenuRequested, SceneMenu_, &SceneMenu::Popup);
-    SavePictureItem = SceneMenu_->AddItem(QStringLiteral("Bild speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    SavePictureItem = SceneMenu_->AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SavePictureItem, &QAction::triggered, this, &TForm1::SavePictureClick);
+    ResetViewItem = SceneMenu_->AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(ResetViewItem, &QAction::triggered, this, &TForm1::ResetViewClick);
     Inspect_ = new InspectTools(*SceneMenu_, *Surface_, *client, [this] { FormPaint(); });
     for (QWidget* panel : Inspect_->Panels())
         Overlays_.Add(panel);
     Inspect_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
     BuildProjectorItems();
+    BuildKeys();
+    SetLanguage(RememberedLanguage(), false);
 
     FormCreate(contextRequest);
     UpdateSceneDescription();
@@ -139,16 +150,17 @@ TForm1::~TForm1()
 
 void TForm1::BuildMenu()
 {
-    Fall1bis = menuBar()->addMenu(QStringLiteral("Beispiele 6.1-6.3  || "));
-    Fall1 = Fall1bis->addAction(QStringLiteral("Beispiel 6.1 (Kegel und Kugel)"));
-    Fall2 = Fall1bis->addAction(QStringLiteral("Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)"));
-    Fall3 = Fall1bis->addAction(QStringLiteral("Beispiel 6.3 (Verschlungene Tori, Tiefenwert 0.98)"));
-    Fall11bis = menuBar()->addMenu(QStringLiteral("Beispiele 6.4+6.5  ||"));
-    Fall11 = Fall11bis->addAction(QStringLiteral("Beispiel 6.4 (Würfel mit innerer Kugel)"));
+    // Captions come from RetranslateUi.
+    Fall1bis = menuBar()->addMenu(QString());
+    Fall1 = Fall1bis->addAction(QString());
+    Fall2 = Fall1bis->addAction(QString());
+    Fall3 = Fall1bis->addAction(QString());
+    Fall11bis = menuBar()->addMenu(QString());
+    Fall11 = Fall11bis->addAction(QString());
     Fall11->setToolTip(QStringLiteral("Fall11"));
     Fall11->setStatusTip(QStringLiteral("Fall11"));
-    Fall12 = Fall11bis->addAction(QStringLiteral("Beispiel 6.5 (Kirche, Culling)"));
-    Ende1 = menuBar()->addAction(QStringLiteral("Ende"));
+    Fall12 = Fall11bis->addAction(QString());
+    Ende1 = menuBar()->addAction(QString());
 
     // aboutToShow fires every time the submenu opens, by mouse or keyboard.
     connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
@@ -163,33 +175,25 @@ void TForm1::BuildControls(QWidget* client)
     // Positions from the designed outer size, before the window is ever shown.
     const GroupPlacement at = PlaceGroups(size());
 
-    RadioGroup1 = Overlay(RadioGroup(QStringLiteral("Bewegungen"),
-                                     {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"),
-                                      QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
-                                      QStringLiteral("Bewegung, alle Achsen")},
-                                     RadioGroup1Items, client),
-                          kRadioGroup1Size, at.RadioGroup1);
-    RadioGroup2 = Overlay(RadioGroup(QStringLiteral("Projektionsart"),
-                                     {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
-                                     RadioGroup2Items, client),
-                          kRadioGroup2Size, at.RadioGroup2);
+    RadioGroup1 = Overlay(RadioGroup(5, RadioGroup1Items, client), kRadioGroup1Size, at.RadioGroup1);
+    RadioGroup2 = Overlay(RadioGroup(2, RadioGroup2Items, client), kRadioGroup2Size, at.RadioGroup2);
     connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int id, bool on) { if (on) RadioGroup1Click(id); });
     connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int id, bool on) { if (on) RadioGroup2Click(id); });
 
     Panel1 = Overlay(new QFrame(client), kPanel1Size, at.Panel1);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    CheckBox1 = Child(new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1), QRect(8, 8, 185, 17));
+    CheckBox1 = Child(new QCheckBox(Panel1), QRect(8, 8, 185, 17));
     SpinEdit1 = Child(new SpinEdit(Panel1), QRect(8, 31, 65, 26));
     SpinEdit1->SetValue(1);
-    Label1 = Child(new QLabel(QStringLiteral("Geschwindigkeit"), Panel1), QRect(80, 33, 95, 16));
-    CheckBox2 = Child(new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1), QRect(8, 64, 169, 17));
+    Label1 = Child(new QLabel(Panel1), QRect(80, 33, 95, 16));
+    CheckBox2 = Child(new QCheckBox(Panel1), QRect(8, 64, 169, 17));
     CheckBox2->setChecked(true);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
 
     Panel2 = Overlay(new QFrame(client), kPanel2Size, at.Panel2);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel = Child(new QLabel(QStringLiteral("Panel"), Panel2), QRect(16, 16, 169, 25));
+    Panel = Child(new QLabel(Panel2), QRect(16, 16, 169, 25));
     Panel->setAlignment(Qt::AlignCenter);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label2 = Child(new QLabel(QStringLiteral("Value1 = "), Panel2), QRect(16, 48, 56, 16));
@@ -210,22 +214,33 @@ void TForm1::BuildControls(QWidget* client)
 
 void TForm1::BuildProjectorItems()
 {
-    FullScreenItem = SceneMenu_->AddToggle(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11));
+    FullScreenItem = SceneMenu_->AddToggle({}, QKeySequence(Qt::Key_F11));
     connect(FullScreenItem, &QAction::toggled, this, &TForm1::SetFullScreenView);
-    HideControlsItem = SceneMenu_->AddToggle(QStringLiteral("Bedienelemente ausblenden"),
-                                             QKeySequence(Qt::CTRL | Qt::Key_H));
+    HideControlsItem = SceneMenu_->AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(HideControlsItem, &QAction::toggled, this, [this](bool hide) { Overlays_.SetHidden(hide); });
 
-    QMenu* textSize = SceneMenu_->AddSubmenu(QStringLiteral("Textgröße"));
+    TextSizeMenu_ = SceneMenu_->AddSubmenu({});
     TextSizeItems = new QActionGroup(this);
     for (int percent : kTextSizePercents) {
-        QAction* item = textSize->addAction(QStringLiteral("%1 %").arg(percent));
+        QAction* item = TextSizeMenu_->addAction(QStringLiteral("%1 %").arg(percent));
         item->setCheckable(true);
         item->setChecked(percent == TextPercent_);
         item->setData(percent);
         TextSizeItems->addAction(item);
     }
     connect(TextSizeItems, &QActionGroup::triggered, this, [this](QAction* item) { SetTextPercent(item->data().toInt()); });
+
+    // Each language named in itself, so that it can be found whatever is shown.
+    LanguageMenu_ = SceneMenu_->AddSubmenu({});
+    LanguageItems = new QActionGroup(this);
+    for (auto [language, name] : {std::pair{Language::German, "Deutsch"}, std::pair{Language::English, "English"}}) {
+        QAction* item = LanguageMenu_->addAction(QString::fromLatin1(name));
+        item->setCheckable(true);
+        item->setData(static_cast<int>(language));
+        LanguageItems->addAction(item);
+    }
+    connect(LanguageItems, &QActionGroup::triggered, this,
+            [this](QAction* item) { SetLanguage(static_cast<Language>(item->data().toInt()), true); });
 
     // Esc leaves full screen; outside it the key stays free for the fields.
     LeaveFullScreenKey_ = new QAction(this);
@@ -247,17 +262,122 @@ void TForm1::BuildProjectorItems()
     const std::pair<QMenu*, std::vector<QAction*>> menus[] = {{Fall1bis, {Fall1, Fall2, Fall3}},
                                                               {Fall11bis, {Fall11, Fall12}}};
     for (const auto& [barMenu, items] : menus) {
-        QMenu* copy = SceneMenu_->AddSubmenu(barMenu->title());
+        QMenu* copy = SceneMenu_->AddSubmenu({});
+        MenuCopies_.emplace_back(copy->menuAction(), barMenu->menuAction());
         connect(copy, &QMenu::aboutToShow, barMenu, &QMenu::aboutToShow);
-        for (QAction* item : items)
-            connect(copy->addAction(item->text()), &QAction::triggered, item, &QAction::trigger);
+        for (QAction* item : items) {
+            QAction* copied = copy->addAction(QString());
+            MenuCopies_.emplace_back(copied, item);
+            connect(copied, &QAction::triggered, item, &QAction::trigger);
+        }
         FullScreenOnlyItems_.push_back(copy->menuAction());
     }
-    QAction* ende = SceneMenu_->AddItem(Ende1->text());
+    QAction* ende = SceneMenu_->AddItem({});
+    MenuCopies_.emplace_back(ende, Ende1);
     connect(ende, &QAction::triggered, Ende1, &QAction::trigger);
     FullScreenOnlyItems_.push_back(ende);
     for (QAction* item : FullScreenOnlyItems_)
         item->setVisible(false);
+}
+
+void TForm1::BuildKeys()
+{
+    // Ctrl+1 ... Ctrl+5 choose an example as the menu path does: the fields
+    // zeroed as opening the submenu zeroes them, then the item. They work
+    // wherever the focus is (a spin field, the GL surface) and with the menu
+    // bar hidden in full screen. Keys of their own, so that the items keep
+    // what their other paths (a screen reader's press) do.
+    const std::pair<QAction*, Qt::Key> keys[] = {
+        {Fall1, Qt::Key_1}, {Fall2, Qt::Key_2}, {Fall3, Qt::Key_3}, {Fall11, Qt::Key_4}, {Fall12, Qt::Key_5}};
+    for (auto [item, key] : keys) {
+        auto* exampleKey = new QAction(this);
+        exampleKey->setShortcut(QKeySequence(Qt::CTRL | key));
+        exampleKey->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(exampleKey);
+        connect(exampleKey, &QAction::triggered, this, [this, item = item] {
+            ZeroValueFields();
+            item->trigger();
+        });
+    }
+    // F10 opens the menu bar's first menu, as desktops with a menu bar do;
+    // Alt alone reaches the menu bar through the style's own navigation.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        if (menuBar()->isVisible())
+            menuBar()->setActiveAction(Fall1bis->menuAction());
+    });
+}
+
+Language TForm1::SetLanguage(Language language, bool remember)
+{
+    const Language shown = Language_.Set(language);
+    for (QAction* item : LanguageItems->actions())
+        item->setChecked(static_cast<Language>(item->data().toInt()) == shown);
+    if (remember)
+        RememberLanguage(shown);
+    RetranslateUi();
+    // The language is a frame input: the scene texts follow at once.
+    FormPaint();
+    return shown;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // Installing a catalogue posts this to every window; SetLanguage has
+    // already retold the captions, but another catalogue may arrive this way.
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::RetranslateUi()
+{
+    setWindowTitle(QCoreApplication::translate("Scenes", kProgramTitle));
+    Fall1bis->setTitle(tr("Beispiele 6.1-6.3  || "));
+    Fall1->setText(tr("Beispiel 6.1 (Kegel und Kugel)"));
+    Fall2->setText(tr("Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)"));
+    Fall3->setText(tr("Beispiel 6.3 (Verschlungene Tori, Tiefenwert 0.98)"));
+    Fall11bis->setTitle(tr("Beispiele 6.4+6.5  ||"));
+    Fall11->setText(tr("Beispiel 6.4 (Würfel mit innerer Kugel)"));
+    Fall12->setText(tr("Beispiel 6.5 (Kirche, Culling)"));
+    Ende1->setText(tr("Ende"));
+
+    RadioGroup1->setTitle(tr("Bewegungen"));
+    const QString motions[] = {tr("keine Bewegung"), tr("Bewegung, x-Achse"), tr("Bewegung, y-Achse"),
+                               tr("Bewegung, z-Achse"), tr("Bewegung, alle Achsen")};
+    for (int i = 0; i < 5; ++i)
+        RadioGroup1Items->button(i)->setText(motions[i]);
+    RadioGroup2->setTitle(tr("Projektionsart"));
+    RadioGroup2Items->button(0)->setText(tr("Perspektivprojektion"));
+    RadioGroup2Items->button(1)->setText(tr("Parallelprojektion"));
+    CheckBox1->setText(tr("Koordinatenachsen ein / aus"));
+    Label1->setText(tr("Geschwindigkeit"));
+    CheckBox2->setText(tr("Bewegung aus / ein"));
+    Panel->setText(tr("Panel"));
+    // Label2-4 keep their text: they name the fields Value1-3 in both languages.
+
+    SavePictureItem->setText(tr("Bild speichern …"));
+    ResetViewItem->setText(tr("Ansicht zurücksetzen"));
+    FullScreenItem->setText(tr("Vollbild"));
+    HideControlsItem->setText(tr("Bedienelemente ausblenden"));
+    TextSizeMenu_->setTitle(tr("Textgröße"));
+    LanguageMenu_->setTitle(tr("Sprache"));
+    for (auto [copy, original] : MenuCopies_)
+        copy->setText(original->text());
+    Inspect_->Retranslate();
+
+    // The menus' captions end in bars that separate them on screen.
+    menuBar()->setAccessibleName(tr("Menüleiste"));
+    Fall1bis->setAccessibleName(tr("Beispiele 6.1-6.3"));
+    Fall11bis->setAccessibleName(tr("Beispiele 6.4+6.5"));
+    Panel1->setAccessibleName(tr("Einstellungen"));
+    Panel2->setAccessibleName(tr("Werte"));
+    centralWidget()->setAccessibleName(tr("Arbeitsfläche"));
+    DrawingArea->setAccessibleName(tr("Szene"));
+    UpdateSceneDescription();
 }
 
 void TForm1::SetTextPercent(int percent)
@@ -292,14 +412,7 @@ void TForm1::NameForScreenReaders()
         label->setBuddy(field);
         field->setAccessibleName(QString::fromLatin1(name));
     }
-    // The menus' captions end in bars that separate them on screen.
-    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
-    Fall1bis->setAccessibleName(QStringLiteral("Beispiele 6.1-6.3"));
-    Fall11bis->setAccessibleName(QStringLiteral("Beispiele 6.4+6.5"));
-    Panel1->setAccessibleName(QStringLiteral("Einstellungen"));
-    Panel2->setAccessibleName(QStringLiteral("Werte"));
-    centralWidget()->setAccessibleName(QStringLiteral("Arbeitsfläche"));
-    DrawingArea->setAccessibleName(QStringLiteral("Szene"));
+    // The names themselves come from RetranslateUi.
 }
 
 void TForm1::ChainFocusInVisualOrder()
@@ -333,7 +446,7 @@ void TForm1::FormCreate(const QSurfaceFormat& contextRequest)
         Surface_->create();
         RC = RenderContext::Create(Surface_, contextRequest);
         if (!RC->MakeCurrent())
-            throw GLBindingError("Der OpenGL-Kontext konnte nicht aktiviert werden.");
+            throw GLBindingError(tr("Der OpenGL-Kontext konnte nicht aktiviert werden.").toStdString());
         Startup_.contextReady = StartupProfile::Clock::now();
         Glyphs_ = InitialiseContextState(GlyphScale());
         Startup_.glyphsReady = StartupProfile::Clock::now();
@@ -420,6 +533,7 @@ FrameInputs TForm1::CurrentFrameInputs(const FieldValues& fields) const
     tools[ToolInput::DepthView] = inspect.depthView;
     tools[ToolInput::LinearDepth] = inspect.depthOptions.linear;
     tools[ToolInput::ProbePending] = inspect.probePending;
+    tools[ToolInput::Language] = static_cast<std::int64_t>(Language_.Current());
     return GatherFrameInputs(ViewState_, fields, DrawingClientSize(), Surface_->devicePixelRatio(), tools);
 }
 
@@ -491,14 +605,14 @@ QString TForm1::ProposedPictureName() const
 
 bool TForm1::WritePicture(const QImage& image, const QString& path)
 {
-    const QString reason = image.isNull() ? QStringLiteral("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    const QString reason = image.isNull() ? tr("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
     if (reason.isEmpty()) {
         PictureFolder_ = QFileInfo(path).absolutePath();
         return true;
     }
     // Window-modal but not blocking: the animation and tests go on.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                QStringLiteral("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
+                                tr("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
                                     .arg(QDir::toNativeSeparators(path), reason),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -521,13 +635,42 @@ void TForm1::SavePictureClick()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(this, QStringLiteral("Bild speichern"), QDir(folder).filePath(ProposedPictureName()),
-                       QStringLiteral("PNG-Bilder (*.png)"));
+    QFileDialog dialog(this, tr("Bild speichern"), QDir(folder).filePath(ProposedPictureName()),
+                       tr("PNG-Bilder (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     WritePicture(image, dialog.selectedFiles().first());
+}
+
+void TForm1::ResetViewClick()
+{
+    ResetTurn(ViewState_.Turn);
+    FormPaint();
+}
+
+void TForm1::DragPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    // Ctrl+left is the pixel probe's, and an armed probe claims the plain press.
+    if (button != Qt::LeftButton || (modifiers & Qt::ControlModifier) || Inspect_->ProbeArmed())
+        return;
+    DragFrom_ = pos;
+}
+
+void TForm1::DragMoved(const QPointF& pos, Qt::MouseButtons buttons)
+{
+    if (!DragFrom_)
+        return;
+    if (!(buttons & Qt::LeftButton)) {
+        DragFrom_.reset();  // the release went elsewhere
+        return;
+    }
+    TurnByDrag(ViewState_.Turn, pos.x() - DragFrom_->x(), pos.y() - DragFrom_->y(), Surface_->height());
+    DragFrom_ = pos;
+    // Drawn now, not at the next tick: the objects follow the pointer. A
+    // frame slower than the pointer lets the toolkit merge the moves between.
+    Paint(FrameCause::Tick);
 }
 
 void TForm1::RadioGroup1Click(int item)

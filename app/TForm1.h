@@ -6,6 +6,7 @@
 #include "DrawTools.h"
 #include "FullScreen.h"
 #include "GLErrorLog.h"
+#include "Language.h"
 #include "OverlayGroups.h"
 #include "Render.h"
 #include "StillPicture.h"
@@ -13,9 +14,11 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointF>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -85,6 +88,13 @@ public:
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
 
+    // The interface's language. SetLanguage switches menus, controls and
+    // scene texts at once; `remember` keeps the choice for the next start
+    // (the context menu does, the command line does not). Returns the
+    // language in effect (German when the catalogue cannot be read).
+    Language CurrentLanguage() const { return Language_.Current(); }
+    Language SetLanguage(Language language, bool remember);
+
     // The drawing area's pixels as shown, without the control groups: the
     // current frame drawn again and presented, read back before it is.
     // Null without a context or while the area cannot be shown.
@@ -143,6 +153,9 @@ public:
     QAction* FullScreenItem = nullptr;     // "Vollbild", F11
     QAction* HideControlsItem = nullptr;   // "Bedienelemente ausblenden", Ctrl+H
     QActionGroup* TextSizeItems = nullptr; // "Textgröße": 100 %, 150 %, 200 %
+    // Dragging the scene turns the objects; this item (Ctrl+0) undoes it.
+    QAction* ResetViewItem = nullptr;      // "Ansicht zurücksetzen"
+    QActionGroup* LanguageItems = nullptr; // "Sprache": Deutsch, English
 
 public slots:
     // Draws and presents a frame, always (exposes, explicit repaints).
@@ -159,6 +172,8 @@ public slots:
     void Timer1Timer();
     // Grabs what is shown, then asks where to put it.
     void SavePictureClick();
+    // Removes the user's turn: the frame is again the one never dragged.
+    void ResetViewClick();
 
 signals:
     // After a frame has been presented; lets tests wait without sleeping.
@@ -166,12 +181,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
     void BuildControls(QWidget* client);
     void BuildProjectorItems();
+    void BuildKeys();
+    // Every caption, in the language installed.
+    void RetranslateUi();
+    void DragPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void DragMoved(const QPointF& pos, Qt::MouseButtons buttons);
     void SetFullScreenView(bool on);
     double GlyphScale() const;
     void FormCreate(const QSurfaceFormat& contextRequest);
@@ -194,6 +215,11 @@ private:
     OverlayGroups Overlays_;
     QAction* LeaveFullScreenKey_ = nullptr;      // Esc, only while full screen
     std::vector<QAction*> FullScreenOnlyItems_;  // the menu bar's reach, in the context menu
+    std::vector<std::pair<QAction*, QAction*>> MenuCopies_;  // (copy in the context menu, menu bar original)
+    QMenu* TextSizeMenu_ = nullptr;
+    QMenu* LanguageMenu_ = nullptr;
+    std::optional<QPointF> DragFrom_;  // where the pointer was at the drag's last step
+    ActiveLanguage Language_;
     int TextPercent_ = 100;
     InspectTools* Inspect_ = nullptr;
     std::unique_ptr<RenderContext> RC;

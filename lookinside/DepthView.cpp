@@ -5,6 +5,7 @@
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 
+#include <QCoreApplication>
 #include <GL/glext.h>
 
 #include <QFont>
@@ -166,11 +167,11 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
 {
     const int decimals = range.linear ? 2 : 4;
     auto number = [&](double v) { return FormatDecimal(v, decimals, locale); };
-    const QString title = range.linear ? QStringLiteral("Abstand zum Auge (Einheiten)")
-                                       : QStringLiteral("Fenstertiefe (geschrieben)");
+    const QString title = range.linear ? QCoreApplication::translate("DepthView", "Abstand zum Auge (Einheiten)")
+                                       : QCoreApplication::translate("DepthView", "Fenstertiefe (geschrieben)");
     const QString low = range.anyWritten ? number(range.nearest) : QStringLiteral("–");
     const QString high = range.anyWritten ? number(range.farthest) : QStringLiteral("–");
-    const QString clear = QStringLiteral("Löschwert ") + number(range.clear);
+    const QString clear = QCoreApplication::translate("DepthView", "Löschwert ") + number(range.clear);
 
     QPainter painter(&picture);
     // The picture's rows run from the bottom, as GL's do.

@@ -23,23 +23,22 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
 {
     MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAccessibleName(QStringLiteral("Pixel-Geschichte"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 4, 8);
     auto* head = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("<b>Pixel-Geschichte</b>"), this);
-    auto* close = new QToolButton(this);
-    close->setText(QStringLiteral("×"));
-    close->setToolTip(QStringLiteral("Schließen"));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, &HistoryPanel::Close);
-    head->addWidget(title);
+    title_ = new QLabel(this);
+    close_ = new QToolButton(this);
+    close_->setText(QStringLiteral("×"));
+    close_->setAutoRaise(true);
+    connect(close_, &QToolButton::clicked, this, &HistoryPanel::Close);
+    head->addWidget(title_);
     head->addStretch();
-    head->addWidget(close);
+    head->addWidget(close_);
     column->addLayout(head);
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
     column->addWidget(text_);
+    Retranslate();
 
     for (QWidget*& bar : bars_) {
         bar = new QWidget(area);
@@ -55,6 +54,7 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
 
 void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
 {
+    shown_ = history;
     text_->setText(DescribeHistory(history).join(QLatin1Char('\n')));
     adjustSize();
 
@@ -86,6 +86,17 @@ void HistoryPanel::Close()
     visibility_(this, false);
     for (QWidget* bar : bars_)
         visibility_(bar, false);
+}
+
+void HistoryPanel::Retranslate()
+{
+    setAccessibleName(tr("Pixel-Geschichte"));
+    title_->setText(QStringLiteral("<b>%1</b>").arg(tr("Pixel-Geschichte")));
+    close_->setToolTip(tr("Schließen"));
+    if (shown_ && !isHidden()) {
+        text_->setText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
+        adjustSize();
+    }
 }
 
 QString HistoryPanel::Text() const

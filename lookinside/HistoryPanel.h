@@ -10,8 +10,10 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace kalv {
@@ -26,11 +28,16 @@ public:
     void ShowHistory(const PixelHistory& history, QPoint pixel);
     void Close();
     QString Text() const;
+    // Captions, and the history shown, in the language installed.
+    void Retranslate();
     const std::array<QWidget*, 4>& CrosshairBars() const { return bars_; }
 
 private:
     PanelVisibility visibility_ = ShowAsWanted();
+    QLabel* title_;
+    QToolButton* close_;
     QLabel* text_;
+    std::optional<PixelHistory> shown_;  // retold when the language changes
     std::array<QWidget*, 4> bars_{};
 };
 

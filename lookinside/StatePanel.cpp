@@ -21,7 +21,7 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
 {
     MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAccessibleName(QStringLiteral("GL-Zustand"));
+    setAccessibleName(tr("GL-Zustand"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(12);

@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kalv {
@@ -9,7 +10,7 @@ namespace {
 
 QString OnOff(bool on)
 {
-    return on ? QStringLiteral("an") : QStringLiteral("aus");
+    return on ? QCoreApplication::translate("GLState", "an") : QCoreApplication::translate("GLState", "aus");
 }
 
 QString AxisComponent(float v)
@@ -42,12 +43,14 @@ std::vector<StateLine> DescribeState(const GLStateReadout& gl, const ViewState& 
         {QStringLiteral("glFrontFace"), EnumName(gl.frontFace)},
         {QStringLiteral("GL_LIGHTING"), OnOff(gl.lighting)},
         {QStringLiteral("GL_LIGHT_MODEL_TWO_SIDE"), OnOff(gl.twoSide)},
-        {QStringLiteral("Projektion"), gl.perspective ? QStringLiteral("perspektivisch") : QStringLiteral("parallel")},
-        {QStringLiteral("Drehwinkel"), FormatDecimal(angle, 0, locale) + QStringLiteral("°")},
-        {QStringLiteral("Drehachse"), turning ? QStringLiteral("(%1; %2; %3)")
-                                                    .arg(AxisComponent(axis[0]), AxisComponent(axis[1]),
-                                                         AxisComponent(axis[2]))
-                                              : QStringLiteral("keine")},
+        {QCoreApplication::translate("GLState", "Projektion"),
+         gl.perspective ? QCoreApplication::translate("GLState", "perspektivisch")
+                        : QCoreApplication::translate("GLState", "parallel")},
+        {QCoreApplication::translate("GLState", "Drehwinkel"), FormatDecimal(angle, 0, locale) + QStringLiteral("°")},
+        {QCoreApplication::translate("GLState", "Drehachse"),
+         turning ? QStringLiteral("(%1; %2; %3)")
+                       .arg(AxisComponent(axis[0]), AxisComponent(axis[1]), AxisComponent(axis[2]))
+                 : QCoreApplication::translate("GLState", "keine")},
     };
 }
 

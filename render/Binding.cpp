@@ -1,5 +1,6 @@
 #include "Render.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QSurface>
@@ -9,17 +10,19 @@ namespace {
 
 QString Describe(const QSurfaceFormat& f)
 {
-    return QStringLiteral("OpenGL %1.%2 %3, RGB %4/%5/%6, Tiefenpuffer %7 Bit, %8")
+    return QCoreApplication::translate("RenderContext", "OpenGL %1.%2 %3, RGB %4/%5/%6, Tiefenpuffer %7 Bit, %8")
         .arg(f.majorVersion())
         .arg(f.minorVersion())
-        .arg(f.profile() == QSurfaceFormat::CoreProfile ? QStringLiteral("Core-Profil")
-                                                        : QStringLiteral("Kompatibilitätsprofil"))
+        .arg(f.profile() == QSurfaceFormat::CoreProfile
+                 ? QCoreApplication::translate("RenderContext", "Core-Profil")
+                 : QCoreApplication::translate("RenderContext", "Kompatibilitätsprofil"))
         .arg(f.redBufferSize())
         .arg(f.greenBufferSize())
         .arg(f.blueBufferSize())
         .arg(f.depthBufferSize())
-        .arg(f.swapBehavior() == QSurfaceFormat::DoubleBuffer ? QStringLiteral("doppelt gepuffert")
-                                                              : QStringLiteral("einfach gepuffert"));
+        .arg(f.swapBehavior() == QSurfaceFormat::DoubleBuffer
+                 ? QCoreApplication::translate("RenderContext", "doppelt gepuffert")
+                 : QCoreApplication::translate("RenderContext", "einfach gepuffert"));
 }
 
 }  // namespace
@@ -45,22 +48,24 @@ std::unique_ptr<RenderContext> RenderContext::Create(QSurface* surface, const QS
 {
     // Qt gives no system error text; say what was asked of which window system.
     auto fail = [&request](const QString& reason) {
-        return GLBindingError(QStringLiteral("%1 (Fenstersystem %2; angefordert: %3)")
+        return GLBindingError(QCoreApplication::translate("RenderContext", "%1 (Fenstersystem %2; angefordert: %3)")
                                   .arg(reason, QGuiApplication::platformName(), Describe(request))
                                   .toStdString());
     };
     if (!surface)
-        throw fail(QStringLiteral("Keine Zeichenfläche für den OpenGL-Kontext vorhanden."));
+        throw fail(
+            QCoreApplication::translate("RenderContext", "Keine Zeichenfläche für den OpenGL-Kontext vorhanden."));
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(request);
     if (!context->create())
-        throw fail(QStringLiteral("Das Fenstersystem konnte keinen OpenGL-Kontext anlegen."));
+        throw fail(
+            QCoreApplication::translate("RenderContext", "Das Fenstersystem konnte keinen OpenGL-Kontext anlegen."));
     const QSurfaceFormat granted = context->format();
     if (granted.depthBufferSize() <= 0)
-        throw fail(QStringLiteral("Der OpenGL-Kontext hat keinen Tiefenpuffer."));
+        throw fail(QCoreApplication::translate("RenderContext", "Der OpenGL-Kontext hat keinen Tiefenpuffer."));
     if (granted.profile() == QSurfaceFormat::CoreProfile)
-        throw fail(QStringLiteral("Der OpenGL-Kontext bietet nur das Core-Profil; "
-                                  "die Beispiele brauchen die feste Funktionspipeline."));
+        throw fail(QCoreApplication::translate("RenderContext", "Der OpenGL-Kontext bietet nur das Core-Profil; "
+                                                              "die Beispiele brauchen die feste Funktionspipeline."));
     return std::unique_ptr<RenderContext>(new RenderContext(std::move(context), surface));
 }
 

@@ -20,10 +20,10 @@ void ObliqueLookAt()
 void DrawExample64(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kHeads = Text("glDisable(GL_CULL_FACE)       glEnable(GL_CULL_FACE)");
-    static const std::string kTitle = Text(ExampleTitle(kExample64));
-    static const std::string kSphere = Text("  Im Würfelinneren befindet sich eine blaue Kugel.");
-    static const std::string kEven = Text("Value1 gerade:        glCullFace(GL_FRONT)");
-    static const std::string kOdd = Text("            ungerade:    glCullFace(GL_FRONT_AND_BACK)");
+    const std::string kTitle = Translated(ExampleTitle(kExample64));
+    const std::string kSphere = Translated(QT_TRANSLATE_NOOP("Scenes", "  Im Würfelinneren befindet sich eine blaue Kugel."));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glCullFace(GL_FRONT)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glCullFace(GL_FRONT_AND_BACK)"));
     {
         MarkedObject text(fonts.Marker, "Text");
         DrawText2D(fonts.FontBase15, kHeads, -7, -5);
@@ -80,9 +80,9 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
 
 void DrawExample65(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text(ExampleTitle(kExample65));
-    static const std::string kEven = Text("Value1  gerade:      glCullFace(GL_BACK)");
-    static const std::string kOdd = Text("             ungerade:  glCullFace(GL_FRONT)");
+    const std::string kTitle = Translated(ExampleTitle(kExample65));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1  gerade:      glCullFace(GL_BACK)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "             ungerade:  glCullFace(GL_FRONT)"));
     {
         MarkedObject text(fonts.Marker, "Text");
         DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);

@@ -73,9 +73,9 @@ void DrawTori(ObjectMarker* marker, std::string_view side)
 
 void DrawExample61(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text(ExampleTitle(kExample61));
-    static const std::string kEven = Text("Value1 gerade:        glEnable(GL_DEPTH_TEST)");
-    static const std::string kOdd = Text("            ungerade:    glDisable(GL_DEPTH_TEST)");
+    const std::string kTitle = Translated(ExampleTitle(kExample61));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glEnable(GL_DEPTH_TEST)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glDisable(GL_DEPTH_TEST)"));
     {
         MarkedObject text(fonts.Marker, "Text");
         DrawText2D(fonts.FontBase15, kTitle, -3, -8);
@@ -125,8 +125,8 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
 void DrawExample62(const ViewState& state, const FontBases& fonts)
 {
     static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
-    static const std::string kTitle = Text(ExampleTitle(kExample62));
-    static const std::string kFoot = Text("z-Buffer aktiviert und deaktiviert");
+    const std::string kTitle = Translated(ExampleTitle(kExample62));
+    const std::string kFoot = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer aktiviert und deaktiviert"));
     {
         MarkedObject text(fonts.Marker, "Text");
         DrawText2D(fonts.FontBase15, kHeads, -8, -7);
@@ -156,10 +156,10 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
 
 void DrawExample63(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kTitle = Text(ExampleTitle(kExample63));
-    static const std::string kLine1 = Text("z-Buffer mit glClearDepth(0.98) initialisiert");
-    static const std::string kLine2 = Text("Value1: Änderung des Parameters von glClearDepth(..)");
-    static const std::string kParameter = Text(" Parameter = ");
+    const std::string kTitle = Translated(ExampleTitle(kExample63));
+    const std::string kLine1 = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer mit glClearDepth(0.98) initialisiert"));
+    const std::string kLine2 = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1: Änderung des Parameters von glClearDepth(..)"));
+    const std::string kParameter = Translated(QT_TRANSLATE_NOOP("Scenes", " Parameter = "));
 
     const double d = ClearDepthFor(state.Value1);
     {

@@ -6,11 +6,11 @@ namespace kalv {
 const char* ExampleTitle(std::int8_t exampleId)
 {
     switch (exampleId) {
-    case kExample61: return "Beispiel 6.1: Kegel und Kugel";
-    case kExample62: return "Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest";
-    case kExample63: return "Beispiel 6.3: Verschlungene Tori, Tiefentest";
-    case kExample64: return "Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.";
-    case kExample65: return "Beispiel 6.5: Culling bei der Darstellung der Kirche";
+    case kExample61: return QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.1: Kegel und Kugel");
+    case kExample62: return QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest");
+    case kExample63: return QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.3: Verschlungene Tori, Tiefentest");
+    case kExample64: return QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.");
+    case kExample65: return QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.5: Culling bei der Darstellung der Kirche");
     default: return nullptr;
     }
 }
@@ -32,7 +32,7 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
     {
         MarkedObject title(fonts.Marker, "Text");
-        DrawText2D(fonts.FontBase20, kProgramTitle, -4.0, 10.0);
+        DrawText2D(fonts.FontBase20, Translated(kProgramTitle), -4.0, 10.0);
     }
 
     switch (state.ExampleId) {

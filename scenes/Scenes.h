@@ -5,6 +5,7 @@
 #include "ViewState.h"
 
 #include <QLocale>
+#include <QtGlobal>
 
 #include <string>
 
@@ -26,10 +27,13 @@ enum ExampleIds : std::int8_t {
 // docs/scene-state.md tables what each example sets, relies on and leaves.
 void DrawExample(const ViewState& state, const FontBases& fonts);
 
-inline constexpr const char* kProgramTitle = "Projekt KALVEROTINEN";
+// Source texts in the "Scenes" context of the catalogue; translate them
+// where they are shown.
+inline constexpr const char* kProgramTitle = QT_TRANSLATE_NOOP("Scenes", "Projekt KALVEROTINEN");
 
-// The title line an example draws, as UTF-8 source text; nullptr for an id
-// that names no example. Shared with what the window tells a screen reader.
+// The title line an example draws, as UTF-8 source text (untranslated);
+// nullptr for an id that names no example. Shared with what the window
+// tells a screen reader.
 const char* ExampleTitle(std::int8_t exampleId);
 
 // "6.1" ... "6.5", the number teachers and the command line call an example
@@ -42,8 +46,9 @@ inline constexpr std::int8_t kExamplesInMenuOrder[] = {kExample61, kExample62, k
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);
 
-// d with four decimals and the locale's decimal separator (the user's by
-// default), as Windows-1252 bytes for the glyph lists.
-std::string FormatClearDepth(double d, const QLocale& locale = QLocale::system());
+// d with four decimals and the locale's decimal separator (the default
+// locale's, which follows the interface's language), as Windows-1252 bytes
+// for the glyph lists.
+std::string FormatClearDepth(double d, const QLocale& locale = QLocale());
 
 }  // namespace kalv

@@ -18,7 +18,15 @@ struct ViewState {
     std::int32_t Value1 = 0;
     std::int32_t Value2 = 0;
     std::int32_t Value3 = 0;
+    // The user's own turn of the objects (dragging), a unit quaternion
+    // (w, x, y, z) in eye coordinates. The identity is "never dragged".
+    float Turn[4] = {1.0f, 0.0f, 0.0f, 0.0f};
 };
+
+constexpr bool IsIdentityTurn(const float turn[4])
+{
+    return turn[0] == 1.0f && turn[1] == 0.0f && turn[2] == 0.0f && turn[3] == 0.0f;
+}
 
 // Negative values take the parity of their magnitude (-1 is odd).
 constexpr bool IsOdd(std::int32_t value) { return value % 2 != 0; }

@@ -61,5 +61,8 @@ for i in 1 2 3 4 5; do
   done
 done
 
+echo "== the user's turn: turned against untouched frames, alternating (ratio, spread) =="
+run ./build/bench/bench/turn_bench
+
 echo "== glyph lists: built as at start-up, and rebuilt for another text size =="
 run ./build/bench/bench/glyph_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

@@ -12,6 +12,7 @@ at-spi2-core and python3-pyatspi.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 INSIDE_SESSION = "KALV_A11Y_PRIVATE_BUS"
@@ -110,10 +111,15 @@ def main(argv):
 
         pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
 
+        config_home = tempfile.TemporaryDirectory()
+
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    QT_QPA_PLATFORM="xcb",
                    # A German user: the clear depth is spoken with a decimal comma.
-                   LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+                   LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8",
+                   # A configuration of its own: a language or text size the
+                   # user chose must not reach the words checked here.
+                   XDG_CONFIG_HOME=config_home.name)
         if env.get("ASAN_OPTIONS"):
             # A sanitised build still stops at any memory error. Its leak
             # check is left to the in-process suites: on a normal exit the

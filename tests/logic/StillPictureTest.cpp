@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         InputChange{"Value3Field", [](FrameInputs& in) { in.view.Value3 = 1; }},
         InputChange{"ClientWidth", [](FrameInputs& in) { in.client.width = 641; }},
         InputChange{"ClientHeight", [](FrameInputs& in) { in.client.height = 479; }},
-        InputChange{"DevicePixelRatio", [](FrameInputs& in) { in.devicePixelRatio = 2.0; }}),
+        InputChange{"DevicePixelRatio", [](FrameInputs& in) { in.devicePixelRatio = 2.0; }},
+        InputChange{"UserTurn", [](FrameInputs& in) { in.view.Turn[0] = 0.0f, in.view.Turn[2] = 1.0f; }},
+        InputChange{"UserTurnsLastComponent", [](FrameInputs& in) { in.view.Turn[3] = 1e-9f; }},
+        InputChange{"Language", [](FrameInputs& in) { in.tools[ToolInput::Language] = 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StillPicture, ReadsTheFieldsAsTheFrameCopiesThemNotTheViewStateBeforeTheCopy)

@@ -14,6 +14,10 @@ inline QProcessEnvironment ChildEnvironment()
     // the program's own message is one line.
     static QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // Nor does the user's remembered language or text size reach the child:
+    // it starts as from a fresh configuration, as the in-process tests do.
+    static QTemporaryDir config;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     // Under the sanitizers: a child cannot keep the GL driver loaded to its
     // end as the test binaries do (TestMain), so LeakSanitizer would blame
     // the driver's caches on an unknown module that no suppression can

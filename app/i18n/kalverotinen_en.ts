@@ -1,0 +1,497 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>DepthView</name>
+    <message>
+        <source>Abstand zum Auge (Einheiten)</source>
+        <translation>Distance from the eye (units)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe (geschrieben)</source>
+        <translation>Window depth (written)</translation>
+    </message>
+    <message>
+        <source>Löschwert </source>
+        <translation>Clear value </translation>
+    </message>
+</context>
+<context>
+    <name>GLState</name>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>perspektivisch</source>
+        <translation>perspective</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>parallel</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>Drehachse</source>
+        <translation>Rotation axis</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>Objects</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Koordinatenachsen</source>
+        <translation>Coordinate axes</translation>
+    </message>
+    <message>
+        <source>Kegel</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>Torus rot</source>
+        <translation>Red torus</translation>
+    </message>
+    <message>
+        <source>Torus blau</source>
+        <translation>Blue torus</translation>
+    </message>
+    <message>
+        <source>Torus rot links</source>
+        <translation>Red torus left</translation>
+    </message>
+    <message>
+        <source>Torus blau links</source>
+        <translation>Blue torus left</translation>
+    </message>
+    <message>
+        <source>Torus rot rechts</source>
+        <translation>Red torus right</translation>
+    </message>
+    <message>
+        <source>Torus blau rechts</source>
+        <translation>Blue torus right</translation>
+    </message>
+    <message>
+        <source>Würfel links</source>
+        <translation>Cube left</translation>
+    </message>
+    <message>
+        <source>Würfel rechts</source>
+        <translation>Cube right</translation>
+    </message>
+    <message>
+        <source>Kirche: Schiff</source>
+        <translation>Church: nave</translation>
+    </message>
+    <message>
+        <source>Kirche: Türme</source>
+        <translation>Church: towers</translation>
+    </message>
+    <message>
+        <source>Kirche: Dach</source>
+        <translation>Church: roof</translation>
+    </message>
+    <message>
+        <source>Kirche: Turmspitzen</source>
+        <translation>Church: spires</translation>
+    </message>
+</context>
+<context>
+    <name>PixelHistory</name>
+    <message>
+        <source>Vorderseite</source>
+        <translation>front face</translation>
+    </message>
+    <message>
+        <source>Rückseite</source>
+        <translation>back face</translation>
+    </message>
+    <message>
+        <source>ohne Seite</source>
+        <translation>no face</translation>
+    </message>
+    <message>
+        <source>weggeschnitten (Culling)</source>
+        <translation>removed (culling)</translation>
+    </message>
+    <message>
+        <source>geschrieben</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>geschrieben (Tiefentest aus: keine Tiefe gespeichert)</source>
+        <translation>written (depth test off: no depth stored)</translation>
+    </message>
+    <message>
+        <source>Tiefentest nicht bestanden (%1 gegen %2, %3)</source>
+        <translation>failed the depth test (%1 against %2, %3)</translation>
+    </message>
+    <message>
+        <source>Kein Bild an dieser Stelle.</source>
+        <translation>No picture at this place.</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>1. Löschen: Farbe %1, Tiefe %2</source>
+        <translation>1. Clear: colour %1, depth %2</translation>
+    </message>
+    <message>
+        <source>: Tiefe %1, vorher %2</source>
+        <translation>: depth %1, before %2</translation>
+    </message>
+    <message>
+        <source>Kein Objekt bedeckt dieses Pixel.</source>
+        <translation>No object covers this pixel.</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Farbe %1, Tiefe %2</source>
+        <translation>Result: colour %1, depth %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenderContext</name>
+    <message>
+        <source>OpenGL %1.%2 %3, RGB %4/%5/%6, Tiefenpuffer %7 Bit, %8</source>
+        <translation>OpenGL %1.%2 %3, RGB %4/%5/%6, depth buffer %7 bits, %8</translation>
+    </message>
+    <message>
+        <source>Core-Profil</source>
+        <translation>core profile</translation>
+    </message>
+    <message>
+        <source>Kompatibilitätsprofil</source>
+        <translation>compatibility profile</translation>
+    </message>
+    <message>
+        <source>doppelt gepuffert</source>
+        <translation>double-buffered</translation>
+    </message>
+    <message>
+        <source>einfach gepuffert</source>
+        <translation>single-buffered</translation>
+    </message>
+    <message>
+        <source>%1 (Fenstersystem %2; angefordert: %3)</source>
+        <translation>%1 (window system %2; requested: %3)</translation>
+    </message>
+    <message>
+        <source>Keine Zeichenfläche für den OpenGL-Kontext vorhanden.</source>
+        <translation>No drawing surface for the OpenGL context.</translation>
+    </message>
+    <message>
+        <source>Das Fenstersystem konnte keinen OpenGL-Kontext anlegen.</source>
+        <translation>The window system could not create an OpenGL context.</translation>
+    </message>
+    <message>
+        <source>Der OpenGL-Kontext hat keinen Tiefenpuffer.</source>
+        <translation>The OpenGL context has no depth buffer.</translation>
+    </message>
+    <message>
+        <source>Der OpenGL-Kontext bietet nur das Core-Profil; die Beispiele brauchen die feste Funktionspipeline.</source>
+        <translation>The OpenGL context offers only the core profile; the examples need the fixed-function pipeline.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>Links glEnable(GL_DEPTH_TEST), rechts glDisable(GL_DEPTH_TEST)</source>
+        <translation>Left glEnable(GL_DEPTH_TEST), right glDisable(GL_DEPTH_TEST)</translation>
+    </message>
+</context>
+<context>
+    <name>Scenes</name>
+    <message>
+        <source>  Im Würfelinneren befindet sich eine blaue Kugel.</source>
+        <translation>  Inside the cube there is a blue sphere.</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        glCullFace(GL_FRONT)</source>
+        <translation>Value1 even:          glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    glCullFace(GL_FRONT_AND_BACK)</source>
+        <translation>            odd:         glCullFace(GL_FRONT_AND_BACK)</translation>
+    </message>
+    <message>
+        <source>Value1  gerade:      glCullFace(GL_BACK)</source>
+        <translation>Value1  even:        glCullFace(GL_BACK)</translation>
+    </message>
+    <message>
+        <source>             ungerade:  glCullFace(GL_FRONT)</source>
+        <translation>             odd:       glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        glEnable(GL_DEPTH_TEST)</source>
+        <translation>Value1 even:          glEnable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    glDisable(GL_DEPTH_TEST)</source>
+        <translation>            odd:         glDisable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>z-Buffer aktiviert und deaktiviert</source>
+        <translation>z-buffer enabled and disabled</translation>
+    </message>
+    <message>
+        <source>z-Buffer mit glClearDepth(0.98) initialisiert</source>
+        <translation>z-buffer initialised with glClearDepth(0.98)</translation>
+    </message>
+    <message>
+        <source>Value1: Änderung des Parameters von glClearDepth(..)</source>
+        <translation>Value1: changes the parameter of glClearDepth(..)</translation>
+    </message>
+    <message>
+        <source> Parameter = </source>
+        <translation> Parameter = </translation>
+    </message>
+    <message>
+        <source>Beispiel 6.1: Kegel und Kugel</source>
+        <translation>Example 6.1: Cone and sphere</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest</source>
+        <translation>Example 6.2: Linked tori with and without depth test</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.3: Verschlungene Tori, Tiefentest</source>
+        <translation>Example 6.3: Linked tori, depth test</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.</source>
+        <translation>Example 6.4: Effect of CullFace(..) on a cube, red outside and green inside.</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.5: Culling bei der Darstellung der Kirche</source>
+        <translation>Example 6.5: Culling in drawing the church</translation>
+    </message>
+    <message>
+        <source>Projekt KALVEROTINEN</source>
+        <translation>Project KALVEROTINEN</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::HistoryPanel</name>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::InspectTools</name>
+    <message>
+        <source>Tiefenpuffer anzeigen</source>
+        <translation>Show depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear anzeigen</source>
+        <translation>Show depth linearly</translation>
+    </message>
+    <message>
+        <source>GL-Zustand anzeigen</source>
+        <translation>Show GL state</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StatePanel</name>
+    <message>
+        <source>GL-Zustand</source>
+        <translation>GL state</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::TForm1</name>
+    <message>
+        <source>Beispiele 6.1-6.3  || </source>
+        <translation>Examples 6.1-6.3  || </translation>
+    </message>
+    <message>
+        <source>Beispiel 6.1 (Kegel und Kugel)</source>
+        <translation>Example 6.1 (Cone and sphere)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)</source>
+        <translation>Example 6.2 (Linked tori, with and without depth test)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.3 (Verschlungene Tori, Tiefenwert 0.98)</source>
+        <translation>Example 6.3 (Linked tori, depth value 0.98)</translation>
+    </message>
+    <message>
+        <source>Beispiele 6.4+6.5  ||</source>
+        <translation>Examples 6.4+6.5  ||</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.4 (Würfel mit innerer Kugel)</source>
+        <translation>Example 6.4 (Cube with a sphere inside)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.5 (Kirche, Culling)</source>
+        <translation>Example 6.5 (Church, culling)</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Bewegungen</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>keine Bewegung</source>
+        <translation>no motion</translation>
+    </message>
+    <message>
+        <source>Bewegung, x-Achse</source>
+        <translation>Motion, x axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, y-Achse</source>
+        <translation>Motion, y axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, z-Achse</source>
+        <translation>Motion, z axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, alle Achsen</source>
+        <translation>Motion, all axes</translation>
+    </message>
+    <message>
+        <source>Projektionsart</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Perspektivprojektion</source>
+        <translation>Perspective projection</translation>
+    </message>
+    <message>
+        <source>Parallelprojektion</source>
+        <translation>Parallel projection</translation>
+    </message>
+    <message>
+        <source>Koordinatenachsen ein / aus</source>
+        <translation>Coordinate axes on / off</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Bewegung aus / ein</source>
+        <translation>Motion off / on</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Bedienelemente ausblenden</source>
+        <translation>Hide controls</translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>Beispiele 6.1-6.3</source>
+        <translation>Examples 6.1-6.3</translation>
+    </message>
+    <message>
+        <source>Beispiele 6.4+6.5</source>
+        <translation>Examples 6.4+6.5</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Arbeitsfläche</source>
+        <translation>Work area</translation>
+    </message>
+    <message>
+        <source>Szene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
+        <translation>The OpenGL context could not be made current.</translation>
+    </message>
+    <message>
+        <source>Es wird gerade kein Bild gezeigt.</source>
+        <translation>No picture is being shown.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.
+%1
+%2</source>
+        <translation>The picture could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+</TS>
