@@ -45,7 +45,16 @@ class EyeDistance {
 public:
     EyeDistance();  // reads GL_PROJECTION_MATRIX and GL_DEPTH_RANGE
     EyeDistance(const double projection[16], double rangeNear, double rangeFar);
-    double operator()(double windowDepth) const;
+    // Inline, so that the depth view's per-pixel loop vectorises it.
+    double operator()(double windowDepth) const
+    {
+        // Window depth -> normalised device z -> eye z, inverting
+        // z_ndc = (m10 z + m14) / (m11 z + m15); both projections have that form
+        // (perspective: m11 = -1, m15 = 0; parallel: m11 = 0, m15 = 1).
+        const double ndc = (2.0 * windowDepth - (far_ + near_)) / (far_ - near_);
+        const double eyeZ = (m14_ - ndc * m15_) / (ndc * m11_ - m10_);
+        return -eyeZ;  // the eye looks down -z
+    }
 
 private:
     double m10_, m11_, m14_, m15_;
