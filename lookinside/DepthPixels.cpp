@@ -45,17 +45,19 @@ __attribute__((target_clones("avx2", "default")))
 void GreyByStoredDepth(const std::uint32_t* depth, std::size_t count, const StoredDepthGrey& grey,
                        std::uint32_t* out)
 {
-    // (x * multiplier + 2^31) >> 32 with the multiplier split in 32-bit
-    // halves: vector units multiply 32 by 32 bits, and the sum is the same.
-    const std::uint32_t low = static_cast<std::uint32_t>(grey.multiplier);
-    const std::uint32_t high = static_cast<std::uint32_t>(grey.multiplier >> 32);
-    const std::uint32_t clear = grey.clear, marker = grey.marker, lowest = grey.lowest;
+    // (x * multiplier + 2^31) >> 32 in doubles, which vector units convert
+    // and multiply four or eight at a time, where 64-bit integer products
+    // take six multiplications for eight pixels. Exact: x <= span, so
+    // x * multiplier <= 224 * 2^32 is an integer below 2^53, and every other
+    // step adds or scales by a power of two.
+    const double multiplier = static_cast<double>(grey.multiplier);
+    const std::uint32_t clear = grey.clear, marker = grey.marker, lowest = grey.lowest, span = grey.span;
     const std::uint32_t base = static_cast<std::uint32_t>(grey.base);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = depth[i];
-        const std::uint32_t x = d - lowest;
-        const std::uint32_t level =
-            base + static_cast<std::uint32_t>((std::uint64_t{x} * low + (std::uint64_t{1} << 31)) >> 32) + x * high;
+        const std::uint32_t x = std::min(d - lowest, span);  // only the clear value lies outside
+        const double scaled = (ToDouble(x) * multiplier + 2147483648.0) * (1.0 / 4294967296.0);
+        const std::uint32_t level = base + static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
         const std::uint32_t isClear = ClearMask(d, clear);
         out[i] = (marker & isClear) | ((kOpaque | level * kGreyUnit) & ~isClear);
     }

@@ -23,11 +23,14 @@ void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint
 
 // How a stored depth d becomes a grey level:
 // base + round((d - lowest) * multiplier / 2^32), the clear value `marker`.
+// Written depths lie from lowest to lowest + span, and span * multiplier is
+// at most 224 * 2^32.
 struct StoredDepthGrey {
     std::uint32_t clear = 0;
     std::uint32_t marker = 0;  // 0xAARRGGBB, as QImage::Format_RGB32
     int base = 0;
     std::uint32_t lowest = 0;
+    std::uint32_t span = 0;
     std::uint64_t multiplier = 0;
 };
 

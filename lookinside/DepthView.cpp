@@ -11,6 +11,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 
 namespace kalv {
@@ -50,10 +53,12 @@ double CurrentClearDepth()
     return d;
 }
 
-std::vector<std::uint32_t> ReadDepthBuffer(ClientSize client)
+std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client)
 {
-    std::vector<std::uint32_t> depth(static_cast<std::size_t>(client.width) * client.height);
-    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.data());
+    // Not zeroed first: the read writes every element, and zeroing the 8 MB
+    // of a 1920 x 1080 frame would cost about half a millisecond per frame.
+    std::unique_ptr<std::uint32_t[]> depth(new std::uint32_t[static_cast<std::size_t>(client.width) * client.height]);
+    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.get());
     return depth;
 }
 
@@ -87,13 +92,13 @@ EyeDistance::EyeDistance(const double projection[16], double rangeNear, double r
 {
 }
 
-QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range)
 {
     const auto width = static_cast<std::size_t>(client.width);
     DepthExtremes extremes;
     for (int y = 0; y < client.height; ++y)
-        WidenDepthExtremes(depth.data() + y * width, width, storedClear, extremes);
+        WidenDepthExtremes(depth + y * width, width, storedClear, extremes);
     range = DepthRange{};
     range.linear = linear != nullptr;
     range.anyWritten = extremes.Any();
@@ -119,6 +124,7 @@ QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, 
     stored.marker = kClearMarkerColour;
     stored.base = flat ? kMiddle : kDark;
     stored.lowest = extremes.lowest;
+    stored.span = span;
     stored.multiplier = flat ? 0 : (static_cast<std::uint64_t>(kLight - kDark) << 32) / span;
     DistanceGrey distance;
     distance.clear = storedClear;
@@ -130,7 +136,7 @@ QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, 
     // Rows from the top, as a picture's run; GL's run from the bottom.
     QImage picture(client.width, client.height, QImage::Format_RGB32);
     for (int y = 0; y < client.height; ++y) {
-        const std::uint32_t* row = depth.data() + (client.height - 1 - y) * width;
+        const std::uint32_t* row = depth + (client.height - 1 - y) * width;
         auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
         if (byDistance)
             GreyByDistance(row, width, *linear, distance, out);
@@ -186,18 +192,27 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
 {
     if (client.Empty())
         return {};
+    static const bool timing = std::getenv("KALV_DV_TIMING") != nullptr;
+    static const int mode = std::getenv("KALV_DV_MODE") ? std::atoi(std::getenv("KALV_DV_MODE")) : 0;
+    auto t = std::chrono::steady_clock::now();
+    auto lap = [&](const char* what) { if (!timing) return; glFinish(); auto n = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.2f ", what, std::chrono::duration<double, std::milli>(n - t).count()); t = n; };
+    lap("start");
     const std::uint32_t storedClear = StoredClearValue(clearDepth);
 
     GLStateGuard guard;
     // Read what the frame drew, wherever it drew it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
     UsePlainPixelTransfer();
-    const std::vector<std::uint32_t> depth = ReadDepthBuffer(client);
+    lap("clear");
+    const std::unique_ptr<std::uint32_t[]> depth = ReadDepthBuffer(client);
+    lap("read");
 
     DepthRange range;
     const EyeDistance eye;
-    QImage picture = DepthPicture(depth, client, storedClear, options.linear ? &eye : nullptr, range);
+    QImage picture = DepthPicture(depth.get(), client, storedClear, options.linear ? &eye : nullptr, range);
+    lap("picture");
     PaintDepthLegend(picture, range, scale, locale);
+    lap("legend");
 
     // Up as a texture and across with a blit. An unsized GL_RGBA texture
     // takes the format of the data, the window's own (BGRA); the blit turns
@@ -207,8 +222,20 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     // convert every pixel: about 0.5 ms against 10-28 ms at 1920 x 1080.
     const GLName texture(GLName::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Get());
+    if (mode == 0)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  picture.constBits());
+    else if (mode == 1)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 picture.constBits());
+    else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    lap("alloc");
+    const int band = mode == 2 ? client.height : mode;
+    for (int y = 0; y < client.height; y += band)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, client.width, std::min(band, client.height - y), GL_BGRA, GL_UNSIGNED_BYTE, picture.constScanLine(y));
+    }
+    lap("upload");
     const GLName source(GLName::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Get());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
@@ -217,6 +244,8 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlitFramebuffer(0, 0, client.width, client.height, 0, client.height, client.width, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    lap("blit");
+    if (timing) std::fprintf(stderr, "\n");
     // The names go before the guard puts the bindings back.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.ReadFramebuffer());
     return range;

@@ -11,7 +11,7 @@
 #include <QLocale>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace kalv {
 
@@ -33,7 +33,7 @@ struct DepthRange {
 
 // The depth buffer of the current read framebuffer as GL stores it, rows
 // from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
-std::vector<std::uint32_t> ReadDepthBuffer(ClientSize client);
+std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client);
 
 // The value a clear to `clearDepth` leaves in a 24-bit depth buffer, read
 // back the same way (cleared in a private 1 x 1 framebuffer).
@@ -63,7 +63,7 @@ private:
 
 // The grey picture, rows from the bottom as GL counts them (the legend not
 // yet painted).
-QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range);
 
 // Paints the legend into the bottom right corner of a picture whose rows run
