@@ -11,10 +11,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
 
 namespace kalv {
 namespace {
@@ -192,50 +188,30 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
 {
     if (client.Empty())
         return {};
-    static const bool timing = std::getenv("KALV_DV_TIMING") != nullptr;
-    static const int mode = std::getenv("KALV_DV_MODE") ? std::atoi(std::getenv("KALV_DV_MODE")) : 0;
-    auto t = std::chrono::steady_clock::now();
-    auto lap = [&](const char* what) { if (!timing) return; glFinish(); auto n = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.2f ", what, std::chrono::duration<double, std::milli>(n - t).count()); t = n; };
-    lap("start");
     const std::uint32_t storedClear = StoredClearValue(clearDepth);
 
     GLStateGuard guard;
     // Read what the frame drew, wherever it drew it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
     UsePlainPixelTransfer();
-    lap("clear");
     const std::unique_ptr<std::uint32_t[]> depth = ReadDepthBuffer(client);
-    lap("read");
 
     DepthRange range;
     const EyeDistance eye;
     QImage picture = DepthPicture(depth.get(), client, storedClear, options.linear ? &eye : nullptr, range);
-    lap("picture");
     PaintDepthLegend(picture, range, scale, locale);
-    lap("legend");
 
     // Up as a texture and across with a blit. An unsized GL_RGBA texture
     // takes the format of the data, the window's own (BGRA); the blit turns
     // the picture's rows the right way up, which in the window's storage
-    // (rows from the top too) is no turn at all. So llvmpipe copies memory
-    // where glDrawPixels, a textured quad or a sized texture made it draw or
-    // convert every pixel: about 0.5 ms against 10-28 ms at 1920 x 1080.
+    // (rows from the top too) is no turn at all. Only with both does
+    // llvmpipe copy memory instead of drawing a quad: at 1920 x 1080 the blit
+    // takes about 0.9 ms, with GL_RGBA8 or without the turn 5-14 ms, and
+    // glDrawPixels of the picture far longer.
     const GLName texture(GLName::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Get());
-    if (mode == 0)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  picture.constBits());
-    else if (mode == 1)
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 picture.constBits());
-    else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    lap("alloc");
-    const int band = mode == 2 ? client.height : mode;
-    for (int y = 0; y < client.height; y += band)
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, client.width, std::min(band, client.height - y), GL_BGRA, GL_UNSIGNED_BYTE, picture.constScanLine(y));
-    }
-    lap("upload");
     const GLName source(GLName::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Get());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
@@ -244,8 +220,6 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlitFramebuffer(0, 0, client.width, client.height, 0, client.height, client.width, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    lap("blit");
-    if (timing) std::fprintf(stderr, "\n");
     // The names go before the guard puts the bindings back.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.ReadFramebuffer());
     return range;

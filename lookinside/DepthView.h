@@ -35,8 +35,9 @@ struct DepthRange {
 // from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
 std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client);
 
-// The value a clear to `clearDepth` leaves in a 24-bit depth buffer, read
-// back the same way (cleared in a private 1 x 1 framebuffer).
+// The value a clear to `clearDepth` leaves in the current draw framebuffer's
+// depth buffer, read back the same way (cleared in a private 1 x 1
+// framebuffer with a depth buffer of the same bits).
 std::uint32_t StoredClearValue(double clearDepth);
 
 // What the projection and depth range on the context make of a stored
@@ -61,13 +62,13 @@ private:
     double near_, far_;
 };
 
-// The grey picture, rows from the bottom as GL counts them (the legend not
-// yet painted).
+// The grey picture of a depth buffer whose rows run from the bottom, as
+// GL's do; the picture's run from the top (the legend not yet painted).
 QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range);
 
-// Paints the legend into the bottom right corner of a picture whose rows run
-// from the bottom. scale: device pixels per logical pixel.
+// Paints the legend into the bottom right corner of the picture.
+// scale: device pixels per logical pixel.
 void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
 
 // The whole view on the current context: reads the depth of the frame in the
