@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <initializer_list>
+
 namespace kalv {
 namespace {
 
@@ -61,15 +63,22 @@ std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client)
 std::uint32_t StoredClearValue(double clearDepth)
 {
     GLStateGuard guard;
-    const Framebuffer probe(1, 1, false, DrawDepthFormat());
-    glBindFramebuffer(GL_FRAMEBUFFER, probe.Name());
     UsePlainPixelTransfer();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepth(clearDepth);
-    glClear(GL_DEPTH_BUFFER_BIT);
     std::uint32_t stored = 0;
-    glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+    // A driver may refuse a framebuffer of the window's format; the 24 bits
+    // of the tools' own then at least match a target like theirs.
+    for (GLenum format : {DrawDepthFormat(), GLenum{GL_DEPTH24_STENCIL8}}) {
+        const Framebuffer probe(1, 1, false, format);
+        if (!probe.Complete())
+            continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, probe.Name());
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+        break;
+    }
     return stored;
 }
 
