@@ -101,7 +101,7 @@ void InspectTools::OnPointerPressed(const QPointF& pos, Qt::MouseButton button, 
 void InspectTools::Probe(const QPointF& pos)
 {
     Arm(false);
-    pendingProbe_ = QPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+    pendingProbe_ = pos;
     redraw_();
 }
 
@@ -115,7 +115,9 @@ void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields
     if (!pendingProbe_)
         return;
     // Taken from the state this frame starts with, so the history tells
-    // exactly what the frame about to be shown does at the pixel.
+    // exactly what the frame about to be shown does at the pixel. The device
+    // pixel under the pointer: on a scaled screen a logical pixel covers
+    // several, and the pointer's position has the fraction that tells which.
     const double ratio = surface_.devicePixelRatio();
     const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
     const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
@@ -132,7 +134,8 @@ void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
     if (StateItem->isChecked())
         statePanel_->ShowLines(DescribeState(ReadGLState(), state));
     if (pendingProbe_ && lastHistory_) {
-        historyPanel_->ShowHistory(*lastHistory_, *pendingProbe_);
+        historyPanel_->ShowHistory(*lastHistory_, QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
+                                                         static_cast<int>(std::floor(pendingProbe_->y()))));
         pendingProbe_.reset();
     }
 }

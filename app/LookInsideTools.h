@@ -88,7 +88,7 @@ private:
     HistoryPanel* historyPanel_;
     bool armed_ = false;
     double clearDepth_ = 1.0;
-    std::optional<QPoint> pendingProbe_;  // logical pixel of the surface
+    std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
 };
 

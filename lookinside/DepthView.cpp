@@ -2,7 +2,9 @@
 #include "DepthView.h"
 
 #include "Decimal.h"
+#include "DepthPixels.h"
 #include "Framebuffer.h"
+#include "GLName.h"
 #include "GLStateGuard.h"
 
 #include <QCoreApplication>
@@ -11,9 +13,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <initializer_list>
 
 namespace kalv {
 namespace {
@@ -25,23 +25,22 @@ double WindowDepth(std::uint32_t stored)
     return static_cast<double>(stored) / kUnsignedIntMax;
 }
 
-// Pixel store and transfer as GL starts: the frame never changes them, but
-// a read must not depend on that.
-void PlainPixelTransfer()
+// The depth format of the current draw framebuffer, so that a clear in a
+// buffer of it stores what the frame's clear stored. The window's depth
+// buffer here has 32 bits, the tools' and the headless target's 24: a clear
+// value rounded to 24 bits never matches a 32-bit one.
+GLenum DrawDepthFormat()
 {
-    for (GLenum p : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_UNPACK_ROW_LENGTH,
-                     GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS, GL_PACK_SWAP_BYTES, GL_UNPACK_SWAP_BYTES,
-                     GL_PACK_LSB_FIRST, GL_UNPACK_LSB_FIRST})
-        glPixelStorei(p, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelTransferf(GL_DEPTH_SCALE, 1.0f);
-    glPixelTransferf(GL_DEPTH_BIAS, 0.0f);
-    glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
-    for (GLenum p : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_ALPHA_SCALE})
-        glPixelTransferf(p, 1.0f);
-    for (GLenum p : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ALPHA_BIAS})
-        glPixelTransferf(p, 0.0f);
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    switch (bits) {
+    case 16:
+        return GL_DEPTH_COMPONENT16;
+    case 32:
+        return GL_DEPTH_COMPONENT32;
+    default:
+        return GL_DEPTH24_STENCIL8;
+    }
 }
 
 }  // namespace
@@ -53,25 +52,34 @@ double CurrentClearDepth()
     return d;
 }
 
-std::vector<std::uint32_t> ReadDepthBuffer(ClientSize client)
+std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client)
 {
-    std::vector<std::uint32_t> depth(static_cast<std::size_t>(client.width) * client.height);
-    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.data());
+    // Not zeroed first: the read writes every element, and zeroing the 8 MB
+    // of a 1920 x 1080 frame would cost about half a millisecond per frame.
+    std::unique_ptr<std::uint32_t[]> depth(new std::uint32_t[static_cast<std::size_t>(client.width) * client.height]);
+    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.get());
     return depth;
 }
 
 std::uint32_t StoredClearValue(double clearDepth)
 {
     GLStateGuard guard;
-    const Framebuffer probe(1, 1, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, probe.Name());
-    PlainPixelTransfer();
+    UsePlainPixelTransfer();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepth(clearDepth);
-    glClear(GL_DEPTH_BUFFER_BIT);
     std::uint32_t stored = 0;
-    glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+    // A driver may refuse a framebuffer of the window's format; the 24 bits
+    // of the tools' own then at least match a target like theirs.
+    for (GLenum format : {DrawDepthFormat(), GLenum{GL_DEPTH24_STENCIL8}}) {
+        const Framebuffer probe(1, 1, false, format);
+        if (!probe.Complete())
+            continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, probe.Name());
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+        break;
+    }
     return stored;
 }
 
@@ -90,75 +98,56 @@ EyeDistance::EyeDistance(const double projection[16], double rangeNear, double r
 {
 }
 
-double EyeDistance::operator()(double windowDepth) const
-{
-    // Window depth -> normalised device z -> eye z, inverting
-    // z_ndc = (m10 z + m14) / (m11 z + m15); both projections have that form
-    // (perspective: m11 = -1, m15 = 0; parallel: m11 = 0, m15 = 1).
-    const double ndc = (2.0 * windowDepth - (far_ + near_)) / (far_ - near_);
-    const double eyeZ = (m14_ - ndc * m15_) / (ndc * m11_ - m10_);
-    return -eyeZ;  // the eye looks down -z
-}
-
-QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range)
 {
-    std::uint32_t lowest = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t highest = 0;
-    for (std::uint32_t d : depth) {
-        if (d == storedClear)
-            continue;
-        lowest = std::min(lowest, d);
-        highest = std::max(highest, d);
-    }
+    const auto width = static_cast<std::size_t>(client.width);
+    DepthExtremes extremes;
+    for (int y = 0; y < client.height; ++y)
+        WidenDepthExtremes(depth + y * width, width, storedClear, extremes);
     range = DepthRange{};
     range.linear = linear != nullptr;
-    range.anyWritten = lowest <= highest;
+    range.anyWritten = extremes.Any();
     // Eye distance grows with window depth in both projections, so the
     // extremes of one are the extremes of the other.
     auto unit = [&](std::uint32_t d) { return linear ? (*linear)(WindowDepth(d)) : WindowDepth(d); };
     range.clear = unit(storedClear);
     if (range.anyWritten) {
-        range.nearest = unit(lowest);
-        range.farthest = unit(highest);
+        range.nearest = unit(extremes.lowest);
+        range.farthest = unit(extremes.highest);
     }
 
     constexpr int kDark = 16, kLight = 240;  // a white pixel would look like "nothing"
-    constexpr QRgb kMiddle = qRgb((kDark + kLight) / 2, (kDark + kLight) / 2, (kDark + kLight) / 2);
+    constexpr int kMiddle = (kDark + kLight) / 2;  // every written pixel, when all lie at one depth
     // Stored depth: integer steps, (d - lowest) * multiplier / 2^32 runs from 0 to the grey span.
-    const std::uint32_t span = range.anyWritten ? highest - lowest : 0;
-    const std::uint64_t multiplier = span ? (static_cast<std::uint64_t>(kLight - kDark) << 32) / span : 0;
+    const std::uint32_t span = range.anyWritten ? extremes.highest - extremes.lowest : 0;
     // Eye distance: one division per pixel.
     const double distanceSpan = range.farthest - range.nearest;
-    const double distanceScale = distanceSpan > 0.0 ? (kLight - kDark) / distanceSpan : 0.0;
+    const bool flat = linear ? !(distanceSpan > 0.0) : span == 0;
+    const bool byDistance = linear && !flat;
+    StoredDepthGrey stored;  // also every written pixel at the middle grey, when flat
+    stored.clear = storedClear;
+    stored.marker = kClearMarkerColour;
+    stored.base = flat ? kMiddle : kDark;
+    stored.lowest = extremes.lowest;
+    stored.span = span;
+    stored.multiplier = flat ? 0 : (static_cast<std::uint64_t>(kLight - kDark) << 32) / span;
+    DistanceGrey distance;
+    distance.clear = storedClear;
+    distance.marker = kClearMarkerColour;
+    distance.base = kDark;
+    distance.nearest = range.nearest;
+    distance.scale = byDistance ? (kLight - kDark) / distanceSpan : 0.0;
 
+    // Rows from the top, as a picture's run; GL's run from the bottom.
     QImage picture(client.width, client.height, QImage::Format_RGB32);
     for (int y = 0; y < client.height; ++y) {
-        const std::uint32_t* row = depth.data() + static_cast<std::size_t>(y) * client.width;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < client.width; ++x) {
-            const std::uint32_t d = row[x];
-            if (d == storedClear) {
-                out[x] = kClearMarkerColour;
-                continue;
-            }
-            int grey;
-            if (linear) {
-                if (distanceSpan <= 0.0) {
-                    out[x] = kMiddle;
-                    continue;
-                }
-                grey = kDark + static_cast<int>(((*linear)(WindowDepth(d)) - range.nearest) * distanceScale + 0.5);
-            } else {
-                if (span == 0) {
-                    out[x] = kMiddle;
-                    continue;
-                }
-                grey = kDark + static_cast<int>((static_cast<std::uint64_t>(d - lowest) * multiplier +
-                                                 (std::uint64_t{1} << 31)) >> 32);
-            }
-            out[x] = qRgb(grey, grey, grey);
-        }
+        const std::uint32_t* row = depth + (client.height - 1 - y) * width;
+        auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
+        if (byDistance)
+            GreyByDistance(row, width, *linear, distance, out);
+        else
+            GreyByStoredDepth(row, width, stored, out);
     }
     return picture;
 }
@@ -174,9 +163,7 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
     const QString clear = QCoreApplication::translate("DepthView", "Löschwert ") + number(range.clear);
 
     QPainter painter(&picture);
-    // The picture's rows run from the bottom, as GL's do.
-    painter.translate(0, picture.height());
-    painter.scale(scale, -scale);
+    painter.scale(scale, scale);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
@@ -216,33 +203,35 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     GLStateGuard guard;
     // Read what the frame drew, wherever it drew it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
-    PlainPixelTransfer();
-    const std::vector<std::uint32_t> depth = ReadDepthBuffer(client);
+    UsePlainPixelTransfer();
+    const std::unique_ptr<std::uint32_t[]> depth = ReadDepthBuffer(client);
 
     DepthRange range;
     const EyeDistance eye;
-    QImage picture = DepthPicture(depth, client, storedClear, options.linear ? &eye : nullptr, range);
+    QImage picture = DepthPicture(depth.get(), client, storedClear, options.linear ? &eye : nullptr, range);
     PaintDepthLegend(picture, range, scale, locale);
 
-    // Up as a texture and across with a blit: llvmpipe's glDrawPixels of a
-    // frame this size costs several frames, this about two copies.
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    // Up as a texture and across with a blit. An unsized GL_RGBA texture
+    // takes the format of the data, the window's own (BGRA); the blit turns
+    // the picture's rows the right way up, which in the window's storage
+    // (rows from the top too) is no turn at all. Only with both does
+    // llvmpipe copy memory instead of drawing a quad: at 1920 x 1080 the blit
+    // takes about 0.9 ms, with GL_RGBA8 or without the turn 5-14 ms, and
+    // glDrawPixels of the picture far longer.
+    const GLName texture(GLName::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  picture.constBits());
-    GLuint source = 0;
-    glGenFramebuffers(1, &source);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const GLName source(GLName::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Get());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(0, 0, client.width, client.height, 0, 0, client.width, client.height, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, client.width, client.height, 0, client.height, client.width, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    // The names go before the guard puts the bindings back.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.ReadFramebuffer());
-    glDeleteFramebuffers(1, &source);
-    glDeleteTextures(1, &texture);
     return range;
 }
 

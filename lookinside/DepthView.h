@@ -11,7 +11,7 @@
 #include <QLocale>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace kalv {
 
@@ -33,10 +33,11 @@ struct DepthRange {
 
 // The depth buffer of the current read framebuffer as GL stores it, rows
 // from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
-std::vector<std::uint32_t> ReadDepthBuffer(ClientSize client);
+std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client);
 
-// The value a clear to `clearDepth` leaves in a 24-bit depth buffer, read
-// back the same way (cleared in a private 1 x 1 framebuffer).
+// The value a clear to `clearDepth` leaves in the current draw framebuffer's
+// depth buffer, read back the same way (cleared in a private 1 x 1
+// framebuffer with a depth buffer of the same bits).
 std::uint32_t StoredClearValue(double clearDepth);
 
 // What the projection and depth range on the context make of a stored
@@ -45,20 +46,29 @@ class EyeDistance {
 public:
     EyeDistance();  // reads GL_PROJECTION_MATRIX and GL_DEPTH_RANGE
     EyeDistance(const double projection[16], double rangeNear, double rangeFar);
-    double operator()(double windowDepth) const;
+    // Inline, so that the depth view's per-pixel loop vectorises it.
+    double operator()(double windowDepth) const
+    {
+        // Window depth -> normalised device z -> eye z, inverting
+        // z_ndc = (m10 z + m14) / (m11 z + m15); both projections have that form
+        // (perspective: m11 = -1, m15 = 0; parallel: m11 = 0, m15 = 1).
+        const double ndc = (2.0 * windowDepth - (far_ + near_)) / (far_ - near_);
+        const double eyeZ = (m14_ - ndc * m15_) / (ndc * m11_ - m10_);
+        return -eyeZ;  // the eye looks down -z
+    }
 
 private:
     double m10_, m11_, m14_, m15_;
     double near_, far_;
 };
 
-// The grey picture, rows from the bottom as GL counts them (the legend not
-// yet painted).
-QImage DepthPicture(const std::vector<std::uint32_t>& depth, ClientSize client, std::uint32_t storedClear,
+// The grey picture of a depth buffer whose rows run from the bottom, as
+// GL's do; the picture's run from the top (the legend not yet painted).
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range);
 
-// Paints the legend into the bottom right corner of a picture whose rows run
-// from the bottom. scale: device pixels per logical pixel.
+// Paints the legend into the bottom right corner of the picture.
+// scale: device pixels per logical pixel.
 void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
 
 // The whole view on the current context: reads the depth of the frame in the

@@ -7,7 +7,7 @@
 
 namespace kalv {
 
-Framebuffer::Framebuffer(int width, int height, bool withColour)
+Framebuffer::Framebuffer(int width, int height, bool withColour, GLenum depthFormat)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -27,11 +27,12 @@ Framebuffer::Framebuffer(int width, int height, bool withColour)
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
     }
-    // 24 depth bits, as the window's and the headless target's depth buffers.
+    const bool withStencil = depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8;
     glGenRenderbuffers(1, &depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, withStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depthStencil_);
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawBinding));

@@ -1,16 +1,19 @@
 #pragma once
 // A framebuffer object of the tools' own, with a colour and a combined
-// depth/stencil renderbuffer, deleted with it. Needs its context current
-// for its whole life.
+// depth/stencil renderbuffer (or a depth one of another format), deleted
+// with it. Needs its context current for its whole life.
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 namespace kalv {
 
 class Framebuffer {
 public:
     // Without colour, only depth and stencil can be drawn and read.
-    Framebuffer(int width, int height, bool withColour = true);
+    // depthFormat: GL_DEPTH24_STENCIL8 (24 bits, as the headless target's),
+    // or a GL_DEPTH_COMPONENT* format, then without stencil.
+    Framebuffer(int width, int height, bool withColour = true, GLenum depthFormat = GL_DEPTH24_STENCIL8);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;

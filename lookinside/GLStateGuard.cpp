@@ -3,6 +3,8 @@
 
 #include <GL/glext.h>
 
+#include <initializer_list>
+
 namespace kalv {
 namespace {
 
@@ -44,6 +46,23 @@ GLStateGuard::~GLStateGuard()
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer_);
     glPopClientAttrib();
     glPopAttrib();
+}
+
+void UsePlainPixelTransfer()
+{
+    for (GLenum p : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS, GL_UNPACK_ROW_LENGTH,
+                     GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS, GL_PACK_SWAP_BYTES, GL_UNPACK_SWAP_BYTES,
+                     GL_PACK_LSB_FIRST, GL_UNPACK_LSB_FIRST})
+        glPixelStorei(p, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelTransferf(GL_DEPTH_SCALE, 1.0f);
+    glPixelTransferf(GL_DEPTH_BIAS, 0.0f);
+    glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
+    for (GLenum p : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_ALPHA_SCALE})
+        glPixelTransferf(p, 1.0f);
+    for (GLenum p : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ALPHA_BIAS})
+        glPixelTransferf(p, 0.0f);
 }
 
 }  // namespace kalv

@@ -27,4 +27,9 @@ private:
     GLuint renderbuffer_ = 0;
 };
 
+// Pixel store and transfer as GL starts them, for reads and uploads inside
+// a guard: the frame never changes them, but a tool's pixels must not
+// depend on that.
+void UsePlainPixelTransfer();
+
 }  // namespace kalv

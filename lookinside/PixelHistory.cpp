@@ -292,10 +292,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    UsePlainPixelTransfer();
     // The frame never uses the scissor; here it keeps every clear and
     // fragment but the probed pixel's away.
     glEnable(GL_SCISSOR_TEST);

@@ -13,6 +13,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace kalv {
@@ -144,6 +147,45 @@ INSTANTIATE_TEST_SUITE_P(Projections, LinearDepthTest, ::testing::Values(true, f
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Perspective" : "Parallel";
                          });
+
+// The grey levels themselves, on a row long enough for the vector code and
+// its scalar remainder: a span of 448 makes the stretch exactly x / 2,
+// rounded half up, so every step and rounding is known. The picture's rows
+// run from the top, the depth's from the bottom.
+TEST(DepthPictureTest, GreyLevelsRoundExactlyAndRowsRunFromTheTop)
+{
+    constexpr std::uint32_t kLowest = 3000000000u, kClear = 0xffffffffu;
+    constexpr ClientSize size{37, 2};
+    struct Case {
+        std::uint32_t aboveLowest;
+        int grey;
+    };
+    const Case cases[] = {{0, 16}, {1, 17}, {2, 17}, {3, 18}, {223, 128}, {446, 239}, {447, 240}, {448, 240}};
+    std::vector<std::uint32_t> depth(static_cast<std::size_t>(size.width) * size.height, kClear);
+    // Bottom row: the cases at the start and in the last pixels; the top row stays clear.
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        depth[i] = kLowest + cases[i].aboveLowest;
+        depth[size.width - 1 - i] = kLowest + cases[i].aboveLowest;
+    }
+    DepthRange range;
+    const QImage picture = DepthPicture(depth.data(), size, kClear, nullptr, range);
+    ASSERT_TRUE(range.anyWritten);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        for (int x : {static_cast<int>(i), size.width - 1 - static_cast<int>(i)}) {
+            EXPECT_EQ(picture.pixel(x, 1), qRgb(cases[i].grey, cases[i].grey, cases[i].grey))
+                << cases[i].aboveLowest << " above the nearest, pixel " << x;
+            EXPECT_EQ(picture.pixel(x, 0), kClearMarkerColour) << "top row, pixel " << x;
+        }
+    EXPECT_EQ(picture.pixel(size.width / 2, 1), kClearMarkerColour);
+
+    // All written pixels at one depth: the middle grey.
+    std::fill(depth.begin(), depth.end(), kLowest);
+    depth[5] = kClear;
+    const QImage flat = DepthPicture(depth.data(), size, kClear, nullptr, range);
+    EXPECT_EQ(flat.pixel(4, 1), qRgb(128, 128, 128));
+    EXPECT_EQ(flat.pixel(36, 0), qRgb(128, 128, 128));
+    EXPECT_EQ(flat.pixel(5, 1), kClearMarkerColour);
+}
 
 TEST(EyeDistanceTest, InvertsBothProjections)
 {

@@ -1,0 +1,82 @@
+#include "DepthPixels.h"
+
+#include "DepthView.h"
+
+#include <algorithm>
+
+namespace kalv {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xff000000u;
+constexpr std::uint32_t kGreyUnit = 0x00010101u;  // one step of R = G = B
+constexpr double kUnsignedIntMax = 4294967295.0;  // stored depth 1.0, GL_UNSIGNED_INT scaling
+
+// Exactly (double)d, written so that it vectorises: SSE2 and AVX2 convert
+// only signed 32-bit integers.
+inline double ToDouble(std::uint32_t d)
+{
+    return static_cast<double>(static_cast<std::int32_t>(d ^ 0x80000000u)) + 2147483648.0;
+}
+
+// All ones where the pixel holds the clear value. A mask rather than a
+// choice: GCC turns a choice into a branch that stops the vector code.
+inline std::uint32_t ClearMask(std::uint32_t d, std::uint32_t clear)
+{
+    return 0u - static_cast<std::uint32_t>(d == clear);
+}
+
+}  // namespace
+
+__attribute__((target_clones("avx2", "default")))
+void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, DepthExtremes& extremes)
+{
+    std::uint32_t lowest = extremes.lowest, highest = extremes.highest;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t d = depth[i];
+        const std::uint32_t isClear = ClearMask(d, clear);
+        lowest = std::min(lowest, d | isClear);
+        highest = std::max(highest, d & ~isClear);
+    }
+    extremes.lowest = lowest;
+    extremes.highest = highest;
+}
+
+__attribute__((target_clones("avx2", "default")))
+void GreyByStoredDepth(const std::uint32_t* depth, std::size_t count, const StoredDepthGrey& grey,
+                       std::uint32_t* out)
+{
+    // (x * multiplier + 2^31) >> 32 in doubles, which vector units convert
+    // and multiply four or eight at a time, where 64-bit integer products
+    // take six multiplications for eight pixels. Exact: x <= span, so
+    // x * multiplier <= 224 * 2^32 is an integer below 2^53, and every other
+    // step adds or scales by a power of two.
+    const double multiplier = static_cast<double>(grey.multiplier);
+    const std::uint32_t clear = grey.clear, marker = grey.marker, lowest = grey.lowest, span = grey.span;
+    const std::uint32_t base = static_cast<std::uint32_t>(grey.base);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t d = depth[i];
+        const std::uint32_t x = std::min(d - lowest, span);  // only the clear value lies outside
+        const double scaled = (ToDouble(x) * multiplier + 2147483648.0) * (1.0 / 4294967296.0);
+        const std::uint32_t level = base + static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
+        const std::uint32_t isClear = ClearMask(d, clear);
+        out[i] = (marker & isClear) | ((kOpaque | level * kGreyUnit) & ~isClear);
+    }
+}
+
+__attribute__((target_clones("avx2", "default")))
+void GreyByDistance(const std::uint32_t* depth, std::size_t count, const EyeDistance& eye, const DistanceGrey& grey,
+                    std::uint32_t* out)
+{
+    const EyeDistance local = eye;  // coefficients in registers, not reread through a reference
+    const std::uint32_t clear = grey.clear, marker = grey.marker;
+    const double nearest = grey.nearest, scale = grey.scale;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t d = depth[i];
+        const double distance = local(ToDouble(d) / kUnsignedIntMax);
+        const int level = grey.base + static_cast<int>((distance - nearest) * scale + 0.5);
+        const std::uint32_t isClear = ClearMask(d, clear);
+        out[i] = (marker & isClear) | ((kOpaque | static_cast<std::uint32_t>(level) * kGreyUnit) & ~isClear);
+    }
+}
+
+}  // namespace kalv

@@ -1,0 +1,215 @@
+// The tools on a screen scaled by 2 (QT_SCALE_FACTOR=2 set by the test's
+// environment), checked in what the real window presents: the depth view
+// fills the drawing area in device pixels and marks exactly the pixels whose
+// depth in the window's own depth buffer is the clear value; its legend and
+// the state panel keep their places; the pixel history takes the device
+// pixel under the pointer, which a logical position cannot name.
+
+#include "DepthView.h"
+#include "DrawingSurface.h"
+#include "HistoryPanel.h"
+#include "LookInsideTools.h"
+#include "Probe.h"
+#include "Scenes.h"
+#include "ShownWindow.h"
+#include "SpinEdit.h"
+#include "StatePanel.h"
+#include "WindowPicture.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <qtestmouse.h>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace kalv {
+namespace {
+
+constexpr int kRatio = 2;
+
+class LookInsideScaledTest : public test::ShownWindow {
+protected:
+    void SetUp() override
+    {
+        test::ShownWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(form.Surface()->devicePixelRatio(), kRatio) << "this test runs with QT_SCALE_FACTOR=2";
+        form.Timer1->stop();  // only the frames the test draws
+    }
+    InspectTools& Tools() { return *form.Inspect(); }
+
+    // Draws `frames` frames of the example; the examples hand state on from
+    // one frame to the next (6.3 clears to its depth from its second frame).
+    void Show(std::int8_t example, int value1, int frames = 3)
+    {
+        form.State().ExampleId = example;
+        form.Wert1->SetValue(value1);
+        for (int i = 0; i < frames; ++i)
+            form.FormPaint();
+    }
+
+    // The drawing area's top left corner in the presented picture.
+    QPoint AreaOrigin() const
+    {
+        return form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0))) * kRatio;
+    }
+
+    // Device pixels of the presented picture that a native widget over the
+    // drawing area hides (control groups, panels), relative to the area.
+    std::vector<QRect> Covered() const
+    {
+        std::vector<QRect> covered;
+        for (QWidget* child : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != form.DrawingArea && child->isVisible())
+                covered.emplace_back(child->geometry().topLeft() * kRatio - AreaOrigin(),
+                                     child->geometry().size() * kRatio);
+        return covered;
+    }
+    static bool IsCovered(const std::vector<QRect>& covered, QPoint p)
+    {
+        for (const QRect& r : covered)
+            if (r.contains(p))
+                return true;
+        return false;
+    }
+};
+
+bool IsGrey(const Rgb& c)
+{
+    return c.r == c.g && c.g == c.b && c.r >= 16 && c.r <= 240;
+}
+
+// Ink of the legend: its white box, black frame and text; the view itself
+// is grey from 16 to 240 or the marker colour, neither of these.
+bool IsLegendInk(const Rgb& c)
+{
+    return c.r == c.g && c.g == c.b && (c.r < 16 || c.r > 240);
+}
+
+const Rgb kMarker{qRed(kClearMarkerColour), qGreen(kClearMarkerColour), qBlue(kClearMarkerColour)};
+
+// 6.3 at -40 clears to 0.9760: the tori are cut where they reach behind it.
+// The window's depth buffer need not have the bits of the headless target's
+// (here it has 32, the target 24), and the clear value must be found as the
+// window stores it.
+TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
+{
+    Show(kExample63, -40);
+    Tools().DepthViewItem->setChecked(true);  // draws and presents
+    Tools().StateItem->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().StateView()->isVisible(); }, 3000));
+    form.FormPaint();
+
+    const ClientSize client = form.DrawingClientSize();
+    ASSERT_EQ(client.width, kRatio * form.Surface()->width());
+    ASSERT_TRUE(form.MakeContextCurrent());
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    RecordProperty("window_depth_bits", depthBits);
+    // The depth of the frame just presented: the view replaces only its colour.
+    std::vector<GLuint> depth(static_cast<std::size_t>(client.width) * client.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.data());
+    const GLuint clear = depth.back();  // the top right corner: nothing is drawn there
+    ASSERT_NEAR(clear / 4294967295.0, 0.976, 1e-6) << depthBits << " depth bits";
+
+    // The panel is a native window of its own: on screen once the server has drawn it.
+    const QPoint origin = AreaOrigin();
+    const QRect panel = Tools().StateView()->geometry();
+    const QPoint panelCentre = panel.center() * kRatio;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::At(test::Presented(form), panelCentre) != kMarker; }, 3000))
+        << "the state panel is not on screen";
+    const QImage shown = test::Presented(form);
+    const std::vector<QRect> covered = Covered();
+    QRect legend;
+    int marked = 0, grey = 0;
+    for (int y = 0; y < client.height; ++y)
+        for (int x = 0; x < client.width; ++x) {
+            if (IsCovered(covered, QPoint(x, y)))
+                continue;
+            const Rgb c = test::At(shown, origin + QPoint(x, y));
+            if (IsLegendInk(c)) {
+                legend |= QRect(x, y, 1, 1);
+                continue;
+            }
+            const bool isClear = depth[static_cast<std::size_t>(client.height - 1 - y) * client.width + x] == clear;
+            if (isClear && c == kMarker) {
+                ++marked;
+            } else if (!isClear && IsGrey(c)) {
+                ++grey;
+            } else if (!legend.contains(x, y) || x < client.width / 2) {
+                // The legend's grey scale and its marker patch lie inside its box.
+                ADD_FAILURE() << c << " at device pixel (" << x << ", " << y << "), "
+                              << (isClear ? "clear" : "written") << " depth";
+                return;
+            }
+        }
+    EXPECT_GT(marked, 10000);
+    EXPECT_GT(grey, 5000);
+
+    // The legend: 190 x about 75 logical pixels, 8 from the area's right and bottom edges.
+    EXPECT_NEAR(legend.width(), 190 * kRatio, 2);
+    EXPECT_NEAR(legend.height(), 75 * kRatio, 12);
+    EXPECT_NEAR(legend.right(), client.width - 1 - 8 * kRatio, 2);
+    EXPECT_NEAR(legend.bottom(), client.height - 1 - 8 * kRatio, 2);
+
+    // The state panel at the right edge, above the legend.
+    EXPECT_EQ(panel.right(), form.centralWidget()->width() - 1 - 8);
+    EXPECT_EQ(panel.top(), 8);
+    EXPECT_LT(panel.bottom() * kRatio, origin.y() + legend.top());
+}
+
+// The left torus pair of 6.2: its rings' edges give device pixels whose
+// neighbours in the same logical pixel show another colour.
+TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
+{
+    Show(kExample62, 0);
+    const QImage before = test::Presented(form);
+    const QPoint origin = AreaOrigin();
+    const std::vector<QRect> covered = Covered();
+    const ClientSize client = form.DrawingClientSize();
+
+    // An odd device pixel (the lower right one of its logical pixel) whose
+    // colour differs from the upper left one's, from the middle third down.
+    std::optional<QPoint> odd;
+    for (int y = client.height / 3 | 1; y + 1 < client.height && !odd; y += 2)
+        for (int x = 1; x + 1 < client.width && !odd; x += 2) {
+            const QPoint p(x, y);
+            if (IsCovered(covered, p) || IsCovered(covered, p - QPoint(1, 1)))
+                continue;
+            const Rgb c = test::At(before, origin + p);
+            if (c != test::At(before, origin + p - QPoint(1, 1)) && c != test::kCream)
+                odd = p;
+        }
+    ASSERT_TRUE(odd.has_value()) << "no object edge in the drawing area";
+
+    // The press as the platform delivers it: half a logical pixel in.
+    const QPointF pointer((odd->x() + 0.5) / kRatio, (odd->y() + 0.5) / kRatio);
+    const QPointF global = form.Surface()->mapToGlobal(pointer);
+    qt_handleMouseEvent(form.Surface(), pointer, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::ControlModifier, 1000);
+    qt_handleMouseEvent(form.Surface(), pointer, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::ControlModifier, 1010);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().HistoryView()->isVisible(); }, 3000));
+    ASSERT_TRUE(Tools().LastHistory().has_value());
+    const PixelHistory& history = *Tools().LastHistory();
+    ASSERT_TRUE(history.valid);
+    EXPECT_EQ(history.x, odd->x());
+    EXPECT_EQ(history.y, client.height - 1 - odd->y());
+
+    // The final colour is what the screen shows there, then and now (the
+    // crosshair leaves the pixel itself free).
+    const Rgb screen = test::At(before, origin + *odd);
+    EXPECT_EQ(test::At(test::Presented(form), origin + *odd), screen);
+    EXPECT_EQ((Rgb{history.finalColour.r, history.finalColour.g, history.finalColour.b}), screen)
+        << "device pixel (" << odd->x() << ", " << odd->y() << ")";
+}
+
+}  // namespace
+}  // namespace kalv
