@@ -38,7 +38,7 @@ mutants=(
   "church-roofs-grey|drawtools/Church.cpp|    UseColour(RoofRed);|    UseColour(WallGrey);"
   "6.5-cull-modes-swapped|scenes/CullingExamples.cpp|glCullFace(IsOdd(state.Value1) ? GL_FRONT : GL_BACK);|glCullFace(IsOdd(state.Value1) ? GL_BACK : GL_FRONT);"
   "6.4-odd-culls-back-only|scenes/CullingExamples.cpp|IsOdd(state.Value1) ? GL_FRONT_AND_BACK : GL_FRONT|IsOdd(state.Value1) ? GL_BACK : GL_FRONT"
-  "6.5-culling-not-carried|scenes/CullingExamples.cpp|    DrawChurch(GL_POLYGON);\n    glPopMatrix();\n|    DrawChurch(GL_POLYGON);\n    glPopMatrix();\n    glDisable(GL_CULL_FACE);\n"
+  "6.5-culling-not-carried|scenes/CullingExamples.cpp|    DrawChurch(GL_POLYGON, fonts.Marker);\n    glPopMatrix();\n|    DrawChurch(GL_POLYGON, fonts.Marker);\n    glPopMatrix();\n    glDisable(GL_CULL_FACE);\n"
   "6.1-depth-parity-swapped|scenes/DepthExamples.cpp|    if (IsOdd(state.Value1))\n        glDisable(GL_DEPTH_TEST);|    if (!IsOdd(state.Value1))\n        glDisable(GL_DEPTH_TEST);"
   "clear-depth-base-0.97|scenes/DepthExamples.cpp|* 0.0001 + 0.98;|* 0.0001 + 0.97;"
   "clear-depth-ignores-value1|scenes/DepthExamples.cpp|    glClearDepth(d);|    glClearDepth(0.98);"
