@@ -4,7 +4,7 @@
 // same for a still picture.
 
 #include "Animation.h"
-#include "BenchSetup.h"
+#include "BenchMain.h"
 #include "DrawingSurface.h"
 #include "Headless.h"
 #include "LookInsideTools.h"
@@ -12,7 +12,6 @@
 #include "Scenes.h"
 #include "TForm1.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QAction>
@@ -442,14 +441,5 @@ void RegisterAll()
 
 int main(int argc, char* argv[])
 {
-    std::string allocator;
-    if (!kalv::bench::PrepareBenchProcess(argc, argv, allocator))
-        return 1;
-    QApplication application(argc, argv);
-    benchmark::AddCustomContext("allocator", allocator);
-    kalv::bench::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kalv::bench::RunBenchmarks(argc, argv, kalv::bench::Toolkit::Widgets, kalv::bench::RegisterAll);
 }

@@ -2,10 +2,9 @@
 // for another text size ("Textgröße"), which builds the new blocks and then
 // deletes the old ones.
 
-#include "BenchSetup.h"
+#include "BenchMain.h"
 #include "Render.h"
 
-#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <benchmark/benchmark.h>
 
@@ -71,12 +70,5 @@ BENCHMARK(kalv::bench::Rebuild)->Name("glyph_lists/rebuild")->Arg(150)->Arg(200)
 
 int main(int argc, char* argv[])
 {
-    std::string allocator;
-    if (!kalv::bench::PrepareBenchProcess(argc, argv, allocator))
-        return 1;
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kalv::bench::RunBenchmarks(argc, argv, kalv::bench::Toolkit::Gui);
 }

@@ -4,12 +4,11 @@
 // spread over the rounds.
 
 #include "Animation.h"
-#include "BenchSetup.h"
+#include "BenchMain.h"
 #include "DragTurn.h"
 #include "Headless.h"
 #include "Scenes.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,17 +82,11 @@ void TurnedAgainstUntouched(benchmark::State& run, std::int8_t example)
 
 int main(int argc, char* argv[])
 {
-    std::string allocator;
-    if (!kalv::bench::PrepareBenchProcess(argc, argv, allocator))
-        return 1;
-    QGuiApplication application(argc, argv);
-    for (auto [name, example] : {std::pair{"turned_vs_untouched/6.2/1280x720", kalv::kExample62},
-                                 std::pair{"turned_vs_untouched/6.5/1280x720", kalv::kExample65}})
-        benchmark::RegisterBenchmark(name, [example = example](benchmark::State& run) {
-            kalv::bench::TurnedAgainstUntouched(run, example);
-        })->Unit(benchmark::kMillisecond)->MinTime(3.0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kalv::bench::RunBenchmarks(argc, argv, kalv::bench::Toolkit::Gui, [] {
+        for (auto [name, example] : {std::pair{"turned_vs_untouched/6.2/1280x720", kalv::kExample62},
+                                     std::pair{"turned_vs_untouched/6.5/1280x720", kalv::kExample65}})
+            benchmark::RegisterBenchmark(name, [example = example](benchmark::State& run) {
+                kalv::bench::TurnedAgainstUntouched(run, example);
+            })->Unit(benchmark::kMillisecond)->MinTime(3.0);
+    });
 }
