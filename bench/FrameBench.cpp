@@ -270,8 +270,11 @@ void SetTool(QAction* item, bool on)
     item->setChecked(on);
 }
 
-// The window tick with and without the depth view, alternating within each
-// iteration so both meet the same load. Target: with it at most 1.25 times without.
+// The window tick with and without the depth view, in short spells of each
+// alternating within every iteration so both meet the same load. A learner
+// leaves the view on for many frames: the first tick of a spell, which
+// switches (and on the way in makes what the view keeps on the context), is
+// reported apart. Target: with the view at most 1.25 times without.
 void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size, bool linear)
 {
     auto form = OpenWindow(size);
@@ -282,7 +285,8 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     SetTool(tools.LinearDepthItem, linear);
     for (int i = 0; i < 3; ++i)
         form->Timer1Timer();
-    double offMs = 0.0, onMs = 0.0;
+    constexpr int kSpell = 4;  // ticks, the first of them the switch
+    double offMs = 0.0, onMs = 0.0, switchOnMs = 0.0;
     auto tick = [&] {
         const Clock::time_point t0 = Clock::now();
         form->Timer1Timer();
@@ -292,15 +296,21 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     };
     for (auto _ : run) {
         SetTool(tools.DepthViewItem, false);
-        offMs += tick();
+        tick();
+        for (int i = 1; i < kSpell; ++i)
+            offMs += tick();
         SetTool(tools.DepthViewItem, true);
-        const double on = tick();
+        switchOnMs += tick();
+        double on = 0.0;
+        for (int i = 1; i < kSpell; ++i)
+            on += tick();
         onMs += on;
-        run.SetIterationTime(on / 1000.0);
+        run.SetIterationTime(on / (kSpell - 1) / 1000.0);
     }
     SetTool(tools.DepthViewItem, false);
     const auto n = static_cast<double>(run.iterations());
-    run.counters["without_view_ms"] = offMs / n;
+    run.counters["without_view_ms"] = offMs / n / (kSpell - 1);
+    run.counters["switch_on_ms"] = switchOnMs / n;
     run.counters["ratio_to_without"] = onMs / offMs;
 }
 
