@@ -1,11 +1,10 @@
 #include "HeadlessRun.h"
 
-#include "Language.h"
-
 #include "Animation.h"
 #include "DepthView.h"
 #include "Headless.h"
 #include "HistoryJson.h"
+#include "Language.h"
 #include "PictureFile.h"
 #include "StartState.h"
 
