@@ -55,6 +55,11 @@ void InspectTools::Retranslate()
     historyPanel_->Retranslate();
 }
 
+void InspectTools::ReleaseContextObjects()
+{
+    depthCanvas_.reset();
+}
+
 InspectInputs InspectTools::FrameInputs() const
 {
     InspectInputs inputs;
@@ -110,10 +115,19 @@ void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields
 {
     if (client.Empty())
         return;  // no frame follows, and the context may not be current
-    if (DepthViewItem->isChecked())
+    const bool depthView = DepthViewItem->isChecked();
+    if (depthView)
         clearDepth_ = CurrentClearDepth();
-    if (!pendingProbe_)
-        return;
+    if (pendingProbe_)
+        TakeHistory(state, fields, client, fonts);
+    // After the history, which replays the frame as it will be drawn.
+    if (depthView)
+        pausedColour_ = PauseColourWrites();
+}
+
+void InspectTools::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
+                               const FontBases& fonts)
+{
     // Taken from the state this frame starts with, so the history tells
     // exactly what the frame about to be shown does at the pixel. The device
     // pixel under the pointer: on a scaled screen a logical pixel covers
@@ -126,10 +140,18 @@ void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields
 
 void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
 {
+    if (pausedColour_) {
+        ResumeColourWrites(*pausedColour_);
+        pausedColour_.reset();
+    }
     if (DepthViewItem->isChecked()) {
         DepthViewOptions options;
         options.linear = LinearDepthItem->isChecked();
-        ShowDepthView(client, clearDepth_, options, surface_.devicePixelRatio());
+        if (!depthCanvas_)
+            depthCanvas_ = std::make_unique<DepthCanvas>();
+        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio());
+    } else {
+        depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
     if (StateItem->isChecked())
         statePanel_->ShowLines(DescribeState(ReadGLState(), state));

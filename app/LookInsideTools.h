@@ -5,6 +5,7 @@
 // All are off until chosen; the window calls BeforeFrame and AfterFrame
 // around each frame and otherwise knows nothing of them.
 
+#include "DepthCanvas.h"
 #include "DepthView.h"
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
@@ -16,6 +17,7 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,9 @@ public:
     void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
     void AfterFrame(const ViewState& state, ClientSize client);
 
+    // The context is about to go (current now): what the tools keep on it goes first.
+    void ReleaseContextObjects();
+
     InspectInputs FrameInputs() const;
     // The menu items' captions in the language installed.
     void Retranslate();
@@ -80,6 +85,7 @@ protected:
 private:
     void OnPointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Arm(bool armed);
+    void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 
     DrawingSurface& surface_;
     QWidget& area_;
@@ -88,6 +94,8 @@ private:
     HistoryPanel* historyPanel_;
     bool armed_ = false;
     double clearDepth_ = 1.0;
+    std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
+    std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
 };

@@ -143,8 +143,10 @@ TForm1::~TForm1()
     // the child widgets), so it must not call FormPaint on what is left.
     disconnect(Surface_, nullptr, this, nullptr);
     Timer1->stop();
-    if (RC && RC->MakeCurrent())
+    if (RC && RC->MakeCurrent()) {
         Glyphs_ = GlyphLists{};
+        Inspect_->ReleaseContextObjects();
+    }
     RC.reset();  // FormDestroy: the context goes before its window does
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xff000000u;
 constexpr std::uint32_t kGreyUnit = 0x00010101u;  // one step of R = G = B
-constexpr double kUnsignedIntMax = 4294967295.0;  // stored depth 1.0, GL_UNSIGNED_INT scaling
 
 // Exactly (double)d, written so that it vectorises: SSE2 and AVX2 convert
 // only signed 32-bit integers.
@@ -72,7 +71,7 @@ void GreyByDistance(const std::uint32_t* depth, std::size_t count, const EyeDist
     const double nearest = grey.nearest, scale = grey.scale;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = depth[i];
-        const double distance = local(ToDouble(d) / kUnsignedIntMax);
+        const double distance = local.OfStored(ToDouble(d));
         const int level = grey.base + static_cast<int>((distance - nearest) * scale + 0.5);
         const std::uint32_t isClear = ClearMask(d, clear);
         out[i] = (marker & isClear) | ((kOpaque | static_cast<std::uint32_t>(level) * kGreyUnit) & ~isClear);

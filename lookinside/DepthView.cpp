@@ -2,9 +2,11 @@
 #include "DepthView.h"
 
 #include "Decimal.h"
+#include "BandRelay.h"
+#include "DepthCanvas.h"
+#include "DepthGrey.h"
 #include "DepthPixels.h"
 #include "Framebuffer.h"
-#include "GLName.h"
 #include "GLStateGuard.h"
 
 #include <QCoreApplication>
@@ -13,17 +15,13 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace kalv {
 namespace {
-
-constexpr double kUnsignedIntMax = 4294967295.0;
-
-double WindowDepth(std::uint32_t stored)
-{
-    return static_cast<double>(stored) / kUnsignedIntMax;
-}
 
 // The depth format of the current draw framebuffer, so that a clear in a
 // buffer of it stores what the frame's clear stored. The window's depth
@@ -52,13 +50,31 @@ double CurrentClearDepth()
     return d;
 }
 
+ColourWrites PauseColourWrites()
+{
+    ColourWrites before;
+    glGetBooleanv(GL_COLOR_WRITEMASK, before.mask);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    return before;
+}
+
+void ResumeColourWrites(const ColourWrites& before)
+{
+    glColorMask(before.mask[0], before.mask[1], before.mask[2], before.mask[3]);
+}
+
 std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client)
 {
     // Not zeroed first: the read writes every element, and zeroing the 8 MB
     // of a 1920 x 1080 frame would cost about half a millisecond per frame.
     std::unique_ptr<std::uint32_t[]> depth(new std::uint32_t[static_cast<std::size_t>(client.width) * client.height]);
-    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depth.get());
+    ReadDepthBuffer(client, depth.get());
     return depth;
+}
+
+void ReadDepthBuffer(ClientSize client, std::uint32_t* into)
+{
+    glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, into);
 }
 
 std::uint32_t StoredClearValue(double clearDepth)
@@ -96,63 +112,71 @@ EyeDistance::EyeDistance(const double projection[16], double rangeNear, double r
     : m10_(projection[10]), m11_(projection[11]), m14_(projection[14]), m15_(projection[15]),
       near_(rangeNear), far_(rangeFar)
 {
+    // Normalised device z as a d + b of the stored depth d, then the eye
+    // distance (m15 z - m14) / (m11 z - m10) multiplied out.
+    const double scale = 2.0 / (4294967295.0 * (far_ - near_));
+    const double offset = -(far_ + near_) / (far_ - near_);
+    a_ = m15_ * scale;
+    b_ = m15_ * offset - m14_;
+    c_ = m11_ * scale;
+    e_ = m11_ * offset - m10_;
 }
 
 QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range)
 {
-    const auto width = static_cast<std::size_t>(client.width);
-    DepthExtremes extremes;
-    for (int y = 0; y < client.height; ++y)
-        WidenDepthExtremes(depth + y * width, width, storedClear, extremes);
-    range = DepthRange{};
-    range.linear = linear != nullptr;
-    range.anyWritten = extremes.Any();
-    // Eye distance grows with window depth in both projections, so the
-    // extremes of one are the extremes of the other.
-    auto unit = [&](std::uint32_t d) { return linear ? (*linear)(WindowDepth(d)) : WindowDepth(d); };
-    range.clear = unit(storedClear);
-    if (range.anyWritten) {
-        range.nearest = unit(extremes.lowest);
-        range.farthest = unit(extremes.highest);
-    }
-
-    constexpr int kDark = 16, kLight = 240;  // a white pixel would look like "nothing"
-    constexpr int kMiddle = (kDark + kLight) / 2;  // every written pixel, when all lie at one depth
-    // Stored depth: integer steps, (d - lowest) * multiplier / 2^32 runs from 0 to the grey span.
-    const std::uint32_t span = range.anyWritten ? extremes.highest - extremes.lowest : 0;
-    // Eye distance: one division per pixel.
-    const double distanceSpan = range.farthest - range.nearest;
-    const bool flat = linear ? !(distanceSpan > 0.0) : span == 0;
-    const bool byDistance = linear && !flat;
-    StoredDepthGrey stored;  // also every written pixel at the middle grey, when flat
-    stored.clear = storedClear;
-    stored.marker = kClearMarkerColour;
-    stored.base = flat ? kMiddle : kDark;
-    stored.lowest = extremes.lowest;
-    stored.span = span;
-    stored.multiplier = flat ? 0 : (static_cast<std::uint64_t>(kLight - kDark) << 32) / span;
-    DistanceGrey distance;
-    distance.clear = storedClear;
-    distance.marker = kClearMarkerColour;
-    distance.base = kDark;
-    distance.nearest = range.nearest;
-    distance.scale = byDistance ? (kLight - kDark) / distanceSpan : 0.0;
-
-    // Rows from the top, as a picture's run; GL's run from the bottom.
+    const DepthGrey grey(depth, client, storedClear, linear);
+    range = grey.Range();
     QImage picture(client.width, client.height, QImage::Format_RGB32);
-    for (int y = 0; y < client.height; ++y) {
-        const std::uint32_t* row = depth + (client.height - 1 - y) * width;
-        auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
-        if (byDistance)
-            GreyByDistance(row, width, *linear, distance, out);
-        else
-            GreyByStoredDepth(row, width, stored, out);
-    }
+    // Scan lines by pointer arithmetic: QImage::scanLine may detach, which
+    // must not happen from two threads.
+    auto* const top = reinterpret_cast<std::uint32_t*>(picture.bits());
+    const auto stride = static_cast<std::size_t>(picture.bytesPerLine()) / sizeof(std::uint32_t);
+    OnBothCores(client.height, [&](int, int from, int to) { grey.Rows(from, to, top + from * stride, stride); });
     return picture;
 }
 
-void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale)
+namespace {
+
+constexpr int kLegendWidth = 190, kLegendMargin = 8, kLegendPad = 6, kLegendBar = 10;
+
+QFont LegendFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    return font;
+}
+
+// The legend's box, in logical pixels, in the bottom right corner of a
+// picture of `picture` device pixels; line: the height of a line of text.
+QRect LegendBox(QSize picture, double scale, int line)
+{
+    const int height = kLegendPad + line + 2 + kLegendBar + 2 + line + 4 + line + kLegendPad;
+    return QRect(static_cast<int>(picture.width() / scale) - kLegendWidth - kLegendMargin,
+                 static_cast<int>(picture.height() / scale) - height - kLegendMargin, kLegendWidth, height);
+}
+
+// Rows of picture that the view sends on a band at a time: about 0.5 MB at
+// 1920 pixels a row, which stays in the cache between the grey and the upload.
+constexpr int kBandRows = 64;
+constexpr int kSlots = 3;
+
+// The first row of a picture of that size that the legend may touch.
+int DepthLegendTop(QSize picture, double scale)
+{
+    const QImage like(1, 1, QImage::Format_RGB32);  // text measured as on the picture
+    const int line = QFontMetrics(LegendFont(), &like).height();
+    const QRect box = LegendBox(picture, scale, line);
+    // A row above the box for any edge the scaling blurs.
+    const int top = static_cast<int>(std::floor(box.top() * scale)) - 1;
+    return std::clamp(top, 0, picture.height());
+}
+
+// Paints the legend of a picture of that size into target, a part of it
+// whose top left corner lies at origin.
+void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthRange& range, double scale,
+                      const QLocale& locale)
 {
     const int decimals = range.linear ? 2 : 4;
     auto number = [&](double v) { return FormatDecimal(v, decimals, locale); };
@@ -162,23 +186,20 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
     const QString high = range.anyWritten ? number(range.farthest) : QStringLiteral("–");
     const QString clear = QCoreApplication::translate("DepthView", "Löschwert ") + number(range.clear);
 
-    QPainter painter(&picture);
+    QPainter painter(&target);
+    // A whole number of pixels shifts the picture's part without changing
+    // how anything in it is rasterised.
+    painter.translate(-origin);
     painter.scale(scale, scale);
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    painter.setFont(font);
+    painter.setFont(LegendFont());
     const int line = painter.fontMetrics().height();
-    const int width = 190, margin = 8, pad = 6, bar = 10;
-    const int height = pad + line + 2 + bar + 2 + line + 4 + line + pad;
-    const QRect box(static_cast<int>(picture.width() / scale) - width - margin,
-                    static_cast<int>(picture.height() / scale) - height - margin, width, height);
+    const QRect box = LegendBox(picture, scale, line);
     painter.fillRect(box, QColor(255, 255, 255));
     painter.setPen(QColor(0, 0, 0));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 
-    int y = box.top() + pad;
-    const int left = box.left() + pad, inner = width - 2 * pad;
+    int y = box.top() + kLegendPad;
+    const int left = box.left() + kLegendPad, inner = kLegendWidth - 2 * kLegendPad, bar = kLegendBar;
     painter.drawText(QRect(left, y, inner, line), Qt::AlignLeft | Qt::AlignVCenter, title);
     y += line + 2;
     QLinearGradient ramp(left, 0, left + inner, 0);
@@ -193,46 +214,81 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
     painter.drawText(QRect(left + bar + 6, y, inner - bar - 6, line), Qt::AlignLeft | Qt::AlignVCenter, clear);
 }
 
-DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale,
-                         const QLocale& locale)
+}  // namespace
+
+void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale)
+{
+    PaintDepthLegend(picture, QPoint(0, 0), picture.size(), range, scale, locale);
+}
+
+DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
+                         double scale, const QLocale& locale)
 {
     if (client.Empty())
         return {};
-    const std::uint32_t storedClear = StoredClearValue(clearDepth);
+    const std::uint32_t storedClear = canvas.StoredClear(clearDepth);
 
     GLStateGuard guard;
     // Read what the frame drew, wherever it drew it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
     UsePlainPixelTransfer();
-    const std::unique_ptr<std::uint32_t[]> depth = ReadDepthBuffer(client);
+    std::uint32_t* depth = canvas.DepthValues(client);
+    ReadDepthBuffer(client, depth);
 
-    DepthRange range;
     const EyeDistance eye;
-    QImage picture = DepthPicture(depth.get(), client, storedClear, options.linear ? &eye : nullptr, range);
-    PaintDepthLegend(picture, range, scale, locale);
+    const DepthGrey grey(depth, client, storedClear, options.linear ? &eye : nullptr);
 
-    // Up as a texture and across with a blit. An unsized GL_RGBA texture
-    // takes the format of the data, the window's own (BGRA); the blit turns
-    // the picture's rows the right way up, which in the window's storage
-    // (rows from the top too) is no turn at all. Only with both does
-    // llvmpipe copy memory instead of drawing a quad: at 1920 x 1080 the blit
-    // takes about 0.9 ms, with GL_RGBA8 or without the turn 5-14 ms, and
+    // The picture goes up into the canvas's texture a band of rows at a
+    // time, each made on the second core while this one sends the band
+    // before: made whole and then sent, the 8 MB would take the two steps'
+    // time added up. The legend's rows go last, painted before they leave.
+    const QSize size(client.width, client.height);
+    const int legendTop = DepthLegendTop(size, scale);
+    const int plainBands = (legendTop + kBandRows - 1) / kBandRows;
+    auto rowsOf = [&](int band) {
+        return band < plainBands ? std::pair(band * kBandRows, std::min((band + 1) * kBandRows, legendTop))
+                                 : std::pair(legendTop, client.height);
+    };
+    canvas.Prepare(client);
+    std::uint32_t* slotPixels[kSlots];
+    std::size_t stride = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        QImage& image = canvas.Slot(slot, std::max(kBandRows, client.height - legendTop));
+        slotPixels[slot] = reinterpret_cast<std::uint32_t*>(image.bits());  // detached here, not on the other thread
+        stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t);
+    }
+    RelayBands(
+        plainBands + 1, kSlots,
+        [&](int band, int slot) {
+            const auto [from, to] = rowsOf(band);
+            grey.Rows(from, to, slotPixels[slot], stride);
+        },
+        [&](int band, int slot) {
+            const auto [from, to] = rowsOf(band);
+            if (band == plainBands)
+                PaintDepthLegend(canvas.Slot(slot, to - from), QPoint(0, from), size, grey.Range(), scale, locale);
+            canvas.Upload(slot, from, to - from);
+        });
+
+    // Across with a blit, which turns the picture's rows the right way up:
+    // in the window's storage (rows from the top too) no turn at all. Only
+    // with that and the texture in the window's own format does llvmpipe
+    // copy memory instead of drawing a quad: at 1920 x 1080 the blit takes
+    // about 0.9 ms, with GL_RGBA8 or without the turn 5-14 ms, and
     // glDrawPixels of the picture far longer.
-    const GLName texture(GLName::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, client.width, client.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 picture.constBits());
-    const GLName source(GLName::Kind::Framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Get());
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Get(), 0);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    canvas.BindForRead();
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlitFramebuffer(0, 0, client.width, client.height, 0, client.height, client.width, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    // The names go before the guard puts the bindings back.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.ReadFramebuffer());
-    return range;
+    return grey.Range();
+}
+
+DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale,
+                         const QLocale& locale)
+{
+    DepthCanvas once;
+    return ShowDepthView(client, clearDepth, options, once, scale, locale);
 }
 
 }  // namespace kalv

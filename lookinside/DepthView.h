@@ -7,6 +7,8 @@
 
 #include "Render.h"
 
+#include <GL/gl.h>
+
 #include <QImage>
 #include <QLocale>
 
@@ -34,6 +36,7 @@ struct DepthRange {
 // The depth buffer of the current read framebuffer as GL stores it, rows
 // from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
 std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client);
+void ReadDepthBuffer(ClientSize client, std::uint32_t* into);
 
 // The value a clear to `clearDepth` leaves in the current draw framebuffer's
 // depth buffer, read back the same way (cleared in a private 1 x 1
@@ -56,10 +59,15 @@ public:
         const double eyeZ = (m14_ - ndc * m15_) / (ndc * m11_ - m10_);
         return -eyeZ;  // the eye looks down -z
     }
+    // The same from a stored depth (GL_UNSIGNED_INT scaling) in one
+    // division: the steps above folded into (a d + b) / (c d + e). The depth
+    // view's per-pixel loop divides two million times a frame.
+    double OfStored(double stored) const { return (a_ * stored + b_) / (c_ * stored + e_); }
 
 private:
     double m10_, m11_, m14_, m15_;
     double near_, far_;
+    double a_, b_, c_, e_;
 };
 
 // The grey picture of a depth buffer whose rows run from the bottom, as
@@ -71,12 +79,29 @@ QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t
 // scale: device pixels per logical pixel.
 void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
 
+class DepthCanvas;
+
 // The whole view on the current context: reads the depth of the frame in the
 // current draw framebuffer, draws the picture over it, and leaves every GL
 // state as it was. clearDepth: the clear value the frame cleared with (read
-// before the frame; examples change it while drawing).
+// before the frame; examples change it while drawing). canvas: what the
+// view keeps on the context from frame to frame while it stays on.
+DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
+                         double scale = 1.0, const QLocale& locale = QLocale());
+// The same for a single picture, keeping nothing.
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale = 1.0,
                          const QLocale& locale = QLocale());
+
+// While the view is on, nobody sees the frame's colours: the frame may draw
+// with colour writes off, which leaves its depth exactly as it was and saves
+// llvmpipe the colour clear and every colour write of a frame whose picture
+// the view replaces anyway. Pause before the frame, resume with what the
+// pause returned before the view (or anything else) reads or draws.
+struct ColourWrites {
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+};
+ColourWrites PauseColourWrites();
+void ResumeColourWrites(const ColourWrites& before);
 
 // The clear depth the next clear will use.
 double CurrentClearDepth();

@@ -3,6 +3,7 @@
 // clear value, and the linear mode turns depth into eye distance in both
 // projections.
 
+#include "DepthCanvas.h"
 #include "DepthView.h"
 #include "Headless.h"
 #include "Probe.h"
@@ -185,6 +186,53 @@ TEST(DepthPictureTest, GreyLevelsRoundExactlyAndRowsRunFromTheTop)
     EXPECT_EQ(flat.pixel(4, 1), qRgb(128, 128, 128));
     EXPECT_EQ(flat.pixel(36, 0), qRgb(128, 128, 128));
     EXPECT_EQ(flat.pixel(5, 1), kClearMarkerColour);
+}
+
+// The window's view makes its picture a band of rows at a time, on two
+// threads, into a texture it keeps from frame to frame. What reaches the
+// screen must be the whole picture with its legend, pixel for pixel: at a
+// height no multiple of a band, at scales that put the legend's top edge
+// between pixels, in both modes, and when the size changes under the canvas.
+TEST(DepthCanvasTest, BandsAddUpToTheWholePictureWithItsLegend)
+{
+    constexpr ClientSize kTarget{333, 251};
+    HeadlessTarget target{kTarget};
+    ViewState state;
+    state.ExampleId = kExample62;
+    DepthCanvas canvas;
+    struct Case {
+        ClientSize client;
+        double scale;
+        bool linear;
+    };
+    const Case cases[] = {{kTarget, 1.0, false}, {{301, 203}, 1.5, true}, {kTarget, 1.25, true}, {kTarget, 2.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.width << "x" << c.client.height << " at " << c.scale
+                                        << (c.linear ? ", linear" : ""));
+        target.Context().MakeCurrent();
+        const double clear = CurrentClearDepth();
+        target.Draw(state, FieldValues{1, 0, 0, 0});
+        const auto depth = ReadDepthBuffer(c.client);
+        const EyeDistance eye;
+        DepthRange range;
+        QImage expected = DepthPicture(depth.get(), c.client, StoredClearValue(clear), c.linear ? &eye : nullptr, range);
+        PaintDepthLegend(expected, range, c.scale, QLocale(QLocale::German));
+
+        DepthViewOptions options;
+        options.linear = c.linear;
+        ShowDepthView(c.client, clear, options, canvas, c.scale, QLocale(QLocale::German));
+        glFinish();
+        const QImage shown = target.Image();
+        // The client's rows sit at the bottom of the target's picture.
+        const int below = kTarget.height - c.client.height;
+        int differing = 0;
+        for (int y = 0; y < c.client.height; ++y)
+            for (int x = 0; x < c.client.width; ++x)
+                if (shown.pixel(x, below + y) != expected.pixel(x, y) && ++differing <= 5)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") shows " << std::hex << shown.pixel(x, below + y)
+                                  << ", the picture has " << expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(EyeDistanceTest, InvertsBothProjections)

@@ -10,9 +10,12 @@
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
+#include "WindowPicture.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <GL/gl.h>
 
 namespace kalv {
 namespace {
@@ -66,6 +69,36 @@ TEST_F(InspectToolsTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpinFie
     QTest::keyClick(form.Wert1, Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(Tools().FrameInputs().depthView);
     EXPECT_FALSE(Tools().StateView()->isVisible());
+}
+
+// With the view on, the window draws its frames with colour writes off (the
+// view replaces their colours). What it hands on must be what a frame never
+// viewed hands on: 6.5 at Value1 1 leaves culling on, and 6.2 after it shows
+// half-tori; with the colour writes left off it would show nothing at all.
+TEST_F(InspectToolsTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
+{
+    auto sequence = [&](bool view) {
+        form.State().ExampleId = kExample65;
+        form.Wert1->SetValue(1);
+        form.FormPaint();
+        Tools().DepthViewItem->setChecked(view);  // draws and presents
+        form.FormPaint();
+        form.FormPaint();
+        Tools().DepthViewItem->setChecked(false);
+        form.State().ExampleId = kExample62;
+        form.Wert1->SetValue(0);
+        form.FormPaint();
+        return test::Presented(form);
+    };
+    const QImage never = sequence(false);
+    const QImage viewed = sequence(true);
+    ASSERT_EQ(viewed.size(), never.size());
+    EXPECT_TRUE(viewed == never) << "the frame after the view differs from the frame never viewed";
+
+    ASSERT_TRUE(form.MakeContextCurrent());
+    GLboolean mask[4] = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
 }
 
 TEST_F(InspectToolsTest, CtrlClickOpensTheHistoryNearThePixelAndTheMenuItemArmsTheNextClick)

@@ -1,0 +1,56 @@
+// Bands made on a second thread and sent on this one: each band is sent
+// once, in order, from a slot no later band has overwritten yet, however
+// the two threads' speeds vary.
+
+#include "BandRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace kalv {
+namespace {
+
+TEST(BandRelayTest, EveryBandIsSentOnceInOrderBeforeItsSlotIsReused)
+{
+    for (int slots : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << slots << " slots");
+        constexpr int kBands = 300;
+        std::vector<int> held(slots, -1);
+        std::vector<int> sent;
+        std::thread::id maker, sender;
+        std::mt19937 makeRandom(slots), sendRandom(slots + 10);
+        // Now one side, now the other the slower, so each waits for the other.
+        auto pause = [](std::mt19937& random) {
+            if (random() % 4 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 200));
+        };
+        RelayBands(
+            kBands, slots,
+            [&](int band, int slot) {
+                maker = std::this_thread::get_id();
+                pause(makeRandom);
+                held[slot] = band;
+            },
+            [&](int band, int slot) {
+                sender = std::this_thread::get_id();
+                pause(sendRandom);
+                EXPECT_EQ(held[slot], band) << "slot " << slot;
+                sent.push_back(band);
+            });
+        ASSERT_EQ(sent.size(), static_cast<std::size_t>(kBands));
+        for (int band = 0; band < kBands; ++band)
+            EXPECT_EQ(sent[band], band);
+        EXPECT_EQ(sender, std::this_thread::get_id());
+        EXPECT_NE(maker, sender);
+    }
+    bool called = false;
+    RelayBands(0, 2, [&](int, int) { called = true; }, [&](int, int) { called = true; });
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kalv
