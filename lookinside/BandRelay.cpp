@@ -8,7 +8,7 @@
 namespace kalv {
 
 void RelayBands(int bands, int slots, const std::function<void(int band, int slot)>& make,
-                const std::function<void(int band, int slot)>& send)
+                const std::function<void(int band, int slot)>& send, const std::function<void()>& meanwhile)
 {
     std::mutex mutex;
     std::condition_variable changed;
@@ -31,12 +31,16 @@ void RelayBands(int bands, int slots, const std::function<void(int band, int slo
     try {
         making = std::async(std::launch::async, maker);
     } catch (const std::system_error&) {
+        if (meanwhile)
+            meanwhile();
         for (int band = 0; band < bands; ++band) {
             make(band, band % slots);
             send(band, band % slots);
         }
         return;
     }
+    if (meanwhile)
+        meanwhile();
     for (int band = 0; band < bands; ++band) {
         {
             std::unique_lock<std::mutex> lock(mutex);

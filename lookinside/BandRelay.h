@@ -9,9 +9,10 @@
 namespace kalv {
 
 // make(band, slot) runs on the second thread, send(band, slot) on this one,
-// both in band order; a slot is reused only after its band was sent. Where
-// no thread can start, makes and sends each band in turn.
+// both in band order; a slot is reused only after its band was sent.
+// meanwhile runs on this thread while the first bands are being made. Where
+// no thread can start, all of it runs here, one after the other.
 void RelayBands(int bands, int slots, const std::function<void(int band, int slot)>& make,
-                const std::function<void(int band, int slot)>& send);
+                const std::function<void(int band, int slot)>& send, const std::function<void()>& meanwhile = {});
 
 }  // namespace kalv

@@ -241,33 +241,33 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     // The picture goes up into the canvas's texture a band of rows at a
     // time, each made on the second core while this one sends the band
     // before: made whole and then sent, the 8 MB would take the two steps'
-    // time added up. The legend's rows go last, painted before they leave.
+    // time added up. The legend's rows this core makes, paints and sends
+    // itself while the other makes the first bands.
     const QSize size(client.width, client.height);
     const int legendTop = DepthLegendTop(size, scale);
-    const int plainBands = (legendTop + kBandRows - 1) / kBandRows;
-    auto rowsOf = [&](int band) {
-        return band < plainBands ? std::pair(band * kBandRows, std::min((band + 1) * kBandRows, legendTop))
-                                 : std::pair(legendTop, client.height);
-    };
+    const int bands = (legendTop + kBandRows - 1) / kBandRows;
     canvas.Prepare(client);
+    QImage& legend = canvas.Slot(kSlots, client.height - legendTop);  // first: the slots are all there after it
     std::uint32_t* slotPixels[kSlots];
-    std::size_t stride = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        QImage& image = canvas.Slot(slot, std::max(kBandRows, client.height - legendTop));
-        slotPixels[slot] = reinterpret_cast<std::uint32_t*>(image.bits());  // detached here, not on the other thread
-        stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t);
-    }
+    for (int slot = 0; slot < kSlots; ++slot)
+        slotPixels[slot] = reinterpret_cast<std::uint32_t*>(canvas.Slot(slot, kBandRows).bits());
+    auto* const legendPixels = reinterpret_cast<std::uint32_t*>(legend.bits());  // detached here, not on the other thread
+    const auto stride = static_cast<std::size_t>(legend.bytesPerLine()) / sizeof(std::uint32_t);
+    auto rowsOf = [&](int band) { return std::pair(band * kBandRows, std::min((band + 1) * kBandRows, legendTop)); };
     RelayBands(
-        plainBands + 1, kSlots,
+        bands, kSlots,
         [&](int band, int slot) {
             const auto [from, to] = rowsOf(band);
             grey.Rows(from, to, slotPixels[slot], stride);
         },
         [&](int band, int slot) {
             const auto [from, to] = rowsOf(band);
-            if (band == plainBands)
-                PaintDepthLegend(canvas.Slot(slot, to - from), QPoint(0, from), size, grey.Range(), scale, locale);
             canvas.Upload(slot, from, to - from);
+        },
+        [&] {
+            grey.Rows(legendTop, client.height, legendPixels, stride);
+            PaintDepthLegend(legend, QPoint(0, legendTop), size, grey.Range(), scale, locale);
+            canvas.Upload(kSlots, legendTop, client.height - legendTop);
         });
 
     // Across with a blit, which turns the picture's rows the right way up:
