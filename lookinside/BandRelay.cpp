@@ -4,6 +4,7 @@
 #include <future>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace kalv {
 
@@ -12,48 +13,55 @@ void RelayBands(int bands, int slots, const std::function<void(int band, int slo
 {
     std::mutex mutex;
     std::condition_variable changed;
-    int made = 0, sent = 0;
+    int claimed = 0, sent = 0;
+    std::vector<char> made(static_cast<std::size_t>(bands), 0);
+    // The next band, if its slot is free (its band before has been sent).
+    auto claim = [&]() -> int { return claimed < bands && claimed - sent < slots ? claimed++ : -1; };
+    // Called and returning with the lock held.
+    auto makeOne = [&](std::unique_lock<std::mutex>& lock, int band) {
+        lock.unlock();
+        make(band, band % slots);
+        lock.lock();
+        made[static_cast<std::size_t>(band)] = 1;
+        changed.notify_all();
+    };
     auto maker = [&] {
-        for (int band = 0; band < bands; ++band) {
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return band - sent < slots; });
-            }
-            make(band, band % slots);
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                made = band + 1;
-            }
-            changed.notify_all();
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            int band = -1;
+            changed.wait(lock, [&] { return claimed >= bands || (band = claim()) >= 0; });
+            if (band < 0)
+                return;
+            makeOne(lock, band);
         }
     };
     std::future<void> making;
     try {
         making = std::async(std::launch::async, maker);
     } catch (const std::system_error&) {
-        if (meanwhile)
-            meanwhile();
-        for (int band = 0; band < bands; ++band) {
-            make(band, band % slots);
-            send(band, band % slots);
-        }
-        return;
+        // No second thread: this one makes every band itself, below.
     }
     if (meanwhile)
         meanwhile();
+    std::unique_lock<std::mutex> lock(mutex);
     for (int band = 0; band < bands; ++band) {
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return made > band; });
+        // Waiting for the band to send, this thread makes bands too.
+        while (!made[static_cast<std::size_t>(band)]) {
+            const int other = claim();
+            if (other >= 0)
+                makeOne(lock, other);
+            else
+                changed.wait(lock);
         }
+        lock.unlock();
         send(band, band % slots);
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            sent = band + 1;
-        }
+        lock.lock();
+        sent = band + 1;
         changed.notify_all();
     }
-    making.get();
+    lock.unlock();
+    if (making.valid())
+        making.get();
 }
 
 }  // namespace kalv

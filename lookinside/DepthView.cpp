@@ -160,7 +160,7 @@ QRect LegendBox(QSize picture, double scale, int line)
 // Rows of picture that the view sends on a band at a time: about 0.5 MB at
 // 1920 pixels a row, which stays in the cache between the grey and the upload.
 constexpr int kBandRows = 64;
-constexpr int kSlots = 3;
+constexpr int kSlots = 4;
 
 // The first row of a picture of that size that the legend may touch.
 int DepthLegendTop(QSize picture, double scale)

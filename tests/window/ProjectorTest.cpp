@@ -56,7 +56,7 @@ protected:
     {
         form.activateWindow();
         form.Wert1->setFocus();
-        QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000)) << "the value field has no focus";
         QTest::keyClick(form.Wert1, key.key(), key.keyboardModifiers());
     }
 
@@ -251,12 +251,15 @@ protected:
         QImage shown;
         form.Timer1Timer();
         // The server shows the swapped frame a moment later: wait until two reads agree.
-        QTest::qWaitFor([&] {
-            const QImage a = Shown().convertToFormat(QImage::Format_RGB32);
-            const bool same = a == shown;
-            shown = a;
-            return same;
-        }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage a = Shown().convertToFormat(QImage::Format_RGB32);
+                const bool same = a == shown;
+                shown = a;
+                return same;
+            },
+            3000))
+            << "the shown picture never settled";
         return shown;
     }
     void Choose(int percent)
