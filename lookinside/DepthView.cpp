@@ -239,10 +239,11 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     const DepthGrey grey(depth, client, storedClear, options.linear ? &eye : nullptr);
 
     // The picture goes up into the canvas's texture a band of rows at a
-    // time, each made on the second core while this one sends the band
-    // before: made whole and then sent, the 8 MB would take the two steps'
-    // time added up. The legend's rows this core makes, paints and sends
-    // itself while the other makes the first bands.
+    // time: both cores make bands, and this one sends each into the texture
+    // as soon as it is made. Made whole and then sent, the 8 MB would take
+    // the two steps' time added up. The legend's rows this core makes,
+    // paints and sends first, while the other makes the first bands. Every
+    // slot is a picture of the client's width, so all share one stride.
     const QSize size(client.width, client.height);
     const int legendTop = DepthLegendTop(size, scale);
     const int bands = (legendTop + kBandRows - 1) / kBandRows;
