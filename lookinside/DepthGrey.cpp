@@ -16,40 +16,42 @@ double WindowDepth(std::uint32_t stored)
     return static_cast<double>(stored) / kUnsignedIntMax;
 }
 
-}  // namespace
-
-void OnBothCores(int rows, const std::function<void(int half, int from, int to)>& work)
+// The nearest and farthest written depth, each half of the values on a
+// core of its own: while the view works, llvmpipe's threads wait for the
+// next frame and the second core is free. Where no thread can start, one
+// half after the other.
+DepthExtremes WrittenExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear)
 {
-    const int middle = rows / 2;
-    std::future<void> lower;
+    const std::size_t half = count / 2;
+    DepthExtremes lower, upper;
+    std::future<void> lowerDone;
     try {
-        lower = std::async(std::launch::async, [&] { work(0, 0, middle); });
+        lowerDone = std::async(std::launch::async, [&] { WidenDepthExtremes(depth, half, clear, lower); });
     } catch (const std::system_error&) {
-        work(0, 0, middle);
+        WidenDepthExtremes(depth, half, clear, lower);
     }
-    work(1, middle, rows);
-    if (lower.valid())
-        lower.get();
+    WidenDepthExtremes(depth + half, count - half, clear, upper);
+    if (lowerDone.valid())
+        lowerDone.get();
+    DepthExtremes both;
+    both.lowest = std::min(lower.lowest, upper.lowest);
+    both.highest = std::max(lower.highest, upper.highest);
+    return both;
 }
+
+}  // namespace
 
 DepthGrey::DepthGrey(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                      const EyeDistance* linear)
     : depth_(depth), client_(client), linear_(linear)
 {
-    const auto width = static_cast<std::size_t>(client.width);
-    DepthExtremes halves[2];
-    OnBothCores(client.height, [&](int half, int from, int to) {
-        for (int y = from; y < to; ++y)
-            WidenDepthExtremes(depth + y * width, width, storedClear, halves[half]);
-    });
-    DepthExtremes extremes;
-    extremes.lowest = std::min(halves[0].lowest, halves[1].lowest);
-    extremes.highest = std::max(halves[0].highest, halves[1].highest);
+    const DepthExtremes extremes =
+        WrittenExtremes(depth, static_cast<std::size_t>(client.width) * client.height, storedClear);
     range_.linear = linear != nullptr;
     range_.anyWritten = extremes.Any();
     // Eye distance grows with window depth in both projections, so the
-    // extremes of one are the extremes of the other.
-    // The same division as the pixels' own, so the extremes land exactly on the ends of the grey scale.
+    // extremes of one are the extremes of the other; found by the pixels'
+    // own division, they land exactly on the ends of the grey scale.
     auto unit = [&](std::uint32_t d) { return linear ? linear->OfStored(d) : WindowDepth(d); };
     range_.clear = unit(storedClear);
     if (range_.anyWritten) {

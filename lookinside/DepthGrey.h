@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace kalv {
 
@@ -34,10 +33,5 @@ private:
     StoredDepthGrey stored_;
     DistanceGrey distance_;
 };
-
-// Runs work(half, from, to) over the rows in two halves at once. While the
-// depth view works, llvmpipe's threads wait for the next frame and the
-// second core is free; where no thread can start, one half after the other.
-void OnBothCores(int rows, const std::function<void(int half, int from, int to)>& work);
 
 }  // namespace kalv

@@ -63,15 +63,6 @@ void ResumeColourWrites(const ColourWrites& before)
     glColorMask(before.mask[0], before.mask[1], before.mask[2], before.mask[3]);
 }
 
-std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client)
-{
-    // Not zeroed first: the read writes every element, and zeroing the 8 MB
-    // of a 1920 x 1080 frame would cost about half a millisecond per frame.
-    std::unique_ptr<std::uint32_t[]> depth(new std::uint32_t[static_cast<std::size_t>(client.width) * client.height]);
-    ReadDepthBuffer(client, depth.get());
-    return depth;
-}
-
 void ReadDepthBuffer(ClientSize client, std::uint32_t* into)
 {
     glReadPixels(0, 0, client.width, client.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, into);
@@ -128,11 +119,8 @@ QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t
     const DepthGrey grey(depth, client, storedClear, linear);
     range = grey.Range();
     QImage picture(client.width, client.height, QImage::Format_RGB32);
-    // Scan lines by pointer arithmetic: QImage::scanLine may detach, which
-    // must not happen from two threads.
-    auto* const top = reinterpret_cast<std::uint32_t*>(picture.bits());
-    const auto stride = static_cast<std::size_t>(picture.bytesPerLine()) / sizeof(std::uint32_t);
-    OnBothCores(client.height, [&](int, int from, int to) { grey.Rows(from, to, top + from * stride, stride); });
+    grey.Rows(0, client.height, reinterpret_cast<std::uint32_t*>(picture.bits()),
+              static_cast<std::size_t>(picture.bytesPerLine()) / sizeof(std::uint32_t));
     return picture;
 }
 

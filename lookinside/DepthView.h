@@ -13,7 +13,6 @@
 #include <QLocale>
 
 #include <cstdint>
-#include <memory>
 
 namespace kalv {
 
@@ -34,8 +33,8 @@ struct DepthRange {
 };
 
 // The depth buffer of the current read framebuffer as GL stores it, rows
-// from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1).
-std::unique_ptr<std::uint32_t[]> ReadDepthBuffer(ClientSize client);
+// from the bottom, GL_UNSIGNED_INT scaling (0 .. 2^32 - 1), into room for
+// client.width * client.height values.
 void ReadDepthBuffer(ClientSize client, std::uint32_t* into);
 
 // The value a clear to `clearDepth` leaves in the current draw framebuffer's

@@ -212,10 +212,11 @@ TEST(DepthCanvasTest, BandsAddUpToTheWholePictureWithItsLegend)
         target.Context().MakeCurrent();
         const double clear = CurrentClearDepth();
         target.Draw(state, FieldValues{1, 0, 0, 0});
-        const auto depth = ReadDepthBuffer(c.client);
+        std::vector<std::uint32_t> depth(static_cast<std::size_t>(c.client.width) * c.client.height);
+        ReadDepthBuffer(c.client, depth.data());
         const EyeDistance eye;
         DepthRange range;
-        QImage expected = DepthPicture(depth.get(), c.client, StoredClearValue(clear), c.linear ? &eye : nullptr, range);
+        QImage expected = DepthPicture(depth.data(), c.client, StoredClearValue(clear), c.linear ? &eye : nullptr, range);
         PaintDepthLegend(expected, range, c.scale, QLocale(QLocale::German));
 
         DepthViewOptions options;
