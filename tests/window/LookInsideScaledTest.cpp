@@ -8,13 +8,14 @@
 #include "DepthView.h"
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "WindowPicture.h"
+#include "FrameLoop.h"
 
 #include <QAction>
 #include <QTest>
@@ -42,7 +43,7 @@ protected:
         ASSERT_EQ(form.Surface()->devicePixelRatio(), kRatio) << "this test runs with QT_SCALE_FACTOR=2";
         form.Timer1->stop();  // only the frames the test draws
     }
-    InspectTools& Tools() { return *form.Inspect(); }
+    LookInside& Tools() { return form.LookInside(); }
 
     // Draws `frames` frames of the example; the examples hand state on from
     // one frame to the next (6.3 clears to its depth from its second frame).
@@ -106,9 +107,9 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().StateView()->isVisible(); }, 3000));
     form.FormPaint();
 
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
     ASSERT_EQ(client.width, kRatio * form.Surface()->width());
-    ASSERT_TRUE(form.MakeContextCurrent());
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     RecordProperty("window_depth_bits", depthBits);
@@ -173,7 +174,7 @@ TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
     const QImage before = test::Presented(form);
     const QPoint origin = AreaOrigin();
     const std::vector<QRect> covered = Covered();
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
 
     // An odd device pixel (the lower right one of its logical pixel) whose
     // colour differs from the upper left one's, from the middle third down.

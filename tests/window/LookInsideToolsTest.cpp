@@ -4,13 +4,14 @@
 
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "WindowPicture.h"
+#include "FrameLoop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,13 +24,13 @@ namespace {
 class InspectToolsTest : public test::ShownWindow {
 protected:
     QPoint SceneCentre() const { return QPoint(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2); }
-    InspectTools& Tools() { return *form.Inspect(); }
+    LookInside& Tools() { return form.LookInside(); }
 };
 
 TEST_F(InspectToolsTest, RightClickOffersTheToolsAllOff)
 {
     QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
-    QMenu* menu = form.ContextMenu()->Menu();
+    QMenu* menu = form.SceneMenu().Menu();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
     QStringList captions;
     for (QAction* item : menu->actions())
@@ -95,7 +96,7 @@ TEST_F(InspectToolsTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
     ASSERT_EQ(viewed.size(), never.size());
     EXPECT_TRUE(viewed == never) << "the frame after the view differs from the frame never viewed";
 
-    ASSERT_TRUE(form.MakeContextCurrent());
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
     GLboolean mask[4] = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
