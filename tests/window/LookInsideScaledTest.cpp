@@ -43,7 +43,6 @@ protected:
         ASSERT_EQ(form.Surface()->devicePixelRatio(), kRatio) << "this test runs with QT_SCALE_FACTOR=2";
         form.Timer1->stop();  // only the frames the test draws
     }
-    LookInside& Tools() { return form.LookInside(); }
 
     // Draws `frames` frames of the example; the examples hand state on from
     // one frame to the next (6.3 clears to its depth from its second frame).
@@ -102,9 +101,9 @@ const Rgb kMarker{qRed(kClearMarkerColour), qGreen(kClearMarkerColour), qBlue(kC
 TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
 {
     Show(kExample63, -40);
-    Tools().DepthViewItem->setChecked(true);  // draws and presents
-    Tools().StateItem->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().StateView()->isVisible(); }, 3000));
+    form.LookInside().DepthViewItem->setChecked(true);  // draws and presents
+    form.LookInside().StateItem->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
     form.FormPaint();
 
     const ClientSize client = form.Frames().DrawingClientSize();
@@ -122,7 +121,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
 
     // The panel is a native window of its own: on screen once the server has drawn it.
     const QPoint origin = AreaOrigin();
-    const QRect panel = Tools().StateView()->geometry();
+    const QRect panel = form.LookInside().StateView()->geometry();
     const QPoint panelCentre = panel.center() * kRatio;
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::At(test::Presented(form), panelCentre) != kMarker; }, 3000))
         << "the state panel is not on screen";
@@ -197,9 +196,9 @@ TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
                         Qt::ControlModifier, 1000);
     qt_handleMouseEvent(form.Surface(), pointer, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
                         Qt::ControlModifier, 1010);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().HistoryView()->isVisible(); }, 3000));
-    ASSERT_TRUE(Tools().LastHistory().has_value());
-    const PixelHistory& history = *Tools().LastHistory();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().HistoryView()->isVisible(); }, 3000));
+    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
+    const PixelHistory& history = *form.LookInside().LastHistory();
     ASSERT_TRUE(history.valid);
     EXPECT_EQ(history.x, odd->x());
     EXPECT_EQ(history.y, client.height - 1 - odd->y());
