@@ -494,4 +494,11 @@
         <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
+<context>
+    <name>kalv::WriteFailure</name>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+</context>
 </TS>
