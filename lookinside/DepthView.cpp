@@ -256,7 +256,8 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     for (int slot = 0; slot < kSlots; ++slot)
         slotPixels[slot] = reinterpret_cast<std::uint32_t*>(canvas.Slot(slot, kBandRows).bits());
     auto* const legendPixels = reinterpret_cast<std::uint32_t*>(legend.bits());  // detached here, not on the other thread
-    const auto stride = static_cast<std::size_t>(legend.bytesPerLine()) / sizeof(std::uint32_t);
+    // From a band's slot: the legend's has no rows when it is left out.
+    const auto stride = static_cast<std::size_t>(canvas.Slot(0, kBandRows).bytesPerLine()) / sizeof(std::uint32_t);
     auto rowsOf = [&](int band) { return std::pair(band * kBandRows, std::min((band + 1) * kBandRows, legendTop)); };
     RelayBands(
         bands, kSlots,
