@@ -2,10 +2,13 @@
 
 #include "Animation.h"
 #include "Examples.h"
+#include "PictureFile.h"
+#include "Scenes.h"
 #include "SpinEdit.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -50,7 +53,9 @@ std::unique_ptr<QCommandLineParser> MakeParser()
                        "sonst de). Wird nicht gespeichert."),
         QStringLiteral("SPRACHE"));
     add({QStringLiteral("snapshot")},
-        QStringLiteral("Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden."), QStringLiteral("DATEI"));
+        QStringLiteral("Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht "
+                       "auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout."),
+        QStringLiteral("DATEI"));
     add({QStringLiteral("size")}, QStringLiteral("Bildgröße in Pixeln (Vorgabe 1280x1000)."), QStringLiteral("BxH"));
     add({QStringLiteral("frames")},
         QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben."),
@@ -91,6 +96,30 @@ QString ParserError(const QCommandLineParser& parser)
     return QStringLiteral("kalverotinen: ") + parser.errorText();
 }
 
+// Each option at most once: a second value would silently win over the
+// first, which the user may have meant.
+QString RepeatedOption(const QCommandLineParser& parser)
+{
+    QStringList seen;
+    for (QString name : parser.optionNames()) {
+        if (name == QLatin1String("h"))
+            name = QStringLiteral("help");
+        else if (name == QLatin1String("v"))
+            name = QStringLiteral("version");
+        if (seen.contains(name))
+            return QStringLiteral("kalverotinen: --%1 zweimal angegeben").arg(name);
+        seen << name;
+    }
+    return {};
+}
+
+// A name the file system cannot store as given (bytes that are not UTF-8,
+// decoded with replacement characters) would be written under another.
+bool SurvivesFileSystem(const QString& name)
+{
+    return !name.contains(QChar::ReplacementCharacter) && QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
 }  // namespace
 
 QString VersionLine()
@@ -116,6 +145,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser->positionalArguments().isEmpty())
         return {std::nullopt, QStringLiteral("kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)")
                                   .arg(parser->positionalArguments().first())};
+    if (const QString repeated = RepeatedOption(*parser); !repeated.isEmpty())
+        return {std::nullopt, repeated};
 
     CommandLineOptions o;
     o.help = parser->isSet(QStringLiteral("help"));
@@ -176,9 +207,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("lang"), QStringLiteral("\"%1\" ist keine Sprache (de, en)").arg(*text));
     }
     if (const std::optional<QString> text = value("snapshot"); text && error.isEmpty()) {
-        o.snapshot = *text;
-        if (o.snapshot.isEmpty())
+        if (text->isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QStringLiteral("Dateiname fehlt"));
+        else if (!SurvivesFileSystem(*text))
+            error = OptionError(QStringLiteral("snapshot"),
+                                QStringLiteral("der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich "
+                                               "nicht unverändert speichern"));
+        else
+            o.snapshot = PngPath(*text);
     }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {

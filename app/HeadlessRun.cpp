@@ -7,9 +7,12 @@
 #include "Language.h"
 #include "PictureFile.h"
 #include "StartState.h"
+#include "WriteFailure.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <new>
 
 namespace kalv {
 namespace {
@@ -85,14 +88,16 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
     }
     if (options.state) {
         target->Context().MakeCurrent();
-        std::fprintf(out, "%s\n", GLStateJson(ReadGLState()).constData());
+        if (!WriteOutput(out, GLStateJson(ReadGLState()) + '\n', "--state", err))
+            return 1;
     }
     if (history) {
         if (!history->valid) {
             std::fprintf(err, "kalverotinen: --history: keine Geschichte für dieses Pixel\n");
             return 1;
         }
-        std::fprintf(out, "%s\n", PixelHistoryJson(*history, options.size.height).constData());
+        if (!WriteOutput(out, PixelHistoryJson(*history, options.size.height) + '\n', "--history", err))
+            return 1;
     }
     return 0;
 }
@@ -109,6 +114,11 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
         return RunOn(&target, options, out, err);
     } catch (const GLBindingError& error) {
         std::fprintf(err, "kalverotinen: %s\n", error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // Any buffer of the picture's size (the driver's, the depth values,
+        // the image, the PNG) can be one too many under a memory limit.
+        std::fprintf(err, "kalverotinen: zu wenig Speicher für --size %dx%d\n", options.size.width, options.size.height);
         return 1;
     }
 }

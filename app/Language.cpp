@@ -39,7 +39,7 @@ Language RememberedLanguage()
 
 void RememberLanguage(Language language)
 {
-    ProgramSettings()->setValue(kKey, LanguageCode(language));
+    SaveSetting(kKey, LanguageCode(language));
 }
 
 ActiveLanguage::ActiveLanguage() : previousDefault_(QLocale())

@@ -14,7 +14,7 @@ const char* MissingDisplayReason()
     if (display && *display)
         return "";
     // freeglut and the GL binding both need an X11 display (XWayland will do).
-    return "kalverotinen: no X11 display: DISPLAY is not set, so no window can be opened";
+    return "kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen";
 }
 
 void KeepLargeAllocations()

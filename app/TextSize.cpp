@@ -19,7 +19,7 @@ int RememberedTextPercent()
 
 void RememberTextPercent(int percent)
 {
-    ProgramSettings()->setValue(kKey, percent);
+    SaveSetting(kKey, percent);
 }
 
 }  // namespace kalv

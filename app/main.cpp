@@ -3,6 +3,7 @@
 #include "StartState.h"
 #include "Startup.h"
 #include "TForm1.h"
+#include "WriteFailure.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,14 +23,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const kalv::CommandLineOptions& options = *parsed.options;
-    if (options.help) {
-        std::fputs(qPrintable(kalv::CommandLineHelp()), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%s\n", qPrintable(kalv::VersionLine()));
-        return 0;
-    }
+    if (options.help)
+        return kalv::WriteOutput(stdout, kalv::CommandLineHelp().toLocal8Bit(), "--help", stderr) ? 0 : 1;
+    if (options.version)
+        return kalv::WriteOutput(stdout, (kalv::VersionLine() + u'\n').toLocal8Bit(), "--version", stderr) ? 0 : 1;
 
     if (!kalv::PrepareProcess(argc, argv))
         return 1;

@@ -17,6 +17,13 @@ void ChangeHighlight::Update(const std::vector<QString>& values, Clock::time_poi
     }
 }
 
+void ChangeHighlight::Rebase(const std::vector<QString>& values)
+{
+    if (values.size() != values_.size())
+        changed_.assign(values.size(), std::nullopt);
+    values_ = values;
+}
+
 bool ChangeHighlight::Highlighted(std::size_t line, Clock::time_point now) const
 {
     return line < changed_.size() && changed_[line] && now - *changed_[line] < hold_;

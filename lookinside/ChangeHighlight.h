@@ -22,6 +22,9 @@ public:
     // When the next mark fades; none when nothing is marked.
     std::optional<Clock::time_point> NextFade(Clock::time_point now) const;
     void Reset() { values_.clear(); changed_.clear(); }
+    // Takes values as the reading to compare with, marking nothing and
+    // keeping the marks there are: the same state told in another language.
+    void Rebase(const std::vector<QString>& values);
 
 private:
     Clock::duration hold_;

@@ -7,6 +7,8 @@
 
 #include <QOpenGLContext>
 
+#include <new>
+
 namespace kalv {
 
 DepthCanvas::~DepthCanvas()
@@ -80,6 +82,8 @@ QImage& DepthCanvas::Slot(int slot, int rows)
     QImage& image = slots_[slot];
     if (image.width() != width_ || image.height() < rows)
         image = QImage(width_, rows, QImage::Format_RGB32);
+    if (image.isNull() && rows > 0)
+        throw std::bad_alloc();  // before pixels are made into it
     return image;
 }
 

@@ -26,7 +26,14 @@ inline std::uint32_t ClearMask(std::uint32_t d, std::uint32_t clear)
 
 }  // namespace
 
-__attribute__((target_clones("avx2", "default")))
+// Each loop also for AVX2, chosen at load where the processor has it.
+#ifdef KALVEROTINEN_NO_TARGET_CLONES
+#define KALV_VECTOR_CLONES
+#else
+#define KALV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+KALV_VECTOR_CLONES
 void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, DepthExtremes& extremes)
 {
     std::uint32_t lowest = extremes.lowest, highest = extremes.highest;
@@ -40,7 +47,7 @@ void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint
     extremes.highest = highest;
 }
 
-__attribute__((target_clones("avx2", "default")))
+KALV_VECTOR_CLONES
 void GreyByStoredDepth(const std::uint32_t* depth, std::size_t count, const StoredDepthGrey& grey,
                        std::uint32_t* out)
 {
@@ -62,7 +69,7 @@ void GreyByStoredDepth(const std::uint32_t* depth, std::size_t count, const Stor
     }
 }
 
-__attribute__((target_clones("avx2", "default")))
+KALV_VECTOR_CLONES
 void GreyByDistance(const std::uint32_t* depth, std::size_t count, const EyeDistance& eye, const DistanceGrey& grey,
                     std::uint32_t* out)
 {

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace kalv {
@@ -119,6 +121,8 @@ QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t
     const DepthGrey grey(depth, client, storedClear, linear);
     range = grey.Range();
     QImage picture(client.width, client.height, QImage::Format_RGB32);
+    if (picture.isNull())
+        throw std::bad_alloc();
     grey.Rows(0, client.height, reinterpret_cast<std::uint32_t*>(picture.bits()),
               static_cast<std::size_t>(picture.bytesPerLine()) / sizeof(std::uint32_t));
     return picture;
@@ -138,11 +142,17 @@ QFont LegendFont()
 
 // The legend's box, in logical pixels, in the bottom right corner of a
 // picture of `picture` device pixels; line: the height of a line of text.
-QRect LegendBox(QSize picture, double scale, int line)
+// None when the picture is too small to hold all of it (below about 200 x
+// 90 logical pixels): a small picture goes without its legend rather than
+// show a cut one.
+std::optional<QRect> LegendBox(QSize picture, double scale, int line)
 {
     const int height = kLegendPad + line + 2 + kLegendBar + 2 + line + 4 + line + kLegendPad;
-    return QRect(static_cast<int>(picture.width() / scale) - kLegendWidth - kLegendMargin,
-                 static_cast<int>(picture.height() / scale) - height - kLegendMargin, kLegendWidth, height);
+    const QRect box(static_cast<int>(picture.width() / scale) - kLegendWidth - kLegendMargin,
+                    static_cast<int>(picture.height() / scale) - height - kLegendMargin, kLegendWidth, height);
+    if (box.left() < 0 || box.top() < 0)
+        return std::nullopt;
+    return box;
 }
 
 // Rows of picture that the view sends on a band at a time: about 0.5 MB at
@@ -155,9 +165,11 @@ int DepthLegendTop(QSize picture, double scale)
 {
     const QImage like(1, 1, QImage::Format_RGB32);  // text measured as on the picture
     const int line = QFontMetrics(LegendFont(), &like).height();
-    const QRect box = LegendBox(picture, scale, line);
+    const std::optional<QRect> box = LegendBox(picture, scale, line);
+    if (!box)
+        return picture.height();
     // A row above the box for any edge the scaling blurs.
-    const int top = static_cast<int>(std::floor(box.top() * scale)) - 1;
+    const int top = static_cast<int>(std::floor(box->top() * scale)) - 1;
     return std::clamp(top, 0, picture.height());
 }
 
@@ -181,7 +193,10 @@ void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthR
     painter.scale(scale, scale);
     painter.setFont(LegendFont());
     const int line = painter.fontMetrics().height();
-    const QRect box = LegendBox(picture, scale, line);
+    const std::optional<QRect> fitting = LegendBox(picture, scale, line);
+    if (!fitting)
+        return;
+    const QRect& box = *fitting;
     painter.fillRect(box, QColor(255, 255, 255));
     painter.setPen(QColor(0, 0, 0));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
@@ -241,7 +256,8 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     for (int slot = 0; slot < kSlots; ++slot)
         slotPixels[slot] = reinterpret_cast<std::uint32_t*>(canvas.Slot(slot, kBandRows).bits());
     auto* const legendPixels = reinterpret_cast<std::uint32_t*>(legend.bits());  // detached here, not on the other thread
-    const auto stride = static_cast<std::size_t>(legend.bytesPerLine()) / sizeof(std::uint32_t);
+    // From a band's slot: the legend's has no rows when it is left out.
+    const auto stride = static_cast<std::size_t>(canvas.Slot(0, kBandRows).bytesPerLine()) / sizeof(std::uint32_t);
     auto rowsOf = [&](int band) { return std::pair(band * kBandRows, std::min((band + 1) * kBandRows, legendTop)); };
     RelayBands(
         bands, kSlots,
@@ -254,6 +270,8 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
             canvas.Upload(slot, from, to - from);
         },
         [&] {
+            if (legendTop == client.height)
+                return;  // too small a picture for the legend
             grey.Rows(legendTop, client.height, legendPixels, stride);
             PaintDepthLegend(legend, QPoint(0, legendTop), size, grey.Range(), scale, locale);
             canvas.Upload(kSlots, legendTop, client.height - legendTop);

@@ -74,8 +74,8 @@ private:
 QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
                     const EyeDistance* linear, DepthRange& range);
 
-// Paints the legend into the bottom right corner of the picture.
-// scale: device pixels per logical pixel.
+// Paints the legend into the bottom right corner of the picture, or
+// nothing when the picture cannot hold all of it. scale: device pixels per logical pixel.
 void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, const QLocale& locale = QLocale());
 
 class DepthCanvas;

@@ -93,7 +93,9 @@ void HistoryPanel::Retranslate()
     setAccessibleName(tr("Pixel-Geschichte"));
     title_->setText(QStringLiteral("<b>%1</b>").arg(tr("Pixel-Geschichte")));
     close_->setToolTip(tr("Schließen"));
-    if (shown_ && !isHidden()) {
+    // Also while hidden (the controls put away, or the panel closed): it
+    // may be shown again without a new history.
+    if (shown_) {
         text_->setText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
         adjustSize();
     }

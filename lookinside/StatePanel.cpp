@@ -44,14 +44,22 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
         grid->addWidget(value, row, 1);
     }
     std::vector<QString> texts;
+    // Names change only with the language, which words the values anew
+    // ("an" becomes "on", 0,98 becomes 0.98) while no GL state changed.
+    bool renamed = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (names_[i]->text() != lines[i].name)
+        if (names_[i]->text() != lines[i].name) {
+            renamed = renamed || !names_[i]->text().isEmpty();
             names_[i]->setText(lines[i].name);
+        }
         if (values_[i]->text() != lines[i].value)
             values_[i]->setText(lines[i].value);
         texts.push_back(lines[i].value);
     }
-    highlight_.Update(texts, ChangeHighlight::Clock::now());
+    if (renamed)
+        highlight_.Rebase(texts);
+    else
+        highlight_.Update(texts, ChangeHighlight::Clock::now());
     Repaint();
     if (!wanted_) {
         wanted_ = true;

@@ -4,7 +4,11 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <QString>
+
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace kalv {
 
@@ -49,8 +53,20 @@ void HeadlessTarget::CreateFramebuffer()
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, std::max(size_.width, 1), std::max(size_.height, 1));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw GLBindingError("Der Offscreen-Framebuffer ist unvollständig.");
+    // The driver refuses storage it cannot allocate with GL_OUT_OF_MEMORY,
+    // and a side beyond its limit with GL_INVALID_VALUE: either way the
+    // framebuffer stays incomplete, and the size is what the user can change.
+    const GLenum refused = glGetError();
+    if (refused != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        throw GLBindingError(QStringLiteral("Ein Bild von %1x%2 Pixeln ist zu groß für den Grafiktreiber (%3).")
+                                 .arg(size_.width)
+                                 .arg(size_.height)
+                                 .arg(refused == GL_OUT_OF_MEMORY ? QStringLiteral("zu wenig Speicher")
+                                                                  : QStringLiteral("Framebuffer unvollständig"))
+                                 .toStdString());
+    }
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
 }
@@ -107,11 +123,16 @@ QImage HeadlessTarget::Image() const
 QImage HeadlessTarget::RgbImage() const
 {
     Bind();
-    QImage image(size_.width, size_.height, QImage::Format_RGB888);
-    // QImage pads each row to four bytes, as this alignment makes GL do.
+    // Allocated here so that a failure is an exception before any pixel is
+    // read, not a null image (and the toolkit's own warning). Rows padded to
+    // four bytes, as QImage expects and this alignment makes GL write them.
+    const qsizetype row = (static_cast<qsizetype>(size_.width) * 3 + 3) / 4 * 4;
+    auto* pixels = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(row) * size_.height));
+    if (!pixels)
+        throw std::bad_alloc();
+    QImage image(pixels, size_.width, size_.height, row, QImage::Format_RGB888, std::free, pixels);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size_.width, size_.height, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
-    const qsizetype row = image.bytesPerLine();
     for (int top = 0, bottom = size_.height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(image.scanLine(top), image.scanLine(top) + row, image.scanLine(bottom));
     return image;

@@ -5,13 +5,21 @@
 #   bash scripts/test.sh              the suite, optimised build with GL checks
 #   bash scripts/test.sh --sanitize   the same suite under AddressSanitizer,
 #                                     UndefinedBehaviorSanitizer and LeakSanitizer
+#   bash scripts/test.sh --tsan       the tests whose code runs the depth view's
+#                                     second thread (look-inside and window tests)
+#                                     under ThreadSanitizer
 # Further arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset=default
 attempts=2
-if [ "${1:-}" = "--sanitize" ]; then
+targets=()
+if [ "${1:-}" = "--tsan" ]; then
+  preset=tsan
+  targets=(--target lookinside_tests window_tests)
+  shift
+elif [ "${1:-}" = "--sanitize" ]; then
   preset=sanitize
   # LeakSanitizer's stop-the-world tracer now and then dies with signal 11
   # at a test's exit after every assertion has passed ("Tracer caught
@@ -22,7 +30,7 @@ fi
 
 bash scripts/install-deps.sh --tests
 cmake --preset "$preset"
-cmake --build --preset "$preset"
+cmake --build --preset "$preset" ${targets[@]+"${targets[@]}"}
 
 # freeglut opens its own connection to the display at each test's start; on
 # a heavily loaded machine the server now and then refuses it before any of

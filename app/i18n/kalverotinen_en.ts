@@ -512,4 +512,11 @@
         <translation>GL state</translation>
     </message>
 </context>
+<context>
+    <name>kalv::WriteFailure</name>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+</context>
 </TS>

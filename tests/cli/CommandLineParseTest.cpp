@@ -106,6 +106,13 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--lang", "EN"}, "--lang"},
         {{"--lang"}, "--lang"},
         {{"stray"}, "stray"},
+        // Each option once: a second value would quietly win.
+        {{"--value1", "1", "--value1", "2"}, "--value1 zweimal angegeben"},
+        {{"--paused", "--paused"}, "--paused zweimal angegeben"},
+        {{"-h", "--help"}, "--help zweimal angegeben"},
+        // Bytes that are not UTF-8 arrive as replacement characters: the
+        // file would be written under another name.
+        {{"--snapshot", QStringLiteral("bild\uFFFD.png")}, "--snapshot"},
     };
     for (const BadInput& bad : cases) {
         const ParsedCommandLine parsed = Parse(bad.arguments);
@@ -129,6 +136,15 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);
     EXPECT_TRUE(VersionLine().startsWith(QStringLiteral("kalverotinen ")));
+}
+
+TEST(PngPath, AppendsTheEndingUnlessItIsThereOrTheNameIsADevice)
+{
+    EXPECT_EQ(Parse({"--snapshot", "dir/tori"}).options->snapshot, QStringLiteral("dir/tori.png"));
+    EXPECT_EQ(Parse({"--snapshot", "tori.PNG"}).options->snapshot, QStringLiteral("tori.PNG"));
+    EXPECT_EQ(Parse({"--snapshot", "tori.jpg"}).options->snapshot, QStringLiteral("tori.jpg.png"));
+    EXPECT_EQ(PngPath(QStringLiteral("/dev/null")), QStringLiteral("/dev/null"));
+    EXPECT_TRUE(CommandLineHelp().simplified().contains(QStringLiteral("wird .png angehängt")));
 }
 
 TEST(FramePath, NumbersFramesBesideTheGivenName)

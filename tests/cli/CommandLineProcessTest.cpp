@@ -77,6 +77,28 @@ TEST(CommandLineProcess, AnUnwritablePathGivesTheSystemsReasonAndNoFile)
     EXPECT_TRUE(Entries(dir).isEmpty());
 }
 
+TEST(CommandLineProcess, ANameWithoutPngGetsItAndOneThatIsNotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const Outcome plain = Kalverotinen({"--size", "64x48", "--snapshot", dir.filePath(QStringLiteral("bild"))});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("bild.png")});
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("bild.png"))).size(), QSize(64, 48));
+
+    // The byte 0xFF cannot start a UTF-8 character; only a shell passes it on unchanged.
+    QProcess shell;
+    shell.setProcessEnvironment(kalv::test::ChildEnvironment());
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" --size 64x48 --snapshot \"$(printf 'b\\377ld.png')\""),
+                                            QStringLiteral(KALVEROTINEN_BINARY)});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("--snapshot"))) << err.toStdString();
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("bild.png")});
+}
+
 TEST(CommandLineProcess, FramesAreConsecutiveTicksNumberedFromOne)
 {
     QTemporaryDir dir;
@@ -252,7 +274,7 @@ TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)
     const Outcome snapshot = Kalverotinen({"--snapshot", dir.filePath(QStringLiteral("bild.png"))}, noDisplay);
     EXPECT_EQ(snapshot.exitCode, 1);
     EXPECT_EQ(snapshot.err.count(u'\n'), 1);
-    EXPECT_TRUE(snapshot.err.contains(QStringLiteral("DISPLAY"))) << snapshot.err.toStdString();
+    EXPECT_TRUE(snapshot.err.contains(QStringLiteral("DISPLAY ist nicht gesetzt"))) << snapshot.err.toStdString();
     EXPECT_TRUE(Entries(dir).isEmpty());
 }
 

@@ -236,6 +236,56 @@ TEST(DepthCanvasTest, BandsAddUpToTheWholePictureWithItsLegend)
     }
 }
 
+// The legend stands whole or not at all: a picture too small for its box
+// goes without it rather than show a cut one. The box is the only white in
+// the view (greys run from 16 to 240) and has a black frame.
+TEST(DepthCanvasTest, TheLegendIsWholeOrLeftOut)
+{
+    struct Case {
+        ClientSize client;
+        double scale;
+        bool legend;
+    };
+    const Case cases[] = {{{150, 60}, 1.0, false}, {{400, 70}, 1.0, false}, {{180, 300}, 1.0, false},
+                          {{300, 150}, 2.0, false}, {{230, 110}, 1.0, true},  {{460, 220}, 2.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.width << "x" << c.client.height << " at " << c.scale);
+        HeadlessTarget target{c.client};
+        ViewState state;
+        state.ExampleId = kExample62;
+        target.Context().MakeCurrent();
+        const double clear = CurrentClearDepth();
+        target.Draw(state, FieldValues{1, 0, 0, 0});
+        ShowDepthView(c.client, clear, DepthViewOptions{}, c.scale, QLocale(QLocale::German));
+        glFinish();
+        const QImage shown = target.Image();
+        QRect white;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xffffff) == 0xffffff)
+                    white |= QRect(x, y, 1, 1);
+        ASSERT_EQ(!white.isNull(), c.legend);
+        // Where nothing was drawn, the view's colour for the clear value.
+        EXPECT_EQ(shown.pixel(0, 0), kClearMarkerColour);
+        if (!c.legend)
+            continue;
+        // Framed in black on all four sides, inside the picture (at a
+        // scale the frame's line may lie within the white's last pixels).
+        ASSERT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(white)) << white.x() << "," << white.y();
+        const QPoint middle = white.center();
+        auto blackWithin = [&](QPoint from, QPoint step) {
+            for (int i = 0; i < 4; ++i)
+                if ((shown.pixel(from + i * step) & 0xffffff) == 0)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(blackWithin(QPoint(white.left() - 1, middle.y()), QPoint(1, 0)));
+        EXPECT_TRUE(blackWithin(QPoint(white.right() + 1, middle.y()), QPoint(-1, 0)));
+        EXPECT_TRUE(blackWithin(QPoint(middle.x(), white.top() - 1), QPoint(0, 1)));
+        EXPECT_TRUE(blackWithin(QPoint(middle.x(), white.bottom() + 1), QPoint(0, -1)));
+    }
+}
+
 TEST(EyeDistanceTest, InvertsBothProjections)
 {
     // gluPerspective(50, 4/3, 1, 100) and glOrtho(.., 1, 100): column-major entries 10, 11, 14, 15.

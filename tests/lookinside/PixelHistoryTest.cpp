@@ -2,7 +2,9 @@
 // fragments at one pixel, checked where the examples make the outcome plain,
 // and the history's final colour and depth against the frame drawn next.
 
+#include "HistoryPanel.h"
 #include "HistoryText.h"
+#include "Language.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "Probe.h"
@@ -161,6 +163,29 @@ TEST_F(PixelHistoryTest, TextHasNoFacingAndAPixelOutsideHasNoHistory)
 
     EXPECT_FALSE(TakePixelHistory(target, state, FieldValues{}, -1, 0).valid);
     EXPECT_FALSE(TakePixelHistory(target, state, FieldValues{}, kSize.width, 0).valid);
+}
+
+// The panel tells its history anew when the language changes, also while
+// it is hidden (the controls put away): shown again, it is not left in the
+// language it was taken in.
+TEST_F(PixelHistoryTest, TheHiddenPanelFollowsALanguageSwitch)
+{
+    state.ExampleId = kExample62;
+    const PixelHistory history = TakePixelHistory(target, state, FieldValues{}, kSize.width / 2, kSize.height / 2);
+    ASSERT_TRUE(history.valid);
+    QWidget area;
+    area.resize(kSize.width, kSize.height);
+    HistoryPanel panel(&area);
+    area.show();
+    ActiveLanguage language;
+    panel.ShowHistory(history, QPoint(kSize.width / 2, kSize.height / 2));
+    const QString german = panel.Text();
+    panel.hide();
+    language.Set(Language::English);
+    panel.Retranslate();
+    panel.show();
+    EXPECT_NE(panel.Text(), german);
+    EXPECT_EQ(panel.Text(), DescribeHistory(history).join(QLatin1Char('\n')));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // highlighted for a while, then fades.
 
 #include "ChangeHighlight.h"
+#include "Language.h"
 #include "StateReading.h"
 #include "Headless.h"
 #include "Scenes.h"
@@ -111,6 +112,38 @@ TEST(StatePanelTest, HighlightShowsOnAChangeAndFadesWithoutAnotherFrame)
     EXPECT_EQ(panel.Value(0), QStringLiteral("an"));
     QTest::qWait(350);  // no further reading: the panel's own timer fades it
     EXPECT_FALSE(panel.IsHighlighted(0));
+}
+
+// A language switch tells the same state in other words ("aus" becomes
+// "off", 0,9800 becomes 0.9800): nothing in GL changed, so nothing lights
+// up; a real change right after it still does.
+TEST(StatePanelTest, ALanguageSwitchMarksNoValueAsChanged)
+{
+    QWidget area;
+    area.resize(600, 400);
+    StatePanel panel(&area);
+    area.show();
+    GLStateReadout gl;
+    gl.depthTest = true;
+    gl.depthFunc = GL_LESS;
+    gl.clearDepth = 0.98;
+    gl.cullFaceMode = GL_BACK;
+    gl.frontFace = GL_CCW;
+    const ViewState view;
+    ActiveLanguage language;
+    panel.ShowLines(DescribeState(gl, view));
+    ASSERT_EQ(panel.Value(2), QStringLiteral("0,9800"));
+    language.Set(Language::English);
+    panel.ShowLines(DescribeState(gl, view));
+    ASSERT_EQ(panel.Value(2), QStringLiteral("0.9800"));  // the switch reached the values
+    ASSERT_EQ(panel.Value(3), QStringLiteral("off"));
+    for (int line = 0; line < panel.LineCount(); ++line)
+        EXPECT_FALSE(panel.IsHighlighted(line)) << panel.Name(line).toStdString();
+
+    gl.cullFace = true;
+    panel.ShowLines(DescribeState(gl, view));
+    for (int line = 0; line < panel.LineCount(); ++line)
+        EXPECT_EQ(panel.IsHighlighted(line), line == 3) << panel.Name(line).toStdString();
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(ProgramEnvironment, WithoutADisplayItSaysSoOnOneLineAndExitsWithOne)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort, no core dump";
     EXPECT_EQ(program.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
-    EXPECT_TRUE(error.contains(QStringLiteral("display"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("DISPLAY ist nicht gesetzt"))) << error.toStdString();  // German, as every message
     EXPECT_EQ(error.count(QLatin1Char('\n')), 0) << error.toStdString();
 }
 

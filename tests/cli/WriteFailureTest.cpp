@@ -1,0 +1,172 @@
+// Writing that fails, as on a full disk, a closed output or too little
+// memory: the program says why in one line, ends with a non-zero code, and
+// loses nothing (a picture already there stays as it was, a new one is not
+// left cut off, no temporary file stays behind).
+
+#include "ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString err;
+};
+
+Outcome Kalverotinen(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {})
+{
+    QProcess program;
+    program.setProcessEnvironment(kalv::test::ChildEnvironment());
+    if (prepare)
+        prepare(program);
+    program.start(QStringLiteral(KALVEROTINEN_BINARY), arguments);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+// As `ulimit -f` with SIGXFSZ ignored: a write beyond the limit fails with
+// EFBIG, exactly where a full disk fails with ENOSPC.
+constexpr rlim_t kFileSizeLimit = 8 * 1024;  // below every picture here (the depth view: 18 KiB)
+
+void LimitFileSize(QProcess& program)
+{
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+}
+
+// Every entry of the folder with its bytes (a folder as an empty entry).
+std::map<QString, QByteArray> Contents(const QString& folder)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(entry.filePath());
+        contents[entry.fileName()] = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return contents;
+}
+
+QString Names(const std::map<QString, QByteArray>& contents)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : contents)
+        names << QStringLiteral("%1 (%2 bytes)").arg(name).arg(bytes.size());
+    return names.join(QStringLiteral(", "));
+}
+
+struct FullDiskCase {
+    const char* name;
+    QStringList options;   // besides --snapshot FOLDER/bild.png
+    QStringList existing;  // pictures already in the folder
+};
+
+TEST(WriteFailure, AFullDiskKeepsWhatWasThereAndSaysSo)
+{
+    const QStringList scene = {"--example", "6.2", "--size", "900x700"};  // a PNG of about 60 KiB
+    const FullDiskCase cases[] = {
+        {"a new picture", {}, {}},
+        {"over a picture", {}, {"bild.png"}},
+        {"the depth view", {"--depth"}, {"bild.png"}},
+        {"new frames", {"--frames", "3"}, {}},
+        {"over frames", {"--frames", "2"}, {"bild-001.png", "bild-002.png"}},
+    };
+    for (const FullDiskCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir dir;
+        for (const QString& name : test.existing)
+            ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(dir.filePath(name)));
+        const std::map<QString, QByteArray> before = Contents(dir.path());
+        const Outcome run =
+            Kalverotinen(QStringList(scene) << test.options << "--snapshot" << dir.filePath(QStringLiteral("bild.png")),
+                         LimitFileSize);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("kalverotinen: --snapshot: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Der Datenträger ist voll."))) << run.err.toStdString();
+        EXPECT_TRUE(Contents(dir.path()) == before) << Names(Contents(dir.path())).toStdString();
+    }
+}
+
+// Frames are written one after another: those before a failing one stay,
+// the failing one leaves nothing and the run ends there.
+TEST(WriteFailure, FramesBeforeAFailingOneStay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild-002.png")));  // cannot be replaced by a file
+    const Outcome run = Kalverotinen({"--example", "6.2", "--size", "200x150", "--frames", "3", "--snapshot",
+                                      dir.filePath(QStringLiteral("bild.png"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("bild-002.png"))) << run.err.toStdString();
+    const std::map<QString, QByteArray> after = Contents(dir.path());
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(QImage::fromData(after.at(QStringLiteral("bild-001.png"))).size(), QSize(200, 150));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bild-002.png"))).isDir());
+}
+
+// Output that cannot be written (/dev/full fails every write with ENOSPC)
+// is a failure as well, in one line of ours.
+TEST(WriteFailure, OutputThatCannotBeWrittenFails)
+{
+    const QStringList cases[] = {
+        {"--state", "--size", "64x48"},
+        {"--history", "5,5", "--size", "64x48"},
+        {"--help"},
+        {"--version"},
+        {"--snapshot", "/dev/full", "--size", "64x48"},
+    };
+    for (const QStringList& arguments : cases) {
+        const std::string args = arguments.join(' ').toStdString();
+        const Outcome run = Kalverotinen(arguments, [](QProcess& program) {
+            program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        EXPECT_EQ(run.exitCode, 1) << args;
+        EXPECT_EQ(run.err.count(u'\n'), 1) << args << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Der Datenträger ist voll."))) << args << ": " << run.err.toStdString();
+    }
+    // And /dev/full is still the device, not a file put in its place.
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+// Under a memory limit the largest picture cannot be had: the driver's
+// framebuffer or one of the picture's buffers is refused. Either way one
+// line naming the size, and no file.
+TEST(WriteFailure, TooLittleMemoryIsOneLineNamingTheSize)
+{
+    // The sanitizers reserve terabytes of address space at start.
+    if (qEnvironmentVariableIsSet("ASAN_OPTIONS") || qEnvironmentVariableIsSet("TSAN_OPTIONS"))
+        GTEST_SKIP() << "an address-space limit cannot be combined with a sanitizer";
+    for (const rlim_t kib : {700'000, 1'300'000}) {
+        SCOPED_TRACE(testing::Message() << kib << " KiB");
+        QTemporaryDir dir;
+        const Outcome run = Kalverotinen(
+            {"--size", "8192x8192", "--depth", "--snapshot", dir.filePath(QStringLiteral("gross.png"))},
+            [kib](QProcess& program) {
+                program.setChildProcessModifier([kib] {
+                    const rlimit limit{kib * 1024, kib * 1024};
+                    setrlimit(RLIMIT_AS, &limit);
+                });
+            });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
+        EXPECT_TRUE(Contents(dir.path()).empty());
+    }
+}
+
+}  // namespace
