@@ -54,8 +54,13 @@ std::unique_ptr<QCommandLineParser> MakeParser()
         QStringLiteral("Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden."), QStringLiteral("DATEI"));
     add({QStringLiteral("size")}, QStringLiteral("Bildgröße in Pixeln (Vorgabe 1280x1000)."), QStringLiteral("BxH"));
     add({QStringLiteral("frames")},
-        QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben."),
+        QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
+                       "mit --gif: N Takte als Bilder der Animation."),
         QStringLiteral("N"));
+    add({QStringLiteral("gif")},
+        QStringLiteral("Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
+                       "schreiben, 100 ms je Bild."),
+        QStringLiteral("DATEI"));
     add({QStringLiteral("depth")},
         QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
     add({QStringLiteral("state")},
@@ -181,6 +186,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QStringLiteral("Dateiname fehlt"));
     }
+    if (const std::optional<QString> text = value("gif"); text && error.isEmpty()) {
+        o.gif = *text;
+        if (o.gif.isEmpty())
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("Dateiname fehlt"));
+        else if (!o.snapshot.isEmpty())
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("nicht zusammen mit --snapshot"));
+    }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
         static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
@@ -200,7 +212,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("size"),
                                 QStringLiteral("\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
         else if (!o.Headless())
-            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --state oder --history"));
+            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
         else
             o.size = ClientSize{w, h};
     }
@@ -209,13 +221,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (!n || *n < 1 || *n > kMaxFrames)
             error = OptionError(QStringLiteral("frames"),
                                 QStringLiteral("\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
-        else if (o.snapshot.isEmpty())
-            error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot"));
+        else if (o.snapshot.isEmpty() && o.gif.isEmpty())
+            error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
         else
             o.frames = *n;
     }
-    if (o.depth && o.snapshot.isEmpty() && error.isEmpty())
-        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot"));
+    if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
+        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
     if (o.history && error.isEmpty() &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
         error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")

@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "DepthView.h"
+#include "GifRun.h"
 #include "Headless.h"
 #include "HistoryJson.h"
 #include "Language.h"
@@ -10,6 +11,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <unistd.h>
 
 namespace kalv {
 namespace {
@@ -36,6 +39,31 @@ QByteArray GLStateJson(const GLStateReadout& s)
 }
 
 namespace {
+
+// The animation, with its progress on a terminal; an interrupt removes
+// what was begun and ends with the usual 128 + signal.
+int WriteGifTicks(const CommandLineOptions& options, std::FILE* err, const std::function<QImage(int)>& tick)
+{
+    const bool terminal = isatty(fileno(err)) != 0;
+    const InterruptRequest interrupt;
+    const GifOutcome outcome =
+        WriteGif(options.gif, std::max(options.frames, 1), tick, [&](int done, int total) {
+            if (terminal)
+                std::fprintf(err, "\rkalverotinen: --gif: %d von %d Schritten", done, total);
+            return !interrupt.Requested();
+        });
+    if (terminal)
+        std::fprintf(err, "\n");
+    switch (outcome.result) {
+    case GifOutcome::Result::Written: return 0;
+    case GifOutcome::Result::Cancelled:
+        std::fprintf(err, "kalverotinen: --gif: abgebrochen, %s nicht geschrieben\n", qPrintable(options.gif));
+        return 128 + interrupt.Signal();
+    case GifOutcome::Result::Failed: break;
+    }
+    std::fprintf(err, "kalverotinen: --gif: %s: %s\n", qPrintable(options.gif), qPrintable(outcome.error));
+    return 1;
+}
 
 int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
@@ -82,6 +110,20 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
                 return 1;
             }
         }
+    }
+    if (!options.gif.isEmpty()) {
+        const int status = WriteGifTicks(options, err, [&](int tick) {
+            if (tick == 1) {
+                start = StartStateFor(options);  // each run of the ticks from the same first state
+                target->Draw(start.view, start.fields);
+            } else {
+                AdvanceRotation(start.view);
+            }
+            drawShown();
+            return target->RgbImage();
+        });
+        if (status != 0)
+            return status;
     }
     if (options.state) {
         target->Context().MakeCurrent();
