@@ -5,10 +5,12 @@
 // The English lessons are the German ones in other words.
 
 #include "Lesson.h"
+#include "HeadlessRun.h"
 #include "LessonPictures.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,28 @@ TEST_P(BuiltInLesson, EnglishIsTheGermanLessonTranslated)
     };
     EXPECT_EQ(wordless(english), wordless(german));
     EXPECT_NE(english.title, german.title);
+}
+
+// A lesson's first state means what the same options mean on the command
+// line: its picture is the command line's picture, pixel for pixel.
+TEST(LessonPicture, FirstStepIsTheCommandLinesPicture)
+{
+    const LessonRead read = ParseLesson(R"({"format": 1, "title": "T", "language": "de", "steps": [
+        {"state": {"example": "6.4", "value1": 5, "motion": "all", "angle": 33.5, "paused": true,
+                   "parallel": true, "axes": true}}]})",
+                                        QStringLiteral("t.kalv.json"));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cli.png"));
+    const ParsedCommandLine parsed = ParseCommandLine(
+        QStringList{QStringLiteral("kalverotinen")}
+        << QStringList{"--example", "6.4", "--value1", "5", "--motion", "all", "--angle", "33.5", "--paused",
+                       "--parallel", "--axes"}
+        << QStringList{QStringLiteral("--snapshot"), path, QStringLiteral("--size"), QStringLiteral("640x500")});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    ASSERT_EQ(RunHeadless(*parsed.options), 0);
+    const QImage lesson = StepPicture(*read.lesson, 0, kPictureSize);
+    EXPECT_EQ(Differences(lesson, QImage(path).convertToFormat(lesson.format())), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BuiltInLesson, ::testing::Values("6.1", "6.2", "6.3", "6.4", "6.5"),
