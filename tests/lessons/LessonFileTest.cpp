@@ -179,5 +179,20 @@ TEST(LessonFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing)
     EXPECT_TRUE(missing.error.startsWith(dir.filePath(QStringLiteral("nichts.kalv.json")) + QStringLiteral(": ")));
 }
 
+// The example in the README is a lesson as it stands.
+TEST(LessonFile, TheReadmesExampleReads)
+{
+    QFile readme(QStringLiteral(KALVEROTINEN_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QByteArray text = readme.readAll();
+    const qsizetype from = text.indexOf("```json\n{\n  \"format\"");
+    ASSERT_GE(from, 0) << "no lesson example in the README";
+    const qsizetype to = text.indexOf("```", from + 7);
+    const LessonRead read = ParseLesson(text.mid(from + 7, to - from - 7), QStringLiteral("README.md"));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    EXPECT_TRUE(read.ignored.isEmpty());
+    EXPECT_EQ(read.lesson->steps.size(), 3u);
+}
+
 }  // namespace
 }  // namespace kalv
