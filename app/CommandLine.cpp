@@ -61,6 +61,11 @@ std::unique_ptr<QCommandLineParser> MakeParser()
         QStringLiteral("Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
                        "schreiben, 100 ms je Bild."),
         QStringLiteral("DATEI"));
+    add({QStringLiteral("lesson")},
+        QStringLiteral("Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten "
+                       "davor; mit --snapshot, --gif, --state oder --history."),
+        QStringLiteral("DATEI"));
+    add({QStringLiteral("lesson-step")}, QStringLiteral("Mit --lesson: der Schritt (Vorgabe 1)."), QStringLiteral("N"));
     add({QStringLiteral("depth")},
         QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
     add({QStringLiteral("state")},
@@ -95,6 +100,26 @@ QString ParserError(const QCommandLineParser& parser)
     if (value.hasMatch())
         return OptionError(value.captured(1), QStringLiteral("erwartet keinen Wert"));
     return QStringLiteral("kalverotinen: ") + parser.errorText();
+}
+
+// The step gives the scene's state: options that set it would be lost.
+QString LessonOptionError(CommandLineOptions& o, const QString& path)
+{
+    if (path.isEmpty())
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("Dateiname fehlt"));
+    if (!o.Headless())
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
+    const std::pair<bool, const char*> stateOptions[] = {
+        {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
+        {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
+        {o.angle.has_value(), "angle"},     {o.paused, "paused"},             {o.parallel, "parallel"},
+        {o.axes, "axes"},
+    };
+    for (const auto& [given, name] : stateOptions)
+        if (given)
+            return OptionError(QLatin1String(name), QStringLiteral("nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+    o.lesson = path;
+    return {};
 }
 
 }  // namespace
@@ -225,6 +250,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
         else
             o.frames = *n;
+    }
+    if (const std::optional<QString> text = value("lesson"); text && error.isEmpty())
+        error = LessonOptionError(o, *text);
+    if (const std::optional<QString> text = value("lesson-step"); text && error.isEmpty()) {
+        const std::optional<std::int32_t> n = ParseInteger(*text);
+        if (!n || *n < 1)
+            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("\"%1\" ist keine Schrittnummer ab 1").arg(*text));
+        else if (o.lesson.isEmpty())
+            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("gilt nur mit --lesson"));
+        else
+            o.lessonStep = *n;
     }
     if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
         error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot oder --gif"));

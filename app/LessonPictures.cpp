@@ -39,6 +39,12 @@ QImage PictureAfter(const std::vector<const LessonState*>& before, const LessonS
 
 }  // namespace
 
+void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
+{
+    for (const LessonState* earlier : StepsBefore(lesson, step))
+        DrawUntilStill(target, *earlier);
+}
+
 QImage StepPicture(const Lesson& lesson, int step, ClientSize size)
 {
     return PictureAfter(StepsBefore(lesson, step), lesson.steps.at(static_cast<std::size_t>(step)).state, size);
@@ -62,8 +68,7 @@ QString PixelWinner(const Lesson& lesson, int step)
     const ClientSize size = CommandLineOptions{}.size;
     const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
     HeadlessTarget target(size);
-    for (const LessonState* earlier : StepsBefore(lesson, step))
-        DrawUntilStill(target, *earlier);
+    DrawStepsBefore(target, lesson, step);
     const LessonState& state = lesson.steps.at(static_cast<std::size_t>(step)).state;
     DrawUntilStill(target, state);
     StartState start = StartStateFor(state.options);

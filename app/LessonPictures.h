@@ -13,6 +13,12 @@
 
 namespace kalv {
 
+class HeadlessTarget;
+
+// Draws the states of the steps before `step` into target, each until its
+// picture stands still: what the GL state of the step's frame starts from.
+void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step);
+
 // The picture of step `step`: the states of the steps before it drawn
 // first, each until its picture stands still (two frames), as a learner
 // walking through the lesson sees them.
