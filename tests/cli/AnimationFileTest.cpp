@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,19 +18,11 @@
 namespace kalv {
 namespace {
 
-struct ChildRun {
-    int exitCode = -1;
-    QString err;
-};
+using test::ChildRun;
 
 ChildRun Kalverotinen(const QStringList& arguments)
 {
-    QProcess program;
-    program.setProcessEnvironment(test::ChildEnvironment());
-    program.start(QStringLiteral(KALVEROTINEN_BINARY), arguments);
-    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    return test::RunChild(QStringLiteral(KALVEROTINEN_BINARY), arguments, 120000);
 }
 
 QStringList Entries(const QTemporaryDir& dir)

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,19 +16,11 @@
 namespace kalv {
 namespace {
 
-struct ChildRun {
-    int exitCode = -1;
-    QString err;
-};
+using test::ChildRun;
 
 ChildRun Kalverotinen(const QStringList& arguments)
 {
-    QProcess program;
-    program.setProcessEnvironment(test::ChildEnvironment());
-    program.start(QStringLiteral(KALVEROTINEN_BINARY), arguments);
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    return test::RunChild(QStringLiteral(KALVEROTINEN_BINARY), arguments, 60000);
 }
 
 // 6.5 culling front faces, then 6.2, which leaves culling as it finds it.
