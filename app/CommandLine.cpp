@@ -58,8 +58,18 @@ std::unique_ptr<QCommandLineParser> MakeParser()
         QStringLiteral("DATEI"));
     add({QStringLiteral("size")}, QStringLiteral("Bildgröße in Pixeln (Vorgabe 1280x1000)."), QStringLiteral("BxH"));
     add({QStringLiteral("frames")},
-        QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben."),
+        QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
+                       "mit --gif: N Takte als Bilder der Animation."),
         QStringLiteral("N"));
+    add({QStringLiteral("gif")},
+        QStringLiteral("Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
+                       "schreiben, 100 ms je Bild."),
+        QStringLiteral("DATEI"));
+    add({QStringLiteral("lesson")},
+        QStringLiteral("Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten "
+                       "davor; mit --snapshot, --gif, --state oder --history."),
+        QStringLiteral("DATEI"));
+    add({QStringLiteral("lesson-step")}, QStringLiteral("Mit --lesson: der Schritt (Vorgabe 1)."), QStringLiteral("N"));
     add({QStringLiteral("depth")},
         QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
     add({QStringLiteral("state")},
@@ -118,6 +128,26 @@ QString RepeatedOption(const QCommandLineParser& parser)
 bool SurvivesFileSystem(const QString& name)
 {
     return !name.contains(QChar::ReplacementCharacter) && QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
+// The step gives the scene's state: options that set it would be lost.
+QString LessonOptionError(CommandLineOptions& o, const QString& path)
+{
+    if (path.isEmpty())
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("Dateiname fehlt"));
+    if (!o.Headless())
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
+    const std::pair<bool, const char*> stateOptions[] = {
+        {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
+        {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
+        {o.angle.has_value(), "angle"},     {o.paused, "paused"},             {o.parallel, "parallel"},
+        {o.axes, "axes"},
+    };
+    for (const auto& [given, name] : stateOptions)
+        if (given)
+            return OptionError(QLatin1String(name), QStringLiteral("nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+    o.lesson = path;
+    return {};
 }
 
 }  // namespace
@@ -216,6 +246,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.snapshot = PngPath(*text);
     }
+    if (const std::optional<QString> text = value("gif"); text && error.isEmpty()) {
+        o.gif = *text;
+        if (o.gif.isEmpty())
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("Dateiname fehlt"));
+        else if (!o.snapshot.isEmpty())
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("nicht zusammen mit --snapshot"));
+    }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
         static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
@@ -235,7 +272,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("size"),
                                 QStringLiteral("\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
         else if (!o.Headless())
-            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --state oder --history"));
+            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
         else
             o.size = ClientSize{w, h};
     }
@@ -244,13 +281,24 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (!n || *n < 1 || *n > kMaxFrames)
             error = OptionError(QStringLiteral("frames"),
                                 QStringLiteral("\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
-        else if (o.snapshot.isEmpty())
-            error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot"));
+        else if (o.snapshot.isEmpty() && o.gif.isEmpty())
+            error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
         else
             o.frames = *n;
     }
-    if (o.depth && o.snapshot.isEmpty() && error.isEmpty())
-        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot"));
+    if (const std::optional<QString> text = value("lesson"); text && error.isEmpty())
+        error = LessonOptionError(o, *text);
+    if (const std::optional<QString> text = value("lesson-step"); text && error.isEmpty()) {
+        const std::optional<std::int32_t> n = ParseInteger(*text);
+        if (!n || *n < 1)
+            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("\"%1\" ist keine Schrittnummer ab 1").arg(*text));
+        else if (o.lesson.isEmpty())
+            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("gilt nur mit --lesson"));
+        else
+            o.lessonStep = *n;
+    }
+    if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
+        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
     if (o.history && error.isEmpty() &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
         error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")

@@ -35,9 +35,12 @@ struct CommandLineOptions {
     bool depth = false;                  // the snapshot shows the depth view
     bool state = false;                  // print the GL state after the frame
     std::optional<QPoint> history;       // print this pixel's history; origin top left, y down
+    QString gif;                         // animated picture of `frames` ticks to write; empty: none
+    QString lesson;                      // lesson file whose step gives the state; empty: none
+    int lessonStep = 1;                  // that step, from 1
 
     // Drawn without a window: pictures, the GL state, a pixel's history.
-    bool Headless() const { return !snapshot.isEmpty() || state || history; }
+    bool Headless() const { return !snapshot.isEmpty() || state || history || !gif.isEmpty(); }
 };
 
 struct ParsedCommandLine {

@@ -2,9 +2,12 @@
 
 #include "Animation.h"
 #include "DepthView.h"
+#include "GifRun.h"
 #include "Headless.h"
 #include "HistoryJson.h"
 #include "Language.h"
+#include "Lesson.h"
+#include "LessonPictures.h"
 #include "PictureFile.h"
 #include "StartState.h"
 #include "WriteFailure.h"
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 
 #include <new>
+#include <unistd.h>
 
 namespace kalv {
 namespace {
@@ -40,7 +44,74 @@ QByteArray GLStateJson(const GLStateReadout& s)
 
 namespace {
 
-int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+// The animation, with its progress on a terminal; an interrupt removes
+// what was begun and ends with the usual 128 + signal.
+int WriteGifTicks(const CommandLineOptions& options, std::FILE* err, const std::function<QImage(int)>& tick)
+{
+    const bool terminal = isatty(fileno(err)) != 0;
+    const InterruptRequest interrupt;
+    const GifOutcome outcome =
+        WriteGif(options.gif, std::max(options.frames, 1), tick, [&](int done, int total) {
+            if (terminal)
+                std::fprintf(err, "\rkalverotinen: --gif: %d von %d Schritten", done, total);
+            return !interrupt.Requested();
+        });
+    if (terminal)
+        std::fprintf(err, "\n");
+    switch (outcome.result) {
+    case GifOutcome::Result::Written: return 0;
+    case GifOutcome::Result::Cancelled:
+        std::fprintf(err, "kalverotinen: --gif: abgebrochen, %s nicht geschrieben\n", qPrintable(options.gif));
+        return 128 + interrupt.Signal();
+    case GifOutcome::Result::Failed: break;
+    }
+    std::fprintf(err, "kalverotinen: --gif: %s: %s\n", qPrintable(options.gif), qPrintable(outcome.error));
+    return 1;
+}
+
+// The options with the scene's state taken from the lesson's step, or the
+// exit code of a lesson that cannot be used.
+struct LessonRun {
+    std::optional<Lesson> lesson;
+    CommandLineOptions options;
+    int exitCode = 0;
+};
+
+LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
+{
+    LessonRun run{std::nullopt, options, 0};
+    if (options.lesson.isEmpty())
+        return run;
+    LessonRead read = LoadLesson(options.lesson);
+    if (!read.lesson) {
+        std::fprintf(err, "kalverotinen: --lesson: %s\n", qPrintable(read.error));
+        run.exitCode = 2;
+        return run;
+    }
+    const int steps = static_cast<int>(read.lesson->steps.size());
+    if (options.lessonStep > steps) {
+        std::fprintf(err, "kalverotinen: --lesson-step: %s hat %d Schritte, keinen %d.\n", qPrintable(options.lesson),
+                     steps, options.lessonStep);
+        run.exitCode = 2;
+        return run;
+    }
+    const CommandLineOptions& state = read.lesson->steps[static_cast<std::size_t>(options.lessonStep - 1)].state.options;
+    run.options.example = state.example;
+    run.options.value1 = state.value1;
+    run.options.value2 = state.value2;
+    run.options.value3 = state.value3;
+    run.options.motion = state.motion;
+    run.options.speed = state.speed;
+    run.options.angle = state.angle;
+    run.options.paused = state.paused;
+    run.options.parallel = state.parallel;
+    run.options.axes = state.axes;
+    run.lesson = std::move(read.lesson);
+    return run;
+}
+
+int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::optional<Lesson>& lesson,
+          std::FILE* out, std::FILE* err)
 {
     // The scene texts in the language asked for, else the one remembered.
     ActiveLanguage language;
@@ -59,6 +130,9 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
             ShowDepthView(options.size, clearDepth, DepthViewOptions{});
         }
     };
+    // A lesson's step as the window shows it after the steps before.
+    if (lesson)
+        DrawStepsBefore(*target, *lesson, options.lessonStep - 1);
     // As the window after a few ticks without motion: the fields are copied
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
@@ -86,6 +160,20 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
             }
         }
     }
+    if (!options.gif.isEmpty()) {
+        const int status = WriteGifTicks(options, err, [&](int tick) {
+            if (tick == 1) {
+                start = StartStateFor(options);  // each run of the ticks from the same first state
+                target->Draw(start.view, start.fields);
+            } else {
+                AdvanceRotation(start.view);
+            }
+            drawShown();
+            return target->RgbImage();
+        });
+        if (status != 0)
+            return status;
+    }
     if (options.state) {
         target->Context().MakeCurrent();
         if (!WriteOutput(out, GLStateJson(ReadGLState()) + '\n', "--state", err))
@@ -109,9 +197,12 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
     // The context can be lost at any step (the display going away): one
     // line, and no picture half written, since pictures are read before
     // their file is opened.
+    const LessonRun lesson = ReadLessonStep(options, err);
+    if (lesson.exitCode != 0)
+        return lesson.exitCode;
     try {
         HeadlessTarget target(options.size);
-        return RunOn(&target, options, out, err);
+        return RunOn(&target, lesson.options, lesson.lesson, out, err);
     } catch (const GLBindingError& error) {
         std::fprintf(err, "kalverotinen: %s\n", error.what());
         return 1;

@@ -34,6 +34,19 @@ screenshot=$(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
 [ -n "$screenshot" ] || { echo "metainfo has no screenshot"; exit 1; }
 [ -f "$docs/${screenshot##*/}" ] || { echo "screenshot $screenshot is not a picture in docs/"; exit 1; }
 
+# The lesson files' type: valid for the MIME database, taking *.kalv.json
+# before plain JSON, and named by the desktop entry; the built-in lessons
+# (one per example and language) beside it.
+mime=$prefix/share/mime/packages/$id.xml
+[ -f "$mime" ] || { echo "missing: share/mime/packages/$id.xml"; exit 1; }
+xmllint --noout "$mime"
+type=$(sed -n 's:.*<mime-type type="\([^"]*\)".*:\1:p' "$mime")
+grep -qx "MimeType=$type;" "$desktop" || { echo "the desktop entry does not name $type"; exit 1; }
+update-mime-database "$prefix/share/mime"
+grep -q "^60:$type:\*\.kalv\.json$" "$prefix/share/mime/globs2" || { echo "*.kalv.json is not $type"; exit 1; }
+lessons=$(find "$prefix/share/kalverotinen/lessons" -name '*.kalv.json' | wc -l)
+[ "$lessons" -eq 10 ] || { echo "$lessons built-in lessons installed, not 10"; exit 1; }
+
 # Every option in the help appears in the manual page. The page is read
 # once: grep -q stopping early would end a pipe's writer with SIGPIPE,
 # which pipefail turns into a failure.

@@ -19,7 +19,8 @@ dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/kalverotinen usr/share/applications/de.kalverotinen.Kalverotinen.desktop \
          usr/share/icons/hicolor/scalable/apps/kalverotinen.svg \
          usr/share/metainfo/de.kalverotinen.Kalverotinen.metainfo.xml usr/share/man/man1/kalverotinen.1 \
-         usr/share/doc/kalverotinen/copyright; do
+         usr/share/doc/kalverotinen/copyright usr/share/mime/packages/de.kalverotinen.Kalverotinen.xml \
+         usr/share/kalverotinen/lessons/lektion-6.1.de.kalv.json; do
   [ -e "$work/root/$f" ] || { echo "package lacks $f"; exit 1; }
 done
 

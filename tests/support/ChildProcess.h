@@ -2,6 +2,7 @@
 // The environment for running the program itself as a child process.
 
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -26,6 +27,23 @@ inline QProcessEnvironment ChildEnvironment()
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     return environment;
+}
+
+// How a run of a child program ended: exitCode -1 when it did not end by
+// itself in time.
+struct ChildRun {
+    int exitCode = -1;
+    QString err;
+};
+
+inline ChildRun RunChild(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
+{
+    QProcess child;
+    child.setProcessEnvironment(ChildEnvironment());
+    child.start(program, arguments);
+    if (!child.waitForFinished(timeoutMs) || child.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardError())};
 }
 
 }  // namespace kalv::test

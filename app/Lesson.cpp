@@ -1,0 +1,252 @@
+#include "Lesson.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+Q_LOGGING_CATEGORY(lessonLog, "kalverotinen.lesson")
+
+constexpr int kMaxPictureChoices = 4;
+constexpr int kMaxObjectChoices = 8;
+
+// Thrown inside the reader only: the first fault ends the reading.
+struct Fault {
+    QString where;  // "Schritt 2, Frage", empty for the lesson itself
+    QString key;
+    QString problem;
+};
+
+QString Quoted(const QString& key)
+{
+    return QStringLiteral("„%1“").arg(key);
+}
+
+// The JSON parser's faults in German; the offset becomes a line.
+QString SyntaxError(const QByteArray& json, const QJsonParseError& error)
+{
+    const int line = static_cast<int>(json.left(error.offset).count('\n')) + 1;
+    QString reason;
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject: reason = QStringLiteral("ein Objekt endet nicht"); break;
+    case QJsonParseError::MissingNameSeparator: reason = QStringLiteral("ein Doppelpunkt fehlt"); break;
+    case QJsonParseError::UnterminatedArray: reason = QStringLiteral("eine Liste endet nicht"); break;
+    case QJsonParseError::MissingValueSeparator: reason = QStringLiteral("ein Komma fehlt"); break;
+    case QJsonParseError::IllegalValue: reason = QStringLiteral("ein Wert ist ungültig"); break;
+    case QJsonParseError::TerminationByNumber: reason = QStringLiteral("die Datei endet in einer Zahl"); break;
+    case QJsonParseError::IllegalNumber: reason = QStringLiteral("eine Zahl ist ungültig"); break;
+    case QJsonParseError::UnterminatedString: reason = QStringLiteral("eine Zeichenkette endet nicht"); break;
+    case QJsonParseError::GarbageAtEnd: reason = QStringLiteral("nach dem Ende folgt noch etwas"); break;
+    default: reason = error.errorString(); break;
+    }
+    return QStringLiteral("Zeile %1: kein gültiges JSON (%2)").arg(line).arg(reason);
+}
+
+class Reader {
+public:
+    QStringList ignored;
+
+    Lesson Read(const QJsonObject& root)
+    {
+        Known(root, {"format", "title", "language", "steps"}, {});
+        const QJsonValue format = Required(root, "format", {});
+        if (!format.isDouble() || format.toDouble() != kLessonFormat)
+            throw Fault{{}, QStringLiteral("format"),
+                        QStringLiteral("Version %1 wird nicht unterstützt (nur %2)")
+                            .arg(format.isDouble() ? QString::number(format.toDouble()) : format.toVariant().toString())
+                            .arg(kLessonFormat)};
+        Lesson lesson;
+        lesson.title = Text(root, "title", {}, true);
+        const std::optional<Language> language = ParseLanguage(Text(root, "language", {}, true));
+        if (!language)
+            throw Fault{{}, QStringLiteral("language"), QStringLiteral("keine Sprache (de, en)")};
+        lesson.language = *language;
+        const QJsonArray steps = List(root, "steps", {}, 1, 1000);
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString where = QStringLiteral("Schritt %1").arg(i + 1);
+            lesson.steps.push_back(Step(Object(steps[i], where, {}), where));
+        }
+        return lesson;
+    }
+
+private:
+    LessonStep Step(const QJsonObject& json, const QString& where)
+    {
+        LessonStep step;
+        Known(json, {"state", "note", "question"}, where);
+        step.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
+        if (json.contains(QLatin1String("note")))
+            step.note = Text(json, "note", where, false);
+        if (json.contains(QLatin1String("question")))
+            step.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
+                                     where + QStringLiteral(", Frage"));
+        return step;
+    }
+
+    LessonQuestion Question(const QJsonObject& json, const QString& where)
+    {
+        Known(json, {"kind", "text", "pixel", "choices", "answer"}, where);
+        LessonQuestion question;
+        const QString kind = Text(json, "kind", where, true);
+        if (kind == QLatin1String("picture"))
+            question.kind = LessonQuestion::Kind::Picture;
+        else if (kind == QLatin1String("pixel"))
+            question.kind = LessonQuestion::Kind::Pixel;
+        else
+            throw Fault{where, QStringLiteral("kind"), QStringLiteral("\"%1\" ist keine Frageart (picture, pixel)").arg(kind)};
+        question.text = Text(json, "text", where, true);
+        if (question.kind == LessonQuestion::Kind::Picture) {
+            const QJsonArray choices = List(json, "choices", where, 2, kMaxPictureChoices);
+            for (int i = 0; i < choices.size(); ++i)
+                question.pictures.push_back(Picture(choices[i], where + QStringLiteral(", Bild %1").arg(i + 1)));
+        } else {
+            const QString pixel = Text(json, "pixel", where, true);
+            if (const QString problem = PixelProblem(pixel); !problem.isEmpty())
+                throw Fault{where, QStringLiteral("pixel"), problem};
+            const QStringList xy = pixel.split(QLatin1Char(','));
+            question.pixel = QPoint(xy[0].toInt(), xy[1].toInt());
+            const QJsonArray choices = List(json, "choices", where, 2, kMaxObjectChoices);
+            for (const QJsonValue& choice : choices) {
+                if (!choice.isString() || choice.toString().isEmpty())
+                    throw Fault{where, QStringLiteral("choices"), QStringLiteral("erwartet Objektnamen als Zeichenketten")};
+                question.objects << choice.toString();
+            }
+        }
+        const QJsonValue answer = Required(json, "answer", where);
+        const double number = answer.toDouble(0.0);
+        if (!answer.isDouble() || number != std::trunc(number) || number < 1 || number > question.ChoiceCount())
+            throw Fault{where, QStringLiteral("answer"),
+                        QStringLiteral("erwartet die Nummer der richtigen Wahl (1 bis %1)").arg(question.ChoiceCount())};
+        question.answer = static_cast<int>(number) - 1;
+        return question;
+    }
+
+    PictureChoice Picture(const QJsonValue& value, const QString& where)
+    {
+        PictureChoice choice;
+        const QJsonObject json = Object(value, where, {});
+        choice.state = State(json, where, {QStringLiteral("after")});
+        if (json.contains(QLatin1String("after"))) {
+            const QJsonArray after = List(json, "after", where, 0, 100);
+            choice.after.emplace();
+            for (int i = 0; i < after.size(); ++i) {
+                const QString at = where + QStringLiteral(", vorher %1").arg(i + 1);
+                choice.after->push_back(State(Object(after[i], at, {}), at));
+            }
+        }
+        return choice;
+    }
+
+    LessonState State(const QJsonObject& json, const QString& where, const QStringList& extra = {})
+    {
+        LessonStateRead read = ReadLessonState(json, extra);
+        if (!read.problem.isEmpty())
+            throw Fault{where, read.key, read.problem};
+        for (const QString& key : read.ignored)
+            Ignore(where, key);
+        return read.state;
+    }
+
+    void Known(const QJsonObject& json, std::initializer_list<const char*> keys, const QString& where)
+    {
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            bool known = false;
+            for (const char* key : keys)
+                known = known || it.key() == QLatin1String(key);
+            if (!known)
+                Ignore(where, it.key());
+        }
+    }
+
+    void Ignore(const QString& where, const QString& key)
+    {
+        ignored << (where.isEmpty() ? key : where + QStringLiteral(": ") + key);
+    }
+
+    static QJsonValue Required(const QJsonObject& json, const char* key, const QString& where)
+    {
+        const QJsonValue value = json.value(QLatin1String(key));
+        if (value.isUndefined())
+            throw Fault{where, QLatin1String(key), QStringLiteral("fehlt")};
+        return value;
+    }
+
+    static QString Text(const QJsonObject& json, const char* key, const QString& where, bool required)
+    {
+        const QJsonValue value = required ? Required(json, key, where) : json.value(QLatin1String(key));
+        if (!value.isString() || (required && value.toString().trimmed().isEmpty()))
+            throw Fault{where, QLatin1String(key),
+                        required ? QStringLiteral("erwartet eine nicht leere Zeichenkette")
+                                 : QStringLiteral("erwartet eine Zeichenkette")};
+        return value.toString();
+    }
+
+    static QJsonArray List(const QJsonObject& json, const char* key, const QString& where, int least, int most)
+    {
+        const QJsonValue value = Required(json, key, where);
+        if (!value.isArray() || value.toArray().size() < least || value.toArray().size() > most)
+            throw Fault{where, QLatin1String(key), QStringLiteral("erwartet eine Liste mit %1 bis %2 Einträgen").arg(least).arg(most)};
+        return value.toArray();
+    }
+
+    // `where` is the object's own place; `key` the key holding it, if any.
+    static QJsonObject Object(const QJsonValue& value, const QString& where, const QString& key)
+    {
+        if (!value.isObject())
+            throw Fault{where, key, QStringLiteral("erwartet ein Objekt {…}")};
+        return value.toObject();
+    }
+};
+
+QString FaultLine(const QString& name, const Fault& fault)
+{
+    QStringList parts{name};
+    QString place = fault.where;
+    if (!fault.key.isEmpty())
+        place += (place.isEmpty() ? QString() : QStringLiteral(", ")) + Quoted(fault.key);
+    if (!place.isEmpty())
+        parts << place;
+    parts << fault.problem;
+    return parts.join(QStringLiteral(": "));
+}
+
+}  // namespace
+
+LessonRead ParseLesson(const QByteArray& json, const QString& name)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {std::nullopt, QStringLiteral("%1: %2").arg(name, SyntaxError(json, error)), {}};
+    if (!document.isObject())
+        return {std::nullopt, QStringLiteral("%1: keine Lektion (erwartet ein Objekt {…})").arg(name), {}};
+    Reader reader;
+    try {
+        Lesson lesson = reader.Read(document.object());
+        return {std::move(lesson), {}, reader.ignored};
+    } catch (const Fault& fault) {
+        return {std::nullopt, FaultLine(name, fault), reader.ignored};
+    }
+}
+
+LessonRead LoadLesson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString()), {}};
+    LessonRead read = ParseLesson(file.readAll(), path);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString()), {}};
+    if (read.lesson && !read.ignored.isEmpty())
+        qCInfo(lessonLog, "%s: unbekannte Schlüssel ignoriert: %s", qPrintable(path),
+               qPrintable(read.ignored.join(QStringLiteral("; "))));
+    return read;
+}
+
+}  // namespace kalv

@@ -1,0 +1,85 @@
+#pragma once
+// A lesson a teacher prepares: a title, a language and steps, each a state
+// of the scene (as the command line names it), a note beside the scene and
+// optionally a question the learner answers before seeing the state.
+//
+// Pictures follow the window: a step's picture is what the scene shows
+// after the steps before it were shown, since the GL state one example
+// leaves reaches the next (docs/scene-state.md). Pixels are counted as the
+// command line counts them, in a picture of its default size.
+//
+// Stored as JSON (*.kalv.json); the format and one example are in the
+// README.
+
+#include "Language.h"
+#include "LessonState.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kalv {
+
+inline constexpr int kLessonFormat = 1;
+inline constexpr const char* kLessonSuffix = ".kalv.json";
+// The pixel question's choice for "no object wins: the clear colour stays".
+inline constexpr const char* kNoObject = "keins / Hintergrund";
+
+// One candidate of a "Which picture?" question.
+struct PictureChoice {
+    LessonState state;
+    // Drawn from a fresh start after these states instead of after the steps
+    // before the question's step: for a picture that history cannot give.
+    std::optional<std::vector<LessonState>> after;
+};
+
+struct LessonQuestion {
+    enum class Kind { Picture, Pixel };
+    Kind kind = Kind::Picture;
+    QString text;
+    std::vector<PictureChoice> pictures;  // Picture: two to four candidates
+    QPoint pixel;                          // Pixel: the marked pixel, origin top left
+    QStringList objects;                   // Pixel: the scene's object names, or kNoObject
+    int answer = 0;                        // the right choice, from 0 (in the file from 1)
+
+    int ChoiceCount() const
+    {
+        return kind == Kind::Picture ? static_cast<int>(pictures.size()) : static_cast<int>(objects.size());
+    }
+};
+
+struct LessonStep {
+    LessonState state;
+    QString note;
+    std::optional<LessonQuestion> question;  // about this step's state
+};
+
+struct Lesson {
+    QString title;
+    Language language = Language::German;
+    std::vector<LessonStep> steps;
+};
+
+struct LessonRead {
+    std::optional<Lesson> lesson;
+    // One line naming the file, the step and the key (and the line where
+    // the JSON parser gives one), when lesson is empty.
+    QString error;
+    QStringList ignored;  // keys this version does not know, as "Schritt 2: farbe"
+};
+
+// Reads and checks a lesson; `name` stands for the file in messages. Keys
+// this version does not know are ignored, so newer files open here.
+LessonRead ParseLesson(const QByteArray& json, const QString& name);
+// The same from a file, with one log line listing the ignored keys.
+LessonRead LoadLesson(const QString& path);
+
+QByteArray LessonJson(const Lesson& lesson);
+// Through QSaveFile: an existing file is replaced only by a complete one.
+// Empty on success, else the system's reason.
+QString SaveLesson(const Lesson& lesson, const QString& path);
+
+}  // namespace kalv

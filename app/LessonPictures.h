@@ -1,0 +1,37 @@
+#pragma once
+// A lesson's pictures drawn without a window, through the frame code the
+// window uses: each step as the window shows it after the steps before, a
+// question's candidates, and which object wins a question's pixel. Each
+// picture starts from a fresh context, as the program does, so that the GL
+// state the steps hand on is the one the lesson's order gives.
+
+#include "Lesson.h"
+#include "Render.h"
+
+#include <QImage>
+#include <QString>
+
+namespace kalv {
+
+class HeadlessTarget;
+
+// Draws the states of the steps before `step` into target, each until its
+// picture stands still: what the GL state of the step's frame starts from.
+void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step);
+
+// The picture of step `step`: the states of the steps before it drawn
+// first, each until its picture stands still (two frames), as a learner
+// walking through the lesson sees them.
+QImage StepPicture(const Lesson& lesson, int step, ClientSize size);
+
+// The candidate `choice` of the picture question on step `step`: drawn
+// after the steps before that step, or after its own `after` states.
+QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size);
+
+// For the pixel question on step `step`: the name of the object whose
+// fragment is written last at its pixel in the step's picture (drawn at the
+// command line's default size, where lesson pixels are counted), or
+// kNoObject where only the clear is left.
+QString PixelWinner(const Lesson& lesson, int step);
+
+}  // namespace kalv

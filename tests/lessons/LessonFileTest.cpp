@@ -1,0 +1,198 @@
+// Lesson files read and written: every fault refused in one line naming the
+// file, the step and the key; unknown keys passed over; what is written is
+// read back to the same lesson; a state means what the same command line
+// means.
+
+#include "Lesson.h"
+#include "Scenes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kalv {
+namespace {
+
+// A lesson with `steps` spliced into an otherwise valid file.
+QByteArray WithSteps(const char* steps)
+{
+    return QByteArray(R"({"format": 1, "title": "T", "language": "de", "steps": )") + steps + "}";
+}
+
+constexpr const char* kGoodStep = R"({"state": {"example": "6.1"}})";
+
+struct Broken {
+    const char* name;
+    QByteArray json;
+    std::vector<const char*> says;  // each must appear in the message
+};
+
+void PrintTo(const Broken& b, std::ostream* out) { *out << b.name; }
+
+class BrokenLesson : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenLesson, IsRefusedInOneLineNamingFileStepAndKey)
+{
+    const Broken& broken = GetParam();
+    const LessonRead read = ParseLesson(broken.json, QStringLiteral("kaputt.kalv.json"));
+    ASSERT_FALSE(read.lesson);
+    const std::string message = read.error.toStdString();
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("kaputt.kalv.json: ", 0), 0u) << message;
+    for (const char* part : broken.says)
+        EXPECT_NE(message.find(part), std::string::npos) << "\"" << part << "\" not in: " << message;
+}
+
+const QByteArray kPictureQuestion = R"({"kind": "picture", "text": "Welches Bild?", "answer": 1, "choices": [)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenLesson,
+    ::testing::Values(
+        Broken{"NotJson", "{\n  \"format\": 1,\n  \"title\": \"T\"\n  \"steps\": []\n}", {"Zeile 4", "kein gültiges JSON"}},
+        Broken{"Truncated", "{\n\"format\": 1,\n", {"Zeile 3", "kein gültiges JSON"}},
+        Broken{"NotAnObject", "[1, 2]", {"keine Lektion"}},
+        Broken{"NewerFormat", R"({"format": 2, "title": "T", "language": "de", "steps": []})",
+               {"„format“", "Version 2 wird nicht unterstützt"}},
+        Broken{"NoFormat", R"({"title": "T", "language": "de", "steps": []})", {"„format“: fehlt"}},
+        Broken{"EmptyTitle", R"({"format": 1, "title": " ", "language": "de", "steps": []})", {"„title“"}},
+        Broken{"UnknownLanguage", R"({"format": 1, "title": "T", "language": "fr", "steps": []})",
+               {"„language“", "keine Sprache"}},
+        Broken{"NoSteps", WithSteps("[]"), {"„steps“", "1 bis"}},
+        Broken{"StepNotObject", WithSteps(R"([{"state": {}}, 7])"), {"Schritt 2", "Objekt"}},
+        Broken{"StateMissing", WithSteps(R"([{"state": {}}, {"note": "n"}])"), {"Schritt 2, „state“: fehlt"}},
+        Broken{"ValueAsText", WithSteps(R"([{"state": {}}, {"state": {"value1": "zwei"}}])"),
+               {"Schritt 2, „value1“: erwartet eine Zahl"}},
+        Broken{"ValueWithFraction", WithSteps(R"([{"state": {"value1": 3.5}}])"),
+               {"Schritt 1, „value1“", "\"3.5\" ist keine ganze Zahl"}},
+        Broken{"ValueBeyond32Bits", WithSteps(R"([{"state": {"value3": 2147483648}}])"),
+               {"Schritt 1, „value3“", "\"2147483648\" ist keine ganze Zahl im 32-Bit-Bereich"}},
+        Broken{"UnknownExample", WithSteps(R"([{"state": {"example": "7.1"}}])"),
+               {"Schritt 1, „example“", "\"7.1\" ist kein Beispiel"}},
+        Broken{"UnknownMotion", WithSteps(R"([{"state": {"motion": "w"}}])"), {"„motion“", "keine Bewegung"}},
+        Broken{"FlagAsText", WithSteps(R"([{"state": {"paused": "ja"}}])"), {"„paused“: erwartet true oder false"}},
+        Broken{"PixelOutside", WithSteps(R"([{"state": {"history": "1280,0"}}])"), {"„history“", "außerhalb"}},
+        Broken{"NoteNotText", WithSteps(R"([{"state": {}, "note": 5}])"), {"Schritt 1, „note“"}},
+        Broken{"UnknownQuestionKind",
+               WithSteps(R"([{"state": {}, "question": {"kind": "quiz", "text": "?", "choices": [], "answer": 1}}])"),
+               {"Schritt 1, Frage, „kind“", "quiz"}},
+        Broken{"OnePicture", WithSteps("[{\"state\": {}, \"question\": " + kPictureQuestion + "{}]}}]"),
+               {"Schritt 1, Frage, „choices“", "2 bis 4"}},
+        Broken{"AnswerBeyondChoices",
+               WithSteps(R"([{"state": {}, "question": {"kind": "picture", "text": "?", "answer": 3,
+                             "choices": [{}, {}]}}])"),
+               {"Schritt 1, Frage, „answer“", "1 bis 2"}},
+        Broken{"BadCandidate",
+               WithSteps("[{\"state\": {}}, {\"state\": {}, \"question\": " + kPictureQuestion +
+                         R"({}, {"value2": "x"}]}}])"),
+               {"Schritt 2, Frage, Bild 2, „value2“"}},
+        Broken{"BadCandidateHistory",
+               WithSteps("[{\"state\": {}, \"question\": " + kPictureQuestion +
+                         R"({"after": [{"example": "6.9"}]}, {}]}}])"),
+               {"Schritt 1, Frage, Bild 1, vorher 1, „example“"}},
+        Broken{"BadPixel",
+               WithSteps(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "a,b",
+                             "choices": ["Kegel", "Kugel"], "answer": 1}}])"),
+               {"Schritt 1, Frage, „pixel“", "kein Pixel"}},
+        Broken{"PixelChoiceNotText",
+               WithSteps(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "1,2",
+                             "choices": ["Kegel", 3], "answer": 1}}])"),
+               {"Schritt 1, Frage, „choices“"}}),
+    [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+constexpr const char* kFullLesson = R"({
+  "format": 1, "title": "Beispiel 6.1", "language": "en", "author": "new key",
+  "steps": [
+    {"state": {"example": "6.1", "motion": "all", "angle": 12.5, "paused": true, "colour": "red"}, "note": "Start"},
+    {"state": {"example": "6.1", "value1": -3, "parallel": true, "axes": true, "speed": 7, "history": "10,20"},
+     "question": {"kind": "picture", "text": "Welches Bild?", "answer": 2, "hint": "x",
+                  "choices": [{"example": "6.1"}, {"example": "6.1", "value1": -3, "after": [{"example": "6.5"}]}]}},
+    {"state": {"example": "6.4", "value1": 3},
+     "question": {"kind": "pixel", "text": "Wer gewinnt?", "pixel": "640,500",
+                  "choices": ["Würfel links", "keins / Hintergrund"], "answer": 2}}
+  ]
+})";
+
+TEST(LessonFile, ReadsEveryPartAndPassesOverUnknownKeys)
+{
+    const LessonRead read = ParseLesson(kFullLesson, QStringLiteral("l.kalv.json"));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    const Lesson& lesson = *read.lesson;
+    EXPECT_EQ(lesson.title, QStringLiteral("Beispiel 6.1"));
+    EXPECT_EQ(lesson.language, Language::English);
+    ASSERT_EQ(lesson.steps.size(), 3u);
+    EXPECT_EQ(read.ignored, (QStringList{"author", "Schritt 1: colour", "Schritt 2, Frage: hint"}));
+
+    const CommandLineOptions& first = lesson.steps[0].state.options;
+    EXPECT_EQ(first.example, kExample61);
+    EXPECT_EQ(first.motion, 4);
+    EXPECT_EQ(first.angle, 12.5f);
+    EXPECT_TRUE(first.paused);
+    EXPECT_EQ(lesson.steps[0].note, QStringLiteral("Start"));
+
+    const CommandLineOptions& second = lesson.steps[1].state.options;
+    EXPECT_EQ(second.value1, -3);
+    EXPECT_EQ(second.speed, 7);
+    EXPECT_TRUE(second.parallel && second.axes);
+    EXPECT_EQ(second.history, QPoint(10, 20));
+    const LessonQuestion& picture = lesson.steps[1].question.value();
+    EXPECT_EQ(picture.kind, LessonQuestion::Kind::Picture);
+    EXPECT_EQ(picture.answer, 1);
+    ASSERT_EQ(picture.pictures.size(), 2u);
+    EXPECT_FALSE(picture.pictures[0].after);
+    ASSERT_TRUE(picture.pictures[1].after);
+    EXPECT_EQ(picture.pictures[1].after->at(0).options.example, kExample65);
+
+    const LessonQuestion& pixel = lesson.steps[2].question.value();
+    EXPECT_EQ(pixel.kind, LessonQuestion::Kind::Pixel);
+    EXPECT_EQ(pixel.pixel, QPoint(640, 500));
+    EXPECT_EQ(pixel.objects, (QStringList{"Würfel links", kNoObject}));
+    EXPECT_EQ(pixel.answer, 1);
+}
+
+TEST(LessonFile, WhatIsSavedReadsBackTheSame)
+{
+    const LessonRead read = ParseLesson(kFullLesson, QStringLiteral("l.kalv.json"));
+    ASSERT_TRUE(read.lesson);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("neu.kalv.json"));
+    ASSERT_EQ(SaveLesson(*read.lesson, path), QString());
+    const LessonRead again = LoadLesson(path);
+    ASSERT_TRUE(again.lesson) << again.error.toStdString();
+    EXPECT_TRUE(again.ignored.isEmpty()) << again.ignored.join(';').toStdString();
+    EXPECT_EQ(LessonJson(*again.lesson), LessonJson(*read.lesson));
+    EXPECT_EQ(LessonStateArguments(again.lesson->steps[1].state),
+              (QStringList{"--example", "6.1", "--value1", "-3", "--speed", "7", "--parallel", "--axes", "--history",
+                           "10,20"}));
+}
+
+TEST(LessonFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    const LessonRead read = ParseLesson(kFullLesson, QStringLiteral("l.kalv.json"));
+    ASSERT_TRUE(read.lesson);
+    QTemporaryDir dir;
+    EXPECT_FALSE(SaveLesson(*read.lesson, dir.filePath(QStringLiteral("fehlt/neu.kalv.json"))).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    const LessonRead missing = LoadLesson(dir.filePath(QStringLiteral("nichts.kalv.json")));
+    EXPECT_FALSE(missing.lesson);
+    EXPECT_TRUE(missing.error.startsWith(dir.filePath(QStringLiteral("nichts.kalv.json")) + QStringLiteral(": ")));
+}
+
+// The example in the README is a lesson as it stands.
+TEST(LessonFile, TheReadmesExampleReads)
+{
+    QFile readme(QStringLiteral(KALVEROTINEN_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QByteArray text = readme.readAll();
+    const qsizetype from = text.indexOf("```json\n{\n  \"format\"");
+    ASSERT_GE(from, 0) << "no lesson example in the README";
+    const qsizetype to = text.indexOf("```", from + 7);
+    const LessonRead read = ParseLesson(text.mid(from + 7, to - from - 7), QStringLiteral("README.md"));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    EXPECT_TRUE(read.ignored.isEmpty());
+    EXPECT_EQ(read.lesson->steps.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kalv
