@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "PictureFile.h"
 #include "StartState.h"
+#include "VolumeFigure.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,16 +45,22 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
     language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
     // A frame as the window shows it, with the depth view over it when asked.
+    // A picture stands still: the depth view shows why pixels hold no depth.
     auto drawShown = [&] {
         double clearDepth = 1.0;
+        RejectionMap rejections;
         if (options.depth) {
+            rejections = TakeRejectionMap(*target, start.view, start.fields);
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }
         target->Draw(start.view, start.fields);
         if (options.depth) {
             target->Bind();
-            ShowDepthView(options.size, clearDepth, DepthViewOptions{});
+            DepthViewOptions view;
+            view.linear = options.linear;
+            view.scale = options.depthScale;
+            ShowDepthView(options.size, clearDepth, view, 1.0, QLocale(), &rejections);
         }
     };
     // As the window after a few ticks without motion: the fields are copied
@@ -66,8 +73,23 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
         const QPoint p = *options.history;
         history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y());
     }
+    // Of the same frame as the history, before it is drawn: the clear value
+    // it will clear with is the one current now.
+    std::optional<VolumeFigure> volume;
+    if (!options.volume.isEmpty()) {
+        target->Bind();
+        volume = DrawVolumeFigure(start.view, start.fields, options.size, target->Fonts(),
+                                  QSize(options.size.width, options.size.height), history ? &*history : nullptr);
+    }
     drawShown();
 
+    if (volume) {
+        const QString reason = WritePng(volume->image, options.volume);
+        if (!reason.isEmpty()) {
+            std::fprintf(err, "kalverotinen: --volume: %s: %s\n", qPrintable(options.volume), qPrintable(reason));
+            return 1;
+        }
+    }
     if (!options.snapshot.isEmpty()) {
         const int count = std::max(options.frames, 1);
         for (int i = 1; i <= count; ++i) {
