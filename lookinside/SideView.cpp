@@ -264,6 +264,8 @@ SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, 
     PlainLighting();
     LoadSideProjection(out.window);
     DrawPieces(catcher.pieces, cutDistance, false);
+    // Flat, in the depth view's colour for what lies behind the clear value.
+    glDisable(GL_LIGHTING);
     HatchStipple();
     DrawPieces(catcher.pieces, cutDistance, true);
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr ClientSize kSize{640, 480};
 // The legend's corner (bottom right, GL rows from the bottom) is left out of pixel checks.
-constexpr int kLegendWidth = 210, kLegendHeight = 90;
+constexpr int kLegendWidth = 310, kLegendHeight = 170;
 
 bool InLegend(int x, int y)
 {
