@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kLegendWidth = 290, kLegendMargin = 8, kLegendPad = 6, kLegendBar = 10;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("DepthView", text);
-}
-
 QFont LegendFont()
 {
     QFont font(QStringLiteral("Arial"));
@@ -34,11 +29,11 @@ std::vector<std::pair<QRgb, QString>> ColourRows(const DepthRange& range, const 
 {
     const int decimals = range.linear ? 2 : 4;
     std::vector<std::pair<QRgb, QString>> rows{
-        {kClearMarkerColour, Tr("leer: Löschwert ") + FormatDecimal(range.clear, decimals, locale)}};
+        {kClearMarkerColour, QCoreApplication::translate("DepthView", "leer: Löschwert ") + FormatDecimal(range.clear, decimals, locale)}};
     if (range.rejections) {
-        rows.emplace_back(kBehindClearColour, Tr("verworfen: hinter dem Löschwert"));
-        rows.emplace_back(kNoDepthTestColour, Tr("ohne Tiefentest gezeichnet"));
-        rows.emplace_back(kCulledColour, Tr("weggeschnitten (Culling)"));
+        rows.emplace_back(kBehindClearColour, QCoreApplication::translate("DepthView", "verworfen: hinter dem Löschwert"));
+        rows.emplace_back(kNoDepthTestColour, QCoreApplication::translate("DepthView", "ohne Tiefentest gezeichnet"));
+        rows.emplace_back(kCulledColour, QCoreApplication::translate("DepthView", "weggeschnitten (Culling)"));
     }
     return rows;
 }
@@ -66,11 +61,11 @@ QRect LegendBox(QSize picture, double scale, int line, const DepthRange& range)
 QString DepthScaleName(DepthScale scale)
 {
     switch (scale) {
-    case DepthScale::Full: return Tr("0 bis 1");
-    case DepthScale::Objects: return Tr("nur Objekte");
+    case DepthScale::Full: return QCoreApplication::translate("DepthView", "0 bis 1");
+    case DepthScale::Objects: return QCoreApplication::translate("DepthView", "nur Objekte");
     case DepthScale::Frame: break;
     }
-    return Tr("an dieses Bild angepasst");
+    return QCoreApplication::translate("DepthView", "an dieses Bild angepasst");
 }
 
 int DepthLegendTop(QSize picture, double scale, const DepthRange& range)
@@ -88,7 +83,7 @@ void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthR
 {
     const int decimals = range.linear ? 2 : 4;
     auto number = [&](double v) { return FormatDecimal(v, decimals, locale); };
-    const QString title = range.linear ? Tr("Abstand zum Auge (Einheiten)") : Tr("Fenstertiefe (geschrieben)");
+    const QString title = range.linear ? QCoreApplication::translate("DepthView", "Abstand zum Auge (Einheiten)") : QCoreApplication::translate("DepthView", "Fenstertiefe (geschrieben)");
 
     QPainter painter(&target);
     // A whole number of pixels shifts the picture's part without changing
@@ -119,10 +114,10 @@ void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthR
         text(number(range.farthest), Qt::AlignRight);
     } else {
         // No pixel stored a depth: say why, where the scale's ends would be.
-        text(range.depthTestSeen ? Tr("kein Tiefenwert geschrieben") : Tr("Tiefentest aus – kein Tiefenwert geschrieben"));
+        text(range.depthTestSeen ? QCoreApplication::translate("DepthView", "kein Tiefenwert geschrieben") : QCoreApplication::translate("DepthView", "Tiefentest aus – kein Tiefenwert geschrieben"));
     }
     y += line;
-    text(Tr("Skala: ") + DepthScaleName(range.scale));
+    text(QCoreApplication::translate("DepthView", "Skala: ") + DepthScaleName(range.scale));
     y += line + 4;
     for (const auto& [colour, meaning] : ColourRows(range, locale)) {
         painter.fillRect(QRect(left, y + (line - bar) / 2, bar, bar), QColor::fromRgb(colour));
@@ -130,7 +125,7 @@ void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthR
         y += line;
     }
     if (!range.rejections)
-        text(Tr("Verworfenes: erst wenn das Bild steht"));
+        text(QCoreApplication::translate("DepthView", "Verworfenes: erst wenn das Bild steht"));
 }
 
 }  // namespace kalv

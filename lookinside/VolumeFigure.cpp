@@ -15,11 +15,6 @@ namespace {
 
 constexpr double kHalfFieldOfView = 25.0 * 3.14159265358979323846 / 180.0;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("VolumeView", text);
-}
-
 QFont FigureFont(int pixels = 13)
 {
     QFont font(QStringLiteral("Arial"));
@@ -113,7 +108,7 @@ void PaintInset(QPainter& p, const Parts& parts)
     PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
     p.setPen(QColor(0, 0, 0));
     p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               Tr("Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
+               QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
 }
 
 void PaintSide(QPainter& p, const Parts& parts)
@@ -133,7 +128,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     if (f.side.text) {
         p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
         p.drawLine(QPointF(x(30.0), a.top()), QPointF(x(30.0), a.bottom()));
-        p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, Tr("Ebene des Szenentexts"));
+        p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
     }
     p.drawImage(a.topLeft(), f.side.objects);
     PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
@@ -154,7 +149,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     p.drawText(QRectF(right ? at - 406 : at + 6, a.top() + 4, 400, 18), right ? Qt::AlignRight : Qt::AlignLeft, text);
     p.setPen(QColor(0, 0, 0));
     p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               Tr("Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+               QCoreApplication::translate("VolumeView", "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
 
 void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
@@ -214,7 +209,7 @@ void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow))));
     p.setPen(QColor(0, 0, 0));
-    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, Tr("0 bis 100 Einheiten"));
+    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis 100 Einheiten"));
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
@@ -225,17 +220,17 @@ void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
                    FormatDecimal(d, 4, parts.locale));
     }
     p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               f.perspective ? Tr("Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
-                             : Tr("Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
+               f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
+                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
     p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
-               Tr("Abstand zum Auge (Einheiten)"));
+               QCoreApplication::translate("VolumeView", "Abstand zum Auge (Einheiten)"));
 }
 
 }  // namespace
 
 QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
 {
-    return Tr("Löschwert %1 ↔ %2 Einheiten vom Auge")
+    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
         .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDistance, 1, locale));
 }
 
@@ -273,8 +268,8 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     PaintCurve(p, parts, history);
     p.setFont(FigureFont(15));
     p.drawText(QRect(left, 4, width, 20), Qt::AlignRight,
-               f.perspective ? Tr("Sichtvolumen – Perspektive, 50° Blickwinkel")
-                             : Tr("Sichtvolumen – Parallelprojektion"));
+               f.perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                             : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion"));
     return f;
 }
 
