@@ -1,7 +1,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "RejectionMap.h"
 
-#include "DisplayList.h"
+#include "CompiledObjects.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "Headless.h"
@@ -28,35 +28,9 @@ GLenum Inverse(GLenum func)
 
 enum Channel { kRed, kGreen, kBlue };
 
-class Marker final : public ObjectMarker {
+class Marker final : public CompiledObjects {
 public:
     explicit Marker(RejectionMap& map) : map_(map) {}
-
-    void BeginObject(std::string_view) override
-    {
-        if (open_)
-            return;  // a part inside a named whole belongs to the whole
-        if (!cleared_)
-            ClearMarks();  // after the frame's own clear, which painted it cream
-        open_ = true;
-        glNewList(list_.Name(), GL_COMPILE);
-    }
-
-    void EndObject() override
-    {
-        if (!open_)
-            return;
-        open_ = false;
-        glEndList();
-        Mark();
-        // The object as the frame draws it, for its depth alone: the colour
-        // attachment holds the marks.
-        GLboolean mask[4];
-        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glCallList(list_.Name());
-        glColorMask(mask[0], mask[1], mask[2], mask[3]);
-    }
 
     // A frame without objects marks nothing.
     void Finish()
@@ -66,6 +40,25 @@ public:
     }
 
 private:
+    void Starting(std::string_view) override
+    {
+        if (!cleared_)
+            ClearMarks();  // after the frame's own clear, which painted it cream
+    }
+
+    void Compiled(std::unique_ptr<DisplayList>& list) override
+    {
+        list_ = list->Name();
+        Mark();
+        // The object as the frame draws it, for its depth alone: the colour
+        // attachment holds the marks.
+        GLboolean mask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glCallList(list_);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    }
+
     void ClearMarks()
     {
         glPushAttrib(GL_COLOR_BUFFER_BIT);
@@ -88,7 +81,7 @@ private:
         glLogicOp(op);
         glDepthMask(GL_FALSE);
         setUp();
-        glCallList(list_.Name());
+        glCallList(list_);
         glPopAttrib();
     }
 
@@ -126,8 +119,7 @@ private:
     }
 
     RejectionMap& map_;
-    DisplayList list_;
-    bool open_ = false;
+    GLuint list_ = 0;
     bool cleared_ = false;
 };
 

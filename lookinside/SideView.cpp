@@ -2,7 +2,7 @@
 #include "SideView.h"
 
 #include "DepthView.h"
-#include "DisplayList.h"
+#include "CompiledObjects.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 
@@ -29,41 +29,27 @@ struct Piece {
     bool depthTest;
 };
 
-class Catcher final : public ObjectMarker {
+class Catcher final : public CompiledObjects {
 public:
-    void BeginObject(std::string_view name) override
-    {
-        if (open_)
-            return;  // a part inside a named whole belongs to the whole
-        open_ = true;
-        isText_ = name == "Text";
-        list_ = std::make_unique<DisplayList>();
-        glNewList(list_->Name(), GL_COMPILE);
-    }
+    std::vector<Piece> pieces;
+    bool text = false;
 
-    void EndObject() override
+private:
+    void Starting(std::string_view name) override { isText_ = name == "Text"; }
+
+    void Compiled(std::unique_ptr<DisplayList>& list) override
     {
-        if (!open_)
-            return;
-        open_ = false;
-        glEndList();
-        glCallList(list_->Name());  // the frame's state goes on as in the frame
+        glCallList(list->Name());  // the frame's state goes on as in the frame
         if (isText_) {
             text = true;
             return;
         }
-        Piece piece{std::move(list_), {}, {}, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE};
+        Piece piece{std::move(list), {}, {}, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE};
         glGetDoublev(GL_MODELVIEW_MATRIX, piece.modelView);
         glGetMaterialfv(GL_FRONT, GL_DIFFUSE, piece.colour);
         pieces.push_back(std::move(piece));
     }
 
-    std::vector<Piece> pieces;
-    bool text = false;
-
-private:
-    std::unique_ptr<DisplayList> list_;
-    bool open_ = false;
     bool isText_ = false;
 };
 

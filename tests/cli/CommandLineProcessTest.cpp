@@ -70,26 +70,20 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
 
 TEST(CommandLineProcess, AnUnwritablePathGivesTheSystemsReasonAndNoFile)
 {
-    QTemporaryDir dir;
-    const Outcome run = Kalverotinen({"--example", "6.1", "--snapshot", dir.filePath(QStringLiteral("fehlt/bild.png"))});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("--snapshot"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    for (const char* option : {"--snapshot", "--volume"}) {
+        QTemporaryDir dir;
+        const Outcome run = Kalverotinen({"--example", "6.3", option, dir.filePath(QStringLiteral("fehlt/bild.png"))});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(option))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
+        EXPECT_TRUE(Entries(dir).isEmpty());
+    }
 }
 
-TEST(CommandLineProcess, AnUnwritableVolumePathGivesTheSystemsReasonAndNoFile)
+TEST(CommandLineProcess, VolumeIsWrittenAtTheSizeAskedFor)
 {
     QTemporaryDir dir;
-    const Outcome run = Kalverotinen({"--example", "6.3", "--volume", dir.filePath(QStringLiteral("fehlt/seite.png"))});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("--volume"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
-    EXPECT_TRUE(Entries(dir).isEmpty());
-
-    // Written at the size asked for.
     const QString file = dir.filePath(QStringLiteral("seite.png"));
     const Outcome written = Kalverotinen({"--example", "6.3", "--value1", "-40", "--volume", file, "--size", "900x700"});
     EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
