@@ -81,7 +81,36 @@ struct Parts {
     const VolumeFigure& f;
     ClientSize client;
     const QLocale& locale;
+    const PixelHistory* history;
 };
+
+QRgb OutcomeColour(const FragmentStep& s)
+{
+    return s.outcome == Outcome::Culled        ? kCulledColour
+           : s.outcome == Outcome::DepthFailed ? kBehindClearColour
+           : !s.depthTest                      ? kNoDepthTestColour
+                                               : qRgb(0, 0, 0);
+}
+
+// The history's pixel's ray from `from` to `to` units from the eye, with its
+// fragments as dots where they lie on it.
+void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
+{
+    const VolumeFigure& f = parts.f;
+    if (!f.ray)
+        return;
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
+    p.setPen(QPen(Of(kRayColour), 1.5, Qt::DashLine));
+    p.drawLine(at(from), at(to));
+    if (!dots)
+        return;
+    p.setPen(QColor(0, 0, 0));
+    for (const FragmentStep& s : parts.history->steps) {
+        p.setBrush(Of(OutcomeColour(s)));
+        p.drawEllipse(at(EyeDistanceOfDepth(s.depth, f.perspective)), 4, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+}
 
 void PaintInset(QPainter& p, const Parts& parts)
 {
@@ -101,6 +130,7 @@ void PaintInset(QPainter& p, const Parts& parts)
     p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
     p.setBrush(Qt::NoBrush);
     PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
     // The side view's part of it.
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
@@ -132,6 +162,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     }
     p.drawImage(a.topLeft(), f.side.objects);
     PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
@@ -152,7 +183,7 @@ void PaintSide(QPainter& p, const Parts& parts)
                QCoreApplication::translate("VolumeView", "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
 
-void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
+void PaintCurve(QPainter& p, const Parts& parts)
 {
     const VolumeFigure& f = parts.f;
     const QRect a = f.curveArea;
@@ -182,14 +213,10 @@ void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
     PaintCutLine(p, x(f.cutDistance), y(f.clearDepth), a.bottom());
     p.setBrush(Of(kCutPlaneColour));
     p.drawEllipse(QPointF(x(f.cutDistance), y(f.clearDepth)), 4, 4);
-    if (history) {
-        for (const FragmentStep& s : history->steps) {
-            const QRgb colour = s.outcome == Outcome::Culled        ? kCulledColour
-                                : s.outcome == Outcome::DepthFailed ? kBehindClearColour
-                                : !s.depthTest                      ? kNoDepthTestColour
-                                                                    : qRgb(0, 0, 0);
+    if (f.ray) {
+        for (const FragmentStep& s : parts.history->steps) {
             p.setPen(QColor(0, 0, 0));
-            p.setBrush(Of(colour));
+            p.setBrush(Of(OutcomeColour(s)));
             p.drawEllipse(QPointF(x(EyeDistanceOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
         }
     }
@@ -228,6 +255,12 @@ void PaintCurve(QPainter& p, const Parts& parts, const PixelHistory* history)
 
 }  // namespace
 
+double RayHeight(double distance, int row, bool perspective, ClientSize client)
+{
+    const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
+    return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
+}
+
 QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
 {
     return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
@@ -262,10 +295,12 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     f.image.fill(QColor(240, 240, 236));
     QPainter p(&f.image);
     p.setFont(FigureFont());
-    const Parts parts{f, client, locale};
+    f.ray = history && history->valid;
+    f.rayRow = f.ray ? history->y : 0;
+    const Parts parts{f, client, locale, history};
     PaintInset(p, parts);
     PaintSide(p, parts);
-    PaintCurve(p, parts, history);
+    PaintCurve(p, parts);
     p.setFont(FigureFont(15));
     p.drawText(QRect(left, 4, width, 20), Qt::AlignRight,
                f.perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")

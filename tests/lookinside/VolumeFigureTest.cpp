@@ -4,6 +4,8 @@
 
 #include "DepthView.h"
 #include "Headless.h"
+#include "PixelHistory.h"
+#include "Probe.h"
 #include "Scenes.h"
 #include "VolumeFigure.h"
 
@@ -168,6 +170,43 @@ TEST(SideViewObjectsTest, PartsBeyondTheClearValueAreHatched)
     EXPECT_GT(hatched, 200);
     EXPECT_EQ(beyondOther, 0);
     EXPECT_EQ(nearerHatched, 0);
+}
+
+}  // namespace
+}  // namespace kalv
+
+namespace kalv {
+namespace {
+
+// A pixel's ray from the side: the row a world point projects to, as the
+// frame projects it, carries the ray at the point's height where the point
+// lies. The figure draws it when given that pixel's history.
+TEST(SideViewRayTest, ThroughThePixelsRowAtTheHeightsItsPointsLie)
+{
+    HeadlessTarget target(kSize);
+    for (bool perspective : {true, false}) {
+        SCOPED_TRACE(perspective ? "perspective" : "parallel");
+        for (const double y : {-9.0, 0.5, 6.0}) {
+            const test::Pixel p = test::Project(target, perspective, 0.0, y, -4.0);
+            // Half a pixel's height at the point's distance (34 units) is the rounding.
+            const double halfPixel = RayHeight(34.0, kSize.height, perspective, kSize) / kSize.height;
+            EXPECT_NEAR(RayHeight(34.0, p.y, perspective, kSize), y, std::abs(halfPixel) * 1.01) << y;
+        }
+    }
+    ViewState state;
+    state.ExampleId = kExample63;
+    const FieldValues fields{1, -40, 0, 0};
+    target.Draw(state, fields);
+    const test::Pixel onTorus = test::Project(target, true, -4.5, 2.0, 0.6);
+    const PixelHistory history = TakePixelHistory(target, state, fields, onTorus.x, onTorus.y);
+    target.Bind();
+    const VolumeFigure f = DrawVolumeFigure(state, fields, kSize, target.Fonts(), kFigure, &history);
+    ASSERT_TRUE(f.ray);
+    int rayPixels = 0;
+    for (int y = f.sideArea.top(); y <= f.sideArea.bottom(); ++y)
+        for (int x = f.sideArea.left(); x <= f.sideArea.right(); ++x)
+            rayPixels += (f.image.pixel(x, y) & 0xffffff) == (kRayColour & 0xffffff);
+    EXPECT_GT(rayPixels, 100);
 }
 
 }  // namespace
