@@ -77,6 +77,19 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
     }
 }
 
+// A panel's heading, just above it.
+void Heading(QPainter& p, const QRect& panel, const QString& text)
+{
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft, text);
+}
+
+// The side view's distance axis across a panel.
+Axis DistanceAxis(const SideViewWindow& w, const QRect& panel)
+{
+    return Axis{w.nearest, w.farthest, double(panel.left()), double(panel.left() + panel.width())};
+}
+
 struct Parts {
     const VolumeFigure& f;
     ClientSize client;
@@ -136,9 +149,7 @@ void PaintInset(QPainter& p, const Parts& parts)
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
                       QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
     PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
-    p.setPen(QColor(0, 0, 0));
-    p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
+    Heading(p, a, QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
 }
 
 void PaintSide(QPainter& p, const Parts& parts)
@@ -146,7 +157,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.sideArea;
     const SideViewWindow& w = f.side.window;
-    const Axis x{w.nearest, w.farthest, double(a.left()), double(a.left() + a.width())};
+    const Axis x = DistanceAxis(w, a);
     const Axis y{w.high, w.low, double(a.top()), double(a.top() + a.height())};
     p.save();
     p.setClipRect(a);
@@ -178,9 +189,8 @@ void PaintSide(QPainter& p, const Parts& parts)
         text = QStringLiteral("← ") + text;
     p.setPen(Of(kCutPlaneColour));
     p.drawText(QRectF(right ? at - 406 : at + 6, a.top() + 4, 400, 18), right ? Qt::AlignRight : Qt::AlignLeft, text);
-    p.setPen(QColor(0, 0, 0));
-    p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               QCoreApplication::translate("VolumeView", "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+    Heading(p, a, QCoreApplication::translate("VolumeView",
+                                              "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
 
 void PaintCurve(QPainter& p, const Parts& parts)
@@ -188,7 +198,7 @@ void PaintCurve(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.curveArea;
     const SideViewWindow& w = f.side.window;
-    const Axis x{w.nearest, w.farthest, double(a.left()), double(a.left() + a.width())};
+    const Axis x = DistanceAxis(w, a);
     const Axis y{f.curveHigh, f.curveLow, double(a.top()), double(a.bottom())};
     p.save();
     p.setClipRect(a);
@@ -246,8 +256,8 @@ void PaintCurve(QPainter& p, const Parts& parts)
         p.drawText(QRectF(a.left() - 62, y(d) - 8, 58, 16), Qt::AlignRight | Qt::AlignVCenter,
                    FormatDecimal(d, 4, parts.locale));
     }
-    p.drawText(QRectF(a.left(), a.top() - 18, a.width(), 16), Qt::AlignLeft,
-               f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
+    Heading(p, a,
+            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
                              : QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
     p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
                QCoreApplication::translate("VolumeView", "Abstand zum Auge (Einheiten)"));
