@@ -32,7 +32,7 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
         QStringLiteral("Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
-                       "Ohne --snapshot, --state und --history öffnet sich das Fenster im angegebenen Zustand."));
+                       "Ohne --snapshot, --volume, --state und --history öffnet sich das Fenster im angegebenen Zustand."));
     auto add = [&](const QStringList& names, const QString& description, const QString& value = {}) {
         parser->addOption(QCommandLineOption(names, description, value));
     };
@@ -72,6 +72,15 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     add({QStringLiteral("lesson-step")}, QStringLiteral("Mit --lesson: der Schritt (Vorgabe 1)."), QStringLiteral("N"));
     add({QStringLiteral("depth")},
         QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
+    add({QStringLiteral("depth-scale")},
+        QStringLiteral("Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects "
+                       "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
+        QStringLiteral("SKALA"));
+    add({QStringLiteral("linear")}, QStringLiteral("Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."));
+    add({QStringLiteral("volume")},
+        QStringLiteral("Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
+                       "DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte)."),
+        QStringLiteral("DATEI"));
     add({QStringLiteral("state")},
         QStringLiteral("Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."));
     add({QStringLiteral("history")},
@@ -186,6 +195,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     o.axes = parser->isSet(QStringLiteral("axes"));
     o.state = parser->isSet(QStringLiteral("state"));
     o.depth = parser->isSet(QStringLiteral("depth"));
+    o.linear = parser->isSet(QStringLiteral("linear"));
 
     QString error;
     auto value = [&](const char* name) -> std::optional<QString> {
@@ -253,6 +263,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else if (!o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("gif"), QStringLiteral("nicht zusammen mit --snapshot"));
     }
+    if (const std::optional<QString> text = value("volume"); text && error.isEmpty()) {
+        o.volume = *text;
+        if (o.volume.isEmpty())
+            error = OptionError(QStringLiteral("volume"), QStringLiteral("Dateiname fehlt"));
+    }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
         static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
@@ -272,7 +287,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("size"),
                                 QStringLiteral("\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
         else if (!o.Headless())
-            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
+            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --gif, --volume, --state oder --history"));
         else
             o.size = ClientSize{w, h};
     }
@@ -299,6 +314,23 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
         error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
+    if (const std::optional<QString> text = value("depth-scale"); text && error.isEmpty()) {
+        static const std::pair<const char*, DepthScale> kScales[] = {
+            {"frame", DepthScale::Frame}, {"full", DepthScale::Full}, {"objects", DepthScale::Objects}};
+        bool known = false;
+        for (const auto& [name, scale] : kScales)
+            if (*text == QLatin1String(name)) {
+                o.depthScale = scale;
+                known = true;
+            }
+        if (!known)
+            error = OptionError(QStringLiteral("depth-scale"),
+                                QStringLiteral("\"%1\" ist keine Skala (frame, full, objects)").arg(*text));
+        else if (!o.depth)
+            error = OptionError(QStringLiteral("depth-scale"), QStringLiteral("gilt nur mit --depth"));
+    }
+    if (o.linear && !o.depth && error.isEmpty())
+        error = OptionError(QStringLiteral("linear"), QStringLiteral("gilt nur mit --depth"));
     if (o.history && error.isEmpty() &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
         error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")

@@ -3,6 +3,7 @@
 // it or names the one option that is wrong. No window, no display needed,
 // so it can be checked directly and run before anything else starts.
 
+#include "DepthView.h"
 #include "Language.h"
 #include "Render.h"
 
@@ -33,6 +34,9 @@ struct CommandLineOptions {
     ClientSize size{1280, 1000};
     int frames = 0;                      // consecutive ticks to write; 0: one picture
     bool depth = false;                  // the snapshot shows the depth view
+    DepthScale depthScale = DepthScale::Frame;  // with depth: what its grey runs over
+    bool linear = false;                 // with depth: grey by eye distance
+    QString volume;                      // PNG of the view volume from the side; empty: none
     bool state = false;                  // print the GL state after the frame
     std::optional<QPoint> history;       // print this pixel's history; origin top left, y down
     QString gif;                         // animated picture of `frames` ticks to write; empty: none
@@ -40,7 +44,7 @@ struct CommandLineOptions {
     int lessonStep = 1;                  // that step, from 1
 
     // Drawn without a window: pictures, the GL state, a pixel's history.
-    bool Headless() const { return !snapshot.isEmpty() || state || history || !gif.isEmpty(); }
+    bool Headless() const { return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty(); }
 };
 
 struct ParsedCommandLine {

@@ -11,6 +11,7 @@
 #include "PictureFile.h"
 #include "StartState.h"
 #include "WriteFailure.h"
+#include "VolumeFigure.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,16 +119,22 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
     // A frame as the window shows it, with the depth view over it when asked.
+    // A picture stands still: the depth view shows why pixels hold no depth.
     auto drawShown = [&] {
         double clearDepth = 1.0;
+        RejectionMap rejections;
         if (options.depth) {
+            rejections = TakeRejectionMap(*target, start.view, start.fields);
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }
         target->Draw(start.view, start.fields);
         if (options.depth) {
             target->Bind();
-            ShowDepthView(options.size, clearDepth, DepthViewOptions{});
+            DepthViewOptions view;
+            view.linear = options.linear;
+            view.scale = options.depthScale;
+            ShowDepthView(options.size, clearDepth, view, 1.0, QLocale(), &rejections);
         }
     };
     // A lesson's step as the window shows it after the steps before.
@@ -143,8 +150,23 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         const QPoint p = *options.history;
         history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y());
     }
+    // Of the same frame as the history, before it is drawn: the clear value
+    // it will clear with is the one current now.
+    std::optional<VolumeFigure> volume;
+    if (!options.volume.isEmpty()) {
+        target->Bind();
+        volume = DrawVolumeFigure(start.view, start.fields, options.size, target->Fonts(),
+                                  QSize(options.size.width, options.size.height), history ? &*history : nullptr);
+    }
     drawShown();
 
+    if (volume) {
+        const QString reason = WritePng(volume->image, options.volume);
+        if (!reason.isEmpty()) {
+            std::fprintf(err, "kalverotinen: --volume: %s: %s\n", qPrintable(options.volume), qPrintable(reason));
+            return 1;
+        }
+    }
     if (!options.snapshot.isEmpty()) {
         const int count = std::max(options.frames, 1);
         for (int i = 1; i <= count; ++i) {

@@ -27,8 +27,11 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
     Retranslate();
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
-    connect(LinearDepthItem, &QAction::toggled, this, [this] {
-        if (DepthViewItem->isChecked())
+    // Choosing the linear view asks for the depth view: switched on, it draws.
+    connect(LinearDepthItem, &QAction::toggled, this, [this](bool on) {
+        if (on && !DepthViewItem->isChecked())
+            DepthViewItem->setChecked(true);
+        else if (DepthViewItem->isChecked())
             redraw_();
     });
     connect(StateItem, &QAction::toggled, this, [this](bool on) {
@@ -106,10 +109,17 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     if (client.Empty())
         return;  // no frame follows, and the context may not be current
     const bool depthView = DepthViewItem->isChecked();
+    const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
+    const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
+    lastInputs_ = inputs;
     if (depthView)
         clearDepth_ = CurrentClearDepth();
     if (pendingProbe_)
         TakeHistory(state, fields, client, fonts);
+    // From the state this frame starts with, like the history: the frame
+    // that follows is the one it describes.
+    if (depthView && still)
+        rejections_ = TakeRejectionMap(state, fields, client, fonts);
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
         pausedColour_ = PauseColourWrites();
@@ -139,10 +149,12 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         options.linear = LinearDepthItem->isChecked();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio());
+        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio(), QLocale(),
+                      rejections_ ? &*rejections_ : nullptr);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
+    rejections_.reset();
     if (StateItem->isChecked())
         statePanel_->ShowLines(DescribeState(ReadGLState(), state));
     if (pendingProbe_ && lastHistory_) {

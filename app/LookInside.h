@@ -10,6 +10,8 @@
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
 #include "Render.h"
+#include "RejectionMap.h"
+#include "StillPicture.h"
 #include "ViewState.h"
 
 #include <QObject>
@@ -95,6 +97,10 @@ private:
     bool armed_ = false;
     double clearDepth_ = 1.0;
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
+    // The last frame's inputs: a frame with the same ones stands still, and
+    // only then is a rejection map worth its replay of the frame.
+    std::optional<kalv::FrameInputs> lastInputs_;
+    std::optional<RejectionMap> rejections_;    // of the frame between BeforeFrame and AfterFrame
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;

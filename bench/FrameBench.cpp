@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -271,40 +272,32 @@ void SetTool(QAction* item, bool on)
     item->setChecked(on);
 }
 
-// The window tick with and without the depth view, in short spells of each
-// alternating within every iteration so both meet the same load. A learner
-// leaves the view on for many frames: the first tick of a spell, which
-// switches (and on the way in makes what the view keeps on the context), is
-// reported apart. Target: with the view at most 1.25 times without.
-void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size, bool linear)
+// Spells of a few steps with the depth view off, then on, alternating within
+// every iteration so both meet the same load. The first step of each spell
+// switches (and on the way in makes what the view keeps on the context); it
+// is reported apart. Iteration time: a step with the view on.
+void DepthViewSpells(benchmark::State& run, TForm1& form, const std::function<void()>& step)
 {
-    auto form = OpenWindow(size);
-    if (!HasSize(*form, size, run))
-        return;
-    form->State() = MovingState(example);
-    LookInside& tools = form->LookInside();
-    SetTool(tools.LinearDepthItem, linear);
-    for (int i = 0; i < 3; ++i)
-        form->Timer1Timer();
-    constexpr int kSpell = 4;  // ticks, the first of them the switch
+    LookInside& tools = form.LookInside();
+    constexpr int kSpell = 4;  // steps, the first of them the switch
     double offMs = 0.0, onMs = 0.0, switchOnMs = 0.0;
-    auto tick = [&] {
+    auto timed = [&] {
         const Clock::time_point t0 = Clock::now();
-        form->Timer1Timer();
-        form->Frames().MakeContextCurrent();
+        step();
+        form.Frames().MakeContextCurrent();
         glFinish();
         return Ms(t0, Clock::now());
     };
     for (auto _ : run) {
         SetTool(tools.DepthViewItem, false);
-        tick();
+        timed();
         for (int i = 1; i < kSpell; ++i)
-            offMs += tick();
+            offMs += timed();
         SetTool(tools.DepthViewItem, true);
-        switchOnMs += tick();
+        switchOnMs += timed();
         double on = 0.0;
         for (int i = 1; i < kSpell; ++i)
-            on += tick();
+            on += timed();
         onMs += on;
         run.SetIterationTime(on / (kSpell - 1) / 1000.0);
     }
@@ -313,6 +306,26 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     run.counters["without_view_ms"] = offMs / n / (kSpell - 1);
     run.counters["switch_on_ms"] = switchOnMs / n;
     run.counters["ratio_to_without"] = onMs / offMs;
+}
+
+// The window with and without the depth view. Moving: a timer tick; a
+// learner leaves the view on for many frames (target: with the view at most
+// 1.25 times without). Still: a repaint of the picture a learner waits for
+// when it stops, where the view replays the frame once more to find why
+// pixels hold no depth (the rejection map), which moving ticks skip.
+void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size, bool linear, bool still)
+{
+    auto form = OpenWindow(size);
+    if (!HasSize(*form, size, run))
+        return;
+    ViewState state;
+    state.ExampleId = example;
+    form->State() = still ? state : MovingState(example);
+    SetTool(form->LookInside().LinearDepthItem, linear);
+    const std::function<void()> step = [&form, still] { still ? form->FormPaint() : form->Timer1Timer(); };
+    for (int i = 0; i < 3; ++i)
+        step();
+    DepthViewSpells(run, *form, step);
 }
 
 // The running program's CPU per second with the state panel shown and
@@ -426,10 +439,15 @@ void RegisterAll()
     const ClientSize large{1920, 1080};
     for (bool linear : {false, true})
         benchmark::RegisterBenchmark(Name(linear ? "depth_view_linear" : "depth_view", kExample62, large).c_str(),
-                                     DepthViewFrame, kExample62, large, linear)
+                                     DepthViewFrame, kExample62, large, linear, false)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0)
             ->UseManualTime();
+    benchmark::RegisterBenchmark(Name("depth_view_still", kExample62, large).c_str(), DepthViewFrame, kExample62, large,
+                                 false, true)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseManualTime();
     benchmark::RegisterBenchmark(Name("state_panel_cpu", kExample62, large).c_str(), StatePanelCpu, kExample62, large)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

@@ -27,6 +27,7 @@ void DepthCanvas::Drop()
     texture_ = framebuffer_ = 0;
     width_ = height_ = 0;
     probe_.reset();
+    textProbe_.reset();
     slots_.clear();
 }
 
@@ -49,6 +50,19 @@ std::uint32_t DepthCanvas::StoredClear(double clearDepth)
     if (!probe_ || probe_->clearDepth != clearDepth || probe_->depthBits != bits)
         probe_ = Probe{clearDepth, bits, StoredClearValue(clearDepth)};
     return probe_->stored;
+}
+
+std::uint32_t DepthCanvas::StoredText()
+{
+    Adopt();
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const std::array<double, 4> terms{projection[10], projection[11], projection[14], projection[15]};
+    if (!textProbe_ || textProbe_->depthTerms != terms || textProbe_->depthBits != bits)
+        textProbe_ = TextProbe{terms, bits, StoredTextDepth()};
+    return textProbe_->stored;
 }
 
 std::uint32_t* DepthCanvas::DepthValues(ClientSize client)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     // framebuffer's depth buffer, probed again only when the value or the
     // buffer's depth bits change.
     std::uint32_t StoredClear(double clearDepth);
+    // The depth the scene text stores (StoredTextDepth), probed again only
+    // when the projection's depth terms or the buffer's depth bits change.
+    std::uint32_t StoredText();
 
     // Room for the depth values of a client area, kept while its size stays.
     std::uint32_t* DepthValues(ClientSize client);
@@ -69,6 +73,12 @@ private:
         std::uint32_t stored;
     };
     std::optional<Probe> probe_;
+    struct TextProbe {
+        std::array<double, 4> depthTerms;  // projection entries 10, 11, 14, 15
+        GLint depthBits;
+        std::uint32_t stored;
+    };
+    std::optional<TextProbe> textProbe_;
     std::unique_ptr<std::uint32_t[]> depth_;
     std::size_t depthCount_ = 0;
     std::vector<QImage> slots_;

@@ -20,17 +20,17 @@ double WindowDepth(std::uint32_t stored)
 // core of its own: while the view works, llvmpipe's threads wait for the
 // next frame and the second core is free. Where no thread can start, one
 // half after the other.
-DepthExtremes WrittenExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear)
+DepthExtremes WrittenExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, std::uint32_t skip)
 {
     const std::size_t half = count / 2;
     DepthExtremes lower, upper;
     std::future<void> lowerDone;
     try {
-        lowerDone = std::async(std::launch::async, [&] { WidenDepthExtremes(depth, half, clear, lower); });
+        lowerDone = std::async(std::launch::async, [&] { WidenDepthExtremes(depth, half, clear, skip, lower); });
     } catch (const std::system_error&) {
-        WidenDepthExtremes(depth, half, clear, lower);
+        WidenDepthExtremes(depth, half, clear, skip, lower);
     }
-    WidenDepthExtremes(depth + half, count - half, clear, upper);
+    WidenDepthExtremes(depth + half, count - half, clear, skip, upper);
     if (lowerDone.valid())
         lowerDone.get();
     DepthExtremes both;
@@ -41,18 +41,36 @@ DepthExtremes WrittenExtremes(const std::uint32_t* depth, std::size_t count, std
 
 }  // namespace
 
-DepthGrey::DepthGrey(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
-                     const EyeDistance* linear)
-    : depth_(depth), client_(client), linear_(linear)
+DepthGrey::DepthGrey(const std::uint32_t* depth, ClientSize client, const DepthPictureInputs& inputs)
+    : depth_(depth), client_(client), linear_(inputs.linear),
+      rejections_(inputs.rejections && inputs.rejections->size.width == client.width &&
+                          inputs.rejections->size.height == client.height
+                      ? inputs.rejections
+                      : nullptr)
 {
-    const DepthExtremes extremes =
-        WrittenExtremes(depth, static_cast<std::size_t>(client.width) * client.height, storedClear);
-    range_.linear = linear != nullptr;
+    const std::uint32_t storedClear = inputs.storedClear;
+    const auto count = static_cast<std::size_t>(client.width) * client.height;
+    const bool objectsOnly = inputs.scale == DepthScale::Objects;
+    DepthExtremes extremes =
+        WrittenExtremes(depth, count, storedClear, objectsOnly ? inputs.storedText : storedClear);
     range_.anyWritten = extremes.Any();
+    if (objectsOnly && !extremes.Any()) {
+        // Only the text stored depth, if anything: it alone sets the scale then.
+        extremes = WrittenExtremes(depth, count, storedClear, storedClear);
+        range_.anyWritten = extremes.Any();
+    }
+    if (inputs.scale == DepthScale::Full && range_.anyWritten) {
+        extremes.lowest = 0;
+        extremes.highest = UINT32_MAX;
+    }
+    range_.linear = linear_ != nullptr;
+    range_.scale = inputs.scale;
+    range_.rejections = rejections_ != nullptr;
+    range_.depthTestSeen = rejections_ ? rejections_->depthTestSeen : inputs.depthTestOn;
     // Eye distance grows with window depth in both projections, so the
     // extremes of one are the extremes of the other; found by the pixels'
     // own division, they land exactly on the ends of the grey scale.
-    auto unit = [&](std::uint32_t d) { return linear ? linear->OfStored(d) : WindowDepth(d); };
+    auto unit = [&](std::uint32_t d) { return linear_ ? linear_->OfStored(d) : WindowDepth(d); };
     range_.clear = unit(storedClear);
     if (range_.anyWritten) {
         range_.nearest = unit(extremes.lowest);
@@ -63,8 +81,8 @@ DepthGrey::DepthGrey(const std::uint32_t* depth, ClientSize client, std::uint32_
     const std::uint32_t span = range_.anyWritten ? extremes.highest - extremes.lowest : 0;
     // Eye distance: one division per pixel.
     const double distanceSpan = range_.farthest - range_.nearest;
-    const bool flat = linear ? !(distanceSpan > 0.0) : span == 0;
-    byDistance_ = linear && !flat;
+    const bool flat = linear_ ? !(distanceSpan > 0.0) : span == 0;
+    byDistance_ = linear_ && !flat;
     // Also every written pixel at the middle grey, when flat.
     stored_.clear = storedClear;
     stored_.marker = kClearMarkerColour;
@@ -77,6 +95,12 @@ DepthGrey::DepthGrey(const std::uint32_t* depth, ClientSize client, std::uint32_
     distance_.base = kDark;
     distance_.nearest = range_.nearest;
     distance_.scale = byDistance_ ? (kLight - kDark) / distanceSpan : 0.0;
+    distance_.steps = kLight - kDark;
+    tints_.clear = storedClear;
+    tints_.empty = kClearMarkerColour;
+    tints_.behindClear = kBehindClearColour;
+    tints_.noDepthTest = kNoDepthTestColour;
+    tints_.culled = kCulledColour;
 }
 
 void DepthGrey::Rows(int from, int to, std::uint32_t* out, std::size_t stride) const
@@ -89,6 +113,8 @@ void DepthGrey::Rows(int from, int to, std::uint32_t* out, std::size_t stride) c
             GreyByDistance(row, width, *linear_, distance_, out);
         else
             GreyByStoredDepth(row, width, stored_, out);
+        if (rejections_)
+            TintRejected(row, rejections_->marks.data() + (row - depth_), width, tints_, out);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// From a frame's depth values to the rows of its grey picture: first the
-// range written (one pass over every value), then any band of rows, so that
-// the window can make the picture a band at a time and send each band on
-// while it is still in the cache.
+// From a frame's depth values to the rows of its picture: first the scale
+// (one pass over every value), then any band of rows, so that the window
+// can make the picture a band at a time and send each band on while it is
+// still in the cache.
 
 #include "DepthPixels.h"
 #include "DepthView.h"
@@ -14,9 +14,9 @@ namespace kalv {
 
 class DepthGrey {
 public:
-    // depth: rows from the bottom, as GL's run. linear: grey by eye
-    // distance, or nullptr for grey by stored depth; must outlive this.
-    DepthGrey(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear, const EyeDistance* linear);
+    // depth: rows from the bottom, as GL's run. What inputs point to must
+    // outlive this.
+    DepthGrey(const std::uint32_t* depth, ClientSize client, const DepthPictureInputs& inputs);
 
     const DepthRange& Range() const { return range_; }
 
@@ -28,10 +28,12 @@ private:
     const std::uint32_t* depth_;
     ClientSize client_;
     const EyeDistance* linear_;
+    const RejectionMap* rejections_;
     DepthRange range_;
     bool byDistance_ = false;
     StoredDepthGrey stored_;
     DistanceGrey distance_;
+    RejectionColours tints_;
 };
 
 }  // namespace kalv

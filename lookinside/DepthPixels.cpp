@@ -1,6 +1,7 @@
 #include "DepthPixels.h"
 
 #include "DepthView.h"
+#include "RejectionMap.h"
 
 #include <algorithm>
 
@@ -34,12 +35,13 @@ inline std::uint32_t ClearMask(std::uint32_t d, std::uint32_t clear)
 #endif
 
 KALV_VECTOR_CLONES
-void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, DepthExtremes& extremes)
+void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, std::uint32_t skip,
+                        DepthExtremes& extremes)
 {
     std::uint32_t lowest = extremes.lowest, highest = extremes.highest;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = depth[i];
-        const std::uint32_t isClear = ClearMask(d, clear);
+        const std::uint32_t isClear = ClearMask(d, clear) | ClearMask(d, skip);
         lowest = std::min(lowest, d | isClear);
         highest = std::max(highest, d & ~isClear);
     }
@@ -61,7 +63,7 @@ void GreyByStoredDepth(const std::uint32_t* depth, std::size_t count, const Stor
     const std::uint32_t base = static_cast<std::uint32_t>(grey.base);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = depth[i];
-        const std::uint32_t x = std::min(d - lowest, span);  // only the clear value lies outside
+        const std::uint32_t x = std::min(std::max(d, lowest) - lowest, span);  // held to the scale
         const double scaled = (ToDouble(x) * multiplier + 2147483648.0) * (1.0 / 4294967296.0);
         const std::uint32_t level = base + static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));
         const std::uint32_t isClear = ClearMask(d, clear);
@@ -79,9 +81,29 @@ void GreyByDistance(const std::uint32_t* depth, std::size_t count, const EyeDist
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = depth[i];
         const double distance = local.OfStored(ToDouble(d));
-        const int level = grey.base + static_cast<int>((distance - nearest) * scale + 0.5);
+        const double held = std::min(std::max((distance - nearest) * scale, 0.0), grey.steps);
+        const int level = grey.base + static_cast<int>(held + 0.5);
         const std::uint32_t isClear = ClearMask(d, clear);
         out[i] = (marker & isClear) | ((kOpaque | static_cast<std::uint32_t>(level) * kGreyUnit) & ~isClear);
+    }
+}
+
+KALV_VECTOR_CLONES
+void TintRejected(const std::uint32_t* depth, const std::uint32_t* marks, std::size_t count,
+                  const RejectionColours& colours, std::uint32_t* out)
+{
+    const std::uint32_t clear = colours.clear;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t m = marks[i];
+        // Masks in the order RejectionOf tests, each only where no earlier one applies.
+        const std::uint32_t failed = 0u - static_cast<std::uint32_t>((m & kMarkDepthFailed) != 0);
+        const std::uint32_t noTest = ~failed & (0u - static_cast<std::uint32_t>((m & kMarkNoDepthTest) != 0));
+        const std::uint32_t culled = ~failed & ~noTest & (0u - static_cast<std::uint32_t>((m & kMarkCulled) != 0));
+        const std::uint32_t empty = ~failed & ~noTest & ~culled;
+        const std::uint32_t tint = (colours.behindClear & failed) | (colours.noDepthTest & noTest) |
+                                   (colours.culled & culled) | (colours.empty & empty);
+        const std::uint32_t isClear = ClearMask(depth[i], clear);
+        out[i] = (tint & isClear) | (out[i] & ~isClear);
     }
 }
 

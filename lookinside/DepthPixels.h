@@ -18,13 +18,15 @@ struct DepthExtremes {
     bool Any() const { return lowest <= highest; }
 };
 
-// Widens `extremes` by every depth of the row other than `clear`.
-void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, DepthExtremes& extremes);
+// Widens `extremes` by every depth of the row other than `clear` and `skip`
+// (the scene text's depth, for a scale of the objects alone; else `clear`).
+void WidenDepthExtremes(const std::uint32_t* depth, std::size_t count, std::uint32_t clear, std::uint32_t skip,
+                        DepthExtremes& extremes);
 
 // How a stored depth d becomes a grey level:
-// base + round((d - lowest) * multiplier / 2^32), the clear value `marker`.
-// Written depths lie from lowest to lowest + span, and span * multiplier is
-// at most 224 * 2^32.
+// base + round((d' - lowest) * multiplier / 2^32), the clear value `marker`,
+// where d' is d held to lowest .. lowest + span (a scale of the objects alone
+// leaves the text outside), and span * multiplier is at most 224 * 2^32.
 struct StoredDepthGrey {
     std::uint32_t clear = 0;
     std::uint32_t marker = 0;  // 0xAARRGGBB, as QImage::Format_RGB32
@@ -45,9 +47,25 @@ struct DistanceGrey {
     int base = 0;
     double nearest = 0.0;
     double scale = 0.0;
+    double steps = 224.0;  // the grey levels above base the scale may reach
 };
 
 void GreyByDistance(const std::uint32_t* depth, std::size_t count, const EyeDistance& eye, const DistanceGrey& grey,
                     std::uint32_t* out);
+
+// The colours of pixels that still hold the clear value, by why (see
+// RejectionMap): the first reason marked wins, as RejectionOf decides.
+struct RejectionColours {
+    std::uint32_t clear = 0;
+    std::uint32_t empty = 0;        // nothing arrived (0xAARRGGBB)
+    std::uint32_t behindClear = 0;
+    std::uint32_t noDepthTest = 0;
+    std::uint32_t culled = 0;
+};
+
+// Recolours the pixels of a grey row (out) whose depth still holds the
+// clear value, by the row's marks.
+void TintRejected(const std::uint32_t* depth, const std::uint32_t* marks, std::size_t count,
+                  const RejectionColours& colours, std::uint32_t* out);
 
 }  // namespace kalv

@@ -1,19 +1,16 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "DepthView.h"
 
-#include "Decimal.h"
 #include "BandRelay.h"
 #include "DepthCanvas.h"
 #include "DepthGrey.h"
+#include "DepthLegend.h"
 #include "DepthPixels.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 
-#include <QCoreApplication>
 #include <GL/glext.h>
 
-#include <QFont>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -23,27 +20,6 @@
 #include <utility>
 
 namespace kalv {
-namespace {
-
-// The depth format of the current draw framebuffer, so that a clear in a
-// buffer of it stores what the frame's clear stored. The window's depth
-// buffer here has 32 bits, the tools' and the headless target's 24: a clear
-// value rounded to 24 bits never matches a 32-bit one.
-GLenum DrawDepthFormat()
-{
-    GLint bits = 24;
-    glGetIntegerv(GL_DEPTH_BITS, &bits);
-    switch (bits) {
-    case 16:
-        return GL_DEPTH_COMPONENT16;
-    case 32:
-        return GL_DEPTH_COMPONENT32;
-    default:
-        return GL_DEPTH24_STENCIL8;
-    }
-}
-
-}  // namespace
 
 double CurrentClearDepth()
 {
@@ -115,10 +91,47 @@ EyeDistance::EyeDistance(const double projection[16], double rangeNear, double r
     e_ = m11_ * offset - m10_;
 }
 
-QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
-                    const EyeDistance* linear, DepthRange& range)
+QRgb RejectionColour(Rejection why)
 {
-    const DepthGrey grey(depth, client, storedClear, linear);
+    switch (why) {
+    case Rejection::BehindClear: return kBehindClearColour;
+    case Rejection::NoDepthTest: return kNoDepthTestColour;
+    case Rejection::Culled: return kCulledColour;
+    case Rejection::None: break;
+    }
+    return kClearMarkerColour;
+}
+
+std::uint32_t StoredTextDepth()
+{
+    GLStateGuard guard;
+    UsePlainPixelTransfer();
+    const Framebuffer probe(1, 1, false, DrawDepthFormat());
+    std::uint32_t stored = 0;
+    if (!probe.Complete())
+        return stored;
+    glBindFramebuffer(GL_FRAMEBUFFER, probe.Name());
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // The projection stays the frame's; the camera as the frame sets it.
+    LoadCamera();
+    glRasterPos3d(0.0, 0.0, 0.0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLubyte dot = 0x80;
+    glBitmap(1, 1, 0.0f, 0.0f, 0.0f, 0.0f, &dot);
+    glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+    return stored;
+}
+
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, const DepthPictureInputs& inputs, DepthRange& range)
+{
+    const DepthGrey grey(depth, client, inputs);
     range = grey.Range();
     QImage picture(client.width, client.height, QImage::Format_RGB32);
     if (picture.isNull())
@@ -130,92 +143,10 @@ QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t
 
 namespace {
 
-constexpr int kLegendWidth = 190, kLegendMargin = 8, kLegendPad = 6, kLegendBar = 10;
-
-QFont LegendFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
-
-// The legend's box, in logical pixels, in the bottom right corner of a
-// picture of `picture` device pixels; line: the height of a line of text.
-// None when the picture is too small to hold all of it (below about 200 x
-// 90 logical pixels): a small picture goes without its legend rather than
-// show a cut one.
-std::optional<QRect> LegendBox(QSize picture, double scale, int line)
-{
-    const int height = kLegendPad + line + 2 + kLegendBar + 2 + line + 4 + line + kLegendPad;
-    const QRect box(static_cast<int>(picture.width() / scale) - kLegendWidth - kLegendMargin,
-                    static_cast<int>(picture.height() / scale) - height - kLegendMargin, kLegendWidth, height);
-    if (box.left() < 0 || box.top() < 0)
-        return std::nullopt;
-    return box;
-}
-
 // Rows of picture that the view sends on a band at a time: about 0.5 MB at
 // 1920 pixels a row, which stays in the cache between the grey and the upload.
 constexpr int kBandRows = 64;
 constexpr int kSlots = 4;
-
-// The first row of a picture of that size that the legend may touch.
-int DepthLegendTop(QSize picture, double scale)
-{
-    const QImage like(1, 1, QImage::Format_RGB32);  // text measured as on the picture
-    const int line = QFontMetrics(LegendFont(), &like).height();
-    const std::optional<QRect> box = LegendBox(picture, scale, line);
-    if (!box)
-        return picture.height();
-    // A row above the box for any edge the scaling blurs.
-    const int top = static_cast<int>(std::floor(box->top() * scale)) - 1;
-    return std::clamp(top, 0, picture.height());
-}
-
-// Paints the legend of a picture of that size into target, a part of it
-// whose top left corner lies at origin.
-void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthRange& range, double scale,
-                      const QLocale& locale)
-{
-    const int decimals = range.linear ? 2 : 4;
-    auto number = [&](double v) { return FormatDecimal(v, decimals, locale); };
-    const QString title = range.linear ? QCoreApplication::translate("DepthView", "Abstand zum Auge (Einheiten)")
-                                       : QCoreApplication::translate("DepthView", "Fenstertiefe (geschrieben)");
-    const QString low = range.anyWritten ? number(range.nearest) : QStringLiteral("–");
-    const QString high = range.anyWritten ? number(range.farthest) : QStringLiteral("–");
-    const QString clear = QCoreApplication::translate("DepthView", "Löschwert ") + number(range.clear);
-
-    QPainter painter(&target);
-    // A whole number of pixels shifts the picture's part without changing
-    // how anything in it is rasterised.
-    painter.translate(-origin);
-    painter.scale(scale, scale);
-    painter.setFont(LegendFont());
-    const int line = painter.fontMetrics().height();
-    const std::optional<QRect> fitting = LegendBox(picture, scale, line);
-    if (!fitting)
-        return;
-    const QRect& box = *fitting;
-    painter.fillRect(box, QColor(255, 255, 255));
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-
-    int y = box.top() + kLegendPad;
-    const int left = box.left() + kLegendPad, inner = kLegendWidth - 2 * kLegendPad, bar = kLegendBar;
-    painter.drawText(QRect(left, y, inner, line), Qt::AlignLeft | Qt::AlignVCenter, title);
-    y += line + 2;
-    QLinearGradient ramp(left, 0, left + inner, 0);
-    ramp.setColorAt(0.0, QColor(16, 16, 16));
-    ramp.setColorAt(1.0, QColor(240, 240, 240));
-    painter.fillRect(QRect(left, y, inner, bar), ramp);
-    y += bar + 2;
-    painter.drawText(QRect(left, y, inner, line), Qt::AlignLeft | Qt::AlignVCenter, low);
-    painter.drawText(QRect(left, y, inner, line), Qt::AlignRight | Qt::AlignVCenter, high);
-    y += line + 4;
-    painter.fillRect(QRect(left, y + (line - bar) / 2, bar, bar), QColor::fromRgb(kClearMarkerColour));
-    painter.drawText(QRect(left + bar + 6, y, inner - bar - 6, line), Qt::AlignLeft | Qt::AlignVCenter, clear);
-}
 
 }  // namespace
 
@@ -225,7 +156,7 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
 }
 
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
-                         double scale, const QLocale& locale)
+                         double scale, const QLocale& locale, const RejectionMap* rejections)
 {
     if (client.Empty())
         return {};
@@ -239,7 +170,17 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     ReadDepthBuffer(client, depth);
 
     const EyeDistance eye;
-    const DepthGrey grey(depth, client, storedClear, options.linear ? &eye : nullptr);
+    DepthPictureInputs inputs;
+    inputs.storedClear = storedClear;
+    if (options.scale == DepthScale::Objects)
+        inputs.storedText = canvas.StoredText();
+    inputs.linear = options.linear ? &eye : nullptr;
+    inputs.scale = options.scale;
+    inputs.rejections = rejections;
+    // Without a map, the state the frame ends with tells whether its last
+    // objects met the depth test.
+    inputs.depthTestOn = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    const DepthGrey grey(depth, client, inputs);
 
     // The picture goes up into the canvas's texture a band of rows at a
     // time: both cores make bands, and this one sends each into the texture
@@ -248,7 +189,7 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     // paints and sends first, while the other makes the first bands. Every
     // slot is a picture of the client's width, so all share one stride.
     const QSize size(client.width, client.height);
-    const int legendTop = DepthLegendTop(size, scale);
+    const int legendTop = DepthLegendTop(size, scale, grey.Range());
     const int bands = (legendTop + kBandRows - 1) / kBandRows;
     canvas.Prepare(client);
     QImage& legend = canvas.Slot(kSlots, client.height - legendTop);  // first: the slots are all there after it
@@ -292,10 +233,10 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
 }
 
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale,
-                         const QLocale& locale)
+                         const QLocale& locale, const RejectionMap* rejections)
 {
     DepthCanvas once;
-    return ShowDepthView(client, clearDepth, options, once, scale, locale);
+    return ShowDepthView(client, clearDepth, options, once, scale, locale, rejections);
 }
 
 }  // namespace kalv

@@ -1,11 +1,15 @@
 #pragma once
 // The depth view: replaces the picture of the frame just drawn by its depth
-// buffer. Written pixels are grey, stretched between the nearest and the
-// farthest depth written in this frame (near dark, far light); pixels that
-// still hold the clear value get one colour that is not grey. A legend in
-// the bottom right corner, which no control group reaches, gives the range.
+// buffer. Written pixels are grey on a scale (near dark, far light): by
+// default stretched between the nearest and the farthest depth written in
+// this frame. Pixels that still hold the clear value get colours that are
+// not grey: one where nothing arrived, and one for each reason the frame
+// threw its fragments there away (when a rejection map is at hand). A legend
+// in the bottom right corner, which no control group reaches, gives the
+// scale and the colours.
 
 #include "Render.h"
+#include "RejectionMap.h"
 
 #include <GL/gl.h>
 
@@ -16,18 +20,36 @@
 
 namespace kalv {
 
-struct DepthViewOptions {
-    bool linear = false;  // grey by eye distance instead of stored depth
-    bool operator==(const DepthViewOptions& o) const { return linear == o.linear; }
+// What the grey scale runs over.
+enum class DepthScale {
+    Frame,    // "an dieses Bild angepasst": the nearest to the farthest depth written
+    Full,     // "0 bis 1": window depth 0 to 1 (near to far plane when linear)
+    Objects,  // "nur Objekte": as Frame, without the scene text
 };
 
-// The colour of pixels that still hold the clear value.
+struct DepthViewOptions {
+    bool linear = false;  // grey by eye distance instead of stored depth
+    DepthScale scale = DepthScale::Frame;
+    bool operator==(const DepthViewOptions& o) const { return linear == o.linear && scale == o.scale; }
+};
+
+// The colour of pixels that still hold the clear value where nothing arrived.
 inline constexpr QRgb kClearMarkerColour = qRgb(40, 150, 255);
+// Where fragments arrived but none stored its depth, by why (RejectionMap).
+inline constexpr QRgb kBehindClearColour = qRgb(230, 30, 90);
+inline constexpr QRgb kNoDepthTestColour = qRgb(0, 170, 90);
+inline constexpr QRgb kCulledColour = qRgb(255, 185, 0);
+
+// The colour the view gives a pixel that holds the clear value, by its marks.
+QRgb RejectionColour(Rejection why);
 
 struct DepthRange {
     bool linear = false;
+    DepthScale scale = DepthScale::Frame;
     bool anyWritten = false;
-    double nearest = 0.0;   // stored depth, or eye distance in scene units when linear
+    bool depthTestSeen = true;  // some object met the depth test (else none could store a depth)
+    bool rejections = false;    // the rejected pixels are coloured (a rejection map was at hand)
+    double nearest = 0.0;   // the scale's ends: stored depth, or eye distance in scene units when linear
     double farthest = 0.0;
     double clear = 1.0;     // the clear value in the same unit
 };
@@ -69,10 +91,25 @@ private:
     double a_, b_, c_, e_;
 };
 
-// The grey picture of a depth buffer whose rows run from the bottom, as
-// GL's do; the picture's run from the top (the legend not yet painted).
-QImage DepthPicture(const std::uint32_t* depth, ClientSize client, std::uint32_t storedClear,
-                    const EyeDistance* linear, DepthRange& range);
+// The depth the scene text stores: all of it lies in the plane z = 0, 30
+// units in front of the eye, and a bitmap's fragments take its raster
+// position's depth. Probed with the current projection in a private 1 x 1
+// framebuffer of the draw framebuffer's depth format.
+std::uint32_t StoredTextDepth();
+
+// What a picture is made of beside the depth values.
+struct DepthPictureInputs {
+    std::uint32_t storedClear = 0;
+    std::uint32_t storedText = 0;          // for DepthScale::Objects
+    const EyeDistance* linear = nullptr;   // grey by eye distance
+    DepthScale scale = DepthScale::Frame;
+    const RejectionMap* rejections = nullptr;  // of the same size, or nullptr
+    bool depthTestOn = true;  // without rejections: the depth test was on for the last objects
+};
+
+// The picture of a depth buffer whose rows run from the bottom, as GL's do;
+// the picture's run from the top (the legend not yet painted).
+QImage DepthPicture(const std::uint32_t* depth, ClientSize client, const DepthPictureInputs& inputs, DepthRange& range);
 
 // Paints the legend into the bottom right corner of the picture, or
 // nothing when the picture cannot hold all of it. scale: device pixels per logical pixel.
@@ -85,11 +122,14 @@ class DepthCanvas;
 // state as it was. clearDepth: the clear value the frame cleared with (read
 // before the frame; examples change it while drawing). canvas: what the
 // view keeps on the context from frame to frame while it stays on.
+// rejections: the frame's rejection map, or nullptr while the picture moves
+// (the legend says the colours come when it stands still).
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
-                         double scale = 1.0, const QLocale& locale = QLocale());
+                         double scale = 1.0, const QLocale& locale = QLocale(),
+                         const RejectionMap* rejections = nullptr);
 // The same for a single picture, keeping nothing.
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale = 1.0,
-                         const QLocale& locale = QLocale());
+                         const QLocale& locale = QLocale(), const RejectionMap* rejections = nullptr);
 
 // While the view is on, nobody sees the frame's colours: the frame may draw
 // with colour writes off, which leaves its depth exactly as it was and saves

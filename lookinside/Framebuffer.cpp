@@ -48,4 +48,18 @@ Framebuffer::~Framebuffer()
     glDeleteFramebuffers(1, &framebuffer_);
 }
 
+GLenum DrawDepthFormat()
+{
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    switch (bits) {
+    case 16:
+        return GL_DEPTH_COMPONENT16;
+    case 32:
+        return GL_DEPTH_COMPONENT32;
+    default:
+        return GL_DEPTH24_STENCIL8;
+    }
+}
+
 }  // namespace kalv

@@ -28,4 +28,10 @@ private:
     bool complete_ = false;
 };
 
+// The depth format of the current draw framebuffer, so that a buffer of the
+// tools' own stores depths and clear values exactly as the frame's does.
+// The window's depth buffer here has 32 bits, the tools' and the headless
+// target's 24: a clear value rounded to 24 bits never matches a 32-bit one.
+GLenum DrawDepthFormat();
+
 }  // namespace kalv

@@ -1,6 +1,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "PixelHistory.h"
 
+#include "DisplayList.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "Headless.h"
@@ -23,22 +24,6 @@ public:
 
 private:
     GLuint name_ = 0;
-};
-
-class DisplayList {
-public:
-    DisplayList() : name_(glGenLists(1)) {}
-    ~DisplayList()
-    {
-        if (name_)
-            glDeleteLists(name_, 1);
-    }
-    DisplayList(const DisplayList&) = delete;
-    DisplayList& operator=(const DisplayList&) = delete;
-    GLuint Name() const { return name_; }
-
-private:
-    GLuint name_;
 };
 
 ColourRgba ReadColour(int x, int y)

@@ -12,8 +12,48 @@
         <translation>Window depth (written)</translation>
     </message>
     <message>
-        <source>Löschwert </source>
-        <translation>Clear value </translation>
+        <source>leer: Löschwert </source>
+        <translation>empty: clear value </translation>
+    </message>
+    <message>
+        <source>verworfen: hinter dem Löschwert</source>
+        <translation>discarded: behind the clear value</translation>
+    </message>
+    <message>
+        <source>ohne Tiefentest gezeichnet</source>
+        <translation>drawn without depth test</translation>
+    </message>
+    <message>
+        <source>weggeschnitten (Culling)</source>
+        <translation>removed (culling)</translation>
+    </message>
+    <message>
+        <source>0 bis 1</source>
+        <translation>0 to 1</translation>
+    </message>
+    <message>
+        <source>nur Objekte</source>
+        <translation>objects only</translation>
+    </message>
+    <message>
+        <source>an dieses Bild angepasst</source>
+        <translation>fitted to this picture</translation>
+    </message>
+    <message>
+        <source>kein Tiefenwert geschrieben</source>
+        <translation>no depth value written</translation>
+    </message>
+    <message>
+        <source>Tiefentest aus – kein Tiefenwert geschrieben</source>
+        <translation>depth test off – no depth value written</translation>
+    </message>
+    <message>
+        <source>Skala: </source>
+        <translation>Scale: </translation>
+    </message>
+    <message>
+        <source>Verworfenes: erst wenn das Bild steht</source>
+        <translation>Discarded: shown once the picture stands still</translation>
     </message>
 </context>
 <context>
@@ -413,6 +453,49 @@
     <message>
         <source>Szene</source>
         <translation>Scene</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeView</name>
+    <message>
+        <source>Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)</source>
+        <translation>The whole view volume: eye, near plane (1), far plane (100)</translation>
+    </message>
+    <message>
+        <source>Ebene des Szenentexts</source>
+        <translation>plane of the scene text</translation>
+    </message>
+    <message>
+        <source>Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
+        <translation>From the side: distance from the eye to the right, height up (detail)</translation>
+    </message>
+    <message>
+        <source>0 bis 100 Einheiten</source>
+        <translation>0 to 100 units</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)</source>
+        <translation>Window depth against distance: a hyperbola (perspective)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)</source>
+        <translation>Window depth against distance: a straight line (parallel projection)</translation>
+    </message>
+    <message>
+        <source>Abstand zum Auge (Einheiten)</source>
+        <translation>Distance from the eye (units)</translation>
+    </message>
+    <message>
+        <source>Löschwert %1 ↔ %2 Einheiten vom Auge</source>
+        <translation>clear value %1 ↔ %2 units from the eye</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
+        <translation>View volume – perspective, 50° field of view</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen – Parallelprojektion</source>
+        <translation>View volume – parallel projection</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
         Parse({"--example", "6.4", "--value1", "-2147483648", "--value2=2147483647", "--value3", "-7", "--motion",
                "all", "--speed", "-3", "--angle", "12.5", "--paused", "--parallel", "--axes", "--snapshot",
                "out.png", "--size", "640x480", "--frames", "12", "--state", "--depth", "--history", "639,0", "--lang",
-               "en"});
+               "en", "--depth-scale", "objects", "--linear", "--volume", "seite.png"});
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     const CommandLineOptions& o = *parsed.options;
     EXPECT_EQ(o.example, kExample64);
@@ -40,6 +40,9 @@ TEST(CommandLineParse, EveryOptionReachesItsField)
     EXPECT_EQ(o.size.height, 480);
     EXPECT_EQ(o.frames, 12);
     EXPECT_TRUE(o.depth);
+    EXPECT_EQ(o.depthScale, DepthScale::Objects);
+    EXPECT_TRUE(o.linear);
+    EXPECT_EQ(o.volume, QStringLiteral("seite.png"));
     EXPECT_EQ(o.history, QPoint(639, 0));
     EXPECT_EQ(o.language, Language::English);
     EXPECT_TRUE(o.Headless());
@@ -102,6 +105,11 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--history", "0,1000"}, "--history"},  // the default frame is 1280x1000
         {{"--history", "1280,0"}, "--history"},
         {{"--history", "99,10", "--size", "99x80"}, "--history"},
+        {{"--volume", ""}, "--volume"},
+        {{"--volume"}, "--volume"},
+        {{"--snapshot", "a.png", "--depth", "--depth-scale", "0-1"}, "--depth-scale"},
+        {{"--snapshot", "a.png", "--depth-scale", "full"}, "--depth-scale"},
+        {{"--volume", "v.png", "--linear"}, "--linear"},
         {{"--lang", "fr"}, "--lang"},
         {{"--lang", "EN"}, "--lang"},
         {{"--lang"}, "--lang"},
@@ -131,7 +139,8 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
-                               "--frames", "--depth", "--state", "--history", "--lang"})
+                               "--frames", "--depth", "--state", "--history", "--lang", "--depth-scale", "--linear",
+                               "--volume"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);

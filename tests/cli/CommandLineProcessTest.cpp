@@ -56,6 +56,8 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
         {{"--snapshot", file, "--farbe", "rot"}, "--farbe"},
         {{"--snapshot", file, "--history", "1280,0"}, "--history"},
         {{"--depth", "--state"}, "--depth"},
+        {{"--volume", file, "--size", "12"}, "--size"},
+        {{"--volume", ""}, "--volume"},
     };
     for (const auto& [arguments, option] : cases) {
         const Outcome run = Kalverotinen(arguments);
@@ -68,13 +70,24 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
 
 TEST(CommandLineProcess, AnUnwritablePathGivesTheSystemsReasonAndNoFile)
 {
+    for (const char* option : {"--snapshot", "--volume"}) {
+        QTemporaryDir dir;
+        const Outcome run = Kalverotinen({"--example", "6.3", option, dir.filePath(QStringLiteral("fehlt/bild.png"))});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(option))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
+        EXPECT_TRUE(Entries(dir).isEmpty());
+    }
+}
+
+TEST(CommandLineProcess, VolumeIsWrittenAtTheSizeAskedFor)
+{
     QTemporaryDir dir;
-    const Outcome run = Kalverotinen({"--example", "6.1", "--snapshot", dir.filePath(QStringLiteral("fehlt/bild.png"))});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("--snapshot"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
-    EXPECT_TRUE(Entries(dir).isEmpty());
+    const QString file = dir.filePath(QStringLiteral("seite.png"));
+    const Outcome written = Kalverotinen({"--example", "6.3", "--value1", "-40", "--volume", file, "--size", "900x700"});
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(900, 700));
 }
 
 TEST(CommandLineProcess, ANameWithoutPngGetsItAndOneThatIsNotUtf8IsRefused)

@@ -24,7 +24,7 @@ namespace {
 
 constexpr ClientSize kSize{640, 480};
 // The legend's corner (bottom right, GL rows from the bottom) is left out of pixel checks.
-constexpr int kLegendWidth = 210, kLegendHeight = 90;
+constexpr int kLegendWidth = 310, kLegendHeight = 170;
 
 bool InLegend(int x, int y)
 {
@@ -169,7 +169,7 @@ TEST(DepthPictureTest, GreyLevelsRoundExactlyAndRowsRunFromTheTop)
         depth[size.width - 1 - i] = kLowest + cases[i].aboveLowest;
     }
     DepthRange range;
-    const QImage picture = DepthPicture(depth.data(), size, kClear, nullptr, range);
+    const QImage picture = DepthPicture(depth.data(), size, DepthPictureInputs{kClear}, range);
     ASSERT_TRUE(range.anyWritten);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         for (int x : {static_cast<int>(i), size.width - 1 - static_cast<int>(i)}) {
@@ -182,7 +182,7 @@ TEST(DepthPictureTest, GreyLevelsRoundExactlyAndRowsRunFromTheTop)
     // All written pixels at one depth: the middle grey.
     std::fill(depth.begin(), depth.end(), kLowest);
     depth[5] = kClear;
-    const QImage flat = DepthPicture(depth.data(), size, kClear, nullptr, range);
+    const QImage flat = DepthPicture(depth.data(), size, DepthPictureInputs{kClear}, range);
     EXPECT_EQ(flat.pixel(4, 1), qRgb(128, 128, 128));
     EXPECT_EQ(flat.pixel(36, 0), qRgb(128, 128, 128));
     EXPECT_EQ(flat.pixel(5, 1), kClearMarkerColour);
@@ -216,7 +216,10 @@ TEST(DepthCanvasTest, BandsAddUpToTheWholePictureWithItsLegend)
         ReadDepthBuffer(c.client, depth.data());
         const EyeDistance eye;
         DepthRange range;
-        QImage expected = DepthPicture(depth.data(), c.client, StoredClearValue(clear), c.linear ? &eye : nullptr, range);
+        DepthPictureInputs inputs;
+        inputs.storedClear = StoredClearValue(clear);
+        inputs.linear = c.linear ? &eye : nullptr;
+        QImage expected = DepthPicture(depth.data(), c.client, inputs, range);
         PaintDepthLegend(expected, range, c.scale, QLocale(QLocale::German));
 
         DepthViewOptions options;

@@ -9,7 +9,9 @@
 #include "StateReading.h"
 #include "Headless.h"
 #include "PixelHistory.h"
+#include "RejectionMap.h"
 #include "Scenes.h"
+#include "VolumeFigure.h"
 
 #include <GL/glext.h>
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ struct Tool {
 std::vector<Tool> Tools()
 {
     auto clearDepth = std::make_shared<double>(1.0);
+    auto map = std::make_shared<RejectionMap>();
     return {
         {"DepthView",
          [clearDepth](HeadlessTarget&, const ViewState&, const FieldValues&) { *clearDepth = CurrentClearDepth(); },
@@ -54,6 +57,20 @@ std::vector<Tool> Tools()
         {"PixelHistory",
          [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
              TakePixelHistory(t, s, f, kSize.width / 2 - 40, kSize.height / 2);
+         },
+         {}},
+        {"RejectionMap",
+         [clearDepth, map](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             *clearDepth = CurrentClearDepth();
+             *map = TakeRejectionMap(t, s, f);
+         },
+         [clearDepth, map](HeadlessTarget& t, const ViewState&) {
+             ShowDepthView(t.Size(), *clearDepth, {}, 1.0, QLocale(), &*map);
+         }},
+        {"VolumeFigure",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             t.Bind();
+             DrawVolumeFigure(s, f, t.Size(), t.Fonts(), QSize(500, 400));
          },
          {}},
     };
@@ -155,7 +172,7 @@ TEST_P(ToolsLeaveFramesTest, FramesAfterTheToolAreTheFramesWithoutIt)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << tool.name << " left a GL error";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, 4),
+INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, 6),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Tools().at(info.param).name; });
 
 }  // namespace

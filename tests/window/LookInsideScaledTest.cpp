@@ -93,6 +93,7 @@ bool IsLegendInk(const Rgb& c)
 }
 
 const Rgb kMarker{qRed(kClearMarkerColour), qGreen(kClearMarkerColour), qBlue(kClearMarkerColour)};
+const Rgb kBehind{qRed(kBehindClearColour), qGreen(kBehindClearColour), qBlue(kBehindClearColour)};
 
 // 6.3 at -40 clears to 0.9760: the tori are cut where they reach behind it.
 // The window's depth buffer need not have the bits of the headless target's
@@ -128,7 +129,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     const QImage shown = test::Presented(form);
     const std::vector<QRect> covered = Covered();
     QRect legend;
-    int marked = 0, grey = 0;
+    int marked = 0, behind = 0, grey = 0;
     for (int y = 0; y < client.height; ++y)
         for (int x = 0; x < client.width; ++x) {
             if (IsCovered(covered, QPoint(x, y)))
@@ -141,6 +142,8 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
             const bool isClear = depth[static_cast<std::size_t>(client.height - 1 - y) * client.width + x] == clear;
             if (isClear && c == kMarker) {
                 ++marked;
+            } else if (isClear && c == kBehind) {
+                ++behind;
             } else if (!isClear && IsGrey(c)) {
                 ++grey;
             } else if (!legend.contains(x, y) || x < client.width / 2) {
@@ -152,10 +155,12 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
         }
     EXPECT_GT(marked, 10000);
     EXPECT_GT(grey, 5000);
+    // The picture stands still: the cut parts and the text show why they hold the clear value.
+    EXPECT_GT(behind, 500);
 
-    // The legend: 190 x about 75 logical pixels, 8 from the area's right and bottom edges.
-    EXPECT_NEAR(legend.width(), 190 * kRatio, 2);
-    EXPECT_NEAR(legend.height(), 75 * kRatio, 12);
+    // The legend: 290 x about 135 logical pixels, 8 from the area's right and bottom edges.
+    EXPECT_NEAR(legend.width(), 290 * kRatio, 2);
+    EXPECT_NEAR(legend.height(), 135 * kRatio, 20);
     EXPECT_NEAR(legend.right(), client.width - 1 - 8 * kRatio, 2);
     EXPECT_NEAR(legend.bottom(), client.height - 1 - 8 * kRatio, 2);
 

@@ -71,6 +71,20 @@ TEST_F(LookInsideWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpi
     EXPECT_FALSE(form.LookInside().StateView()->isVisible());
 }
 
+// Ticking the linear view alone used to change nothing on screen: it asks
+// for the depth view, which it switches on; unticked, the view stays.
+TEST_F(LookInsideWindowTest, TheLinearViewSwitchesTheDepthViewOn)
+{
+    LookInside& tools = form.LookInside();
+    tools.LinearDepthItem->setChecked(true);
+    EXPECT_TRUE(tools.FrameInputs().depthView);
+    EXPECT_TRUE(tools.FrameInputs().depthOptions.linear);
+    tools.LinearDepthItem->setChecked(false);
+    EXPECT_TRUE(tools.FrameInputs().depthView);
+    EXPECT_FALSE(tools.FrameInputs().depthOptions.linear);
+    tools.DepthViewItem->setChecked(false);
+}
+
 // With the view on, the window draws its frames with colour writes off (the
 // view replaces their colours). What it hands on must be what a frame never
 // viewed hands on: 6.5 at Value1 1 leaves culling on, and 6.2 after it shows

@@ -1,0 +1,28 @@
+#pragma once
+// The depth view's legend: what the grey scale runs over and what each
+// colour of a pixel that holds no depth of the frame means, in a white box
+// in the bottom right corner of the picture.
+
+#include "DepthView.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+namespace kalv {
+
+// The first row of a picture of that size that the legend may touch.
+// scale: device pixels per logical pixel.
+int DepthLegendTop(QSize picture, double scale, const DepthRange& range);
+
+// Paints the legend of a picture of that size into target, a part of it
+// whose top left corner lies at origin.
+void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthRange& range, double scale,
+                      const QLocale& locale);
+
+// The scale's name as the legend and the menu give it.
+QString DepthScaleName(DepthScale scale);
+
+}  // namespace kalv

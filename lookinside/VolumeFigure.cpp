@@ -1,0 +1,321 @@
+#include "VolumeFigure.h"
+
+#include "Decimal.h"
+#include "DepthView.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+constexpr double kHalfFieldOfView = 25.0 * 3.14159265358979323846 / 180.0;
+
+QFont FigureFont(int pixels = 13)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A linear map of a number range onto a pixel range.
+struct Axis {
+    double from, to;
+    double pixelFrom, pixelTo;
+    double operator()(double v) const { return pixelFrom + (v - from) / (to - from) * (pixelTo - pixelFrom); }
+};
+
+// Half the height of the volume at a distance.
+double HalfHeight(double distance, bool perspective, ClientSize client)
+{
+    return perspective ? distance * std::tan(kHalfFieldOfView) : 20.0 * client.height / client.width;
+}
+
+QColor Of(QRgb rgb, int alpha = 255)
+{
+    QColor c = QColor::fromRgb(rgb);
+    c.setAlpha(alpha);
+    return c;
+}
+
+void PaintVolumeOutline(QPainter& p, const Axis& x, const Axis& y, bool perspective, ClientSize client)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    const double nearH = HalfHeight(1.0, perspective, client), farH = HalfHeight(100.0, perspective, client);
+    if (perspective) {
+        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(farH)));
+        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(-farH)));
+    } else {
+        p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(100.0), y(farH)));
+        p.drawLine(QPointF(x(1.0), y(-nearH)), QPointF(x(100.0), y(-farH)));
+    }
+    p.setPen(QPen(QColor(0, 90, 200), 2.0));
+    p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(1.0), y(-nearH)));
+    p.drawLine(QPointF(x(100.0), y(farH)), QPointF(x(100.0), y(-farH)));
+}
+
+void PaintCutLine(QPainter& p, double atX, double top, double bottom)
+{
+    p.setPen(QPen(Of(kCutPlaneColour), 2.0));
+    p.drawLine(QPointF(atX, top), QPointF(atX, bottom));
+}
+
+void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step)
+{
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(QPointF(x.pixelFrom, baseline), QPointF(x.pixelTo, baseline));
+    const double first = std::ceil(x.from / step) * step;
+    for (double d = first; d <= x.to + 1e-9; d += step) {
+        p.drawLine(QPointF(x(d), baseline), QPointF(x(d), baseline + 4));
+        p.drawText(QRectF(x(d) - 30, baseline + 4, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(d, 'f', 0));
+    }
+}
+
+// A panel's heading, just above it.
+void Heading(QPainter& p, const QRect& panel, const QString& text)
+{
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft, text);
+}
+
+// The side view's distance axis across a panel.
+Axis DistanceAxis(const SideViewWindow& w, const QRect& panel)
+{
+    return Axis{w.nearest, w.farthest, double(panel.left()), double(panel.left() + panel.width())};
+}
+
+struct Parts {
+    const VolumeFigure& f;
+    ClientSize client;
+    const QLocale& locale;
+    const PixelHistory* history;
+};
+
+QRgb OutcomeColour(const FragmentStep& s)
+{
+    return s.outcome == Outcome::Culled        ? kCulledColour
+           : s.outcome == Outcome::DepthFailed ? kBehindClearColour
+           : !s.depthTest                      ? kNoDepthTestColour
+                                               : qRgb(0, 0, 0);
+}
+
+// The history's pixel's ray from `from` to `to` units from the eye, with its
+// fragments as dots where they lie on it.
+void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
+{
+    const VolumeFigure& f = parts.f;
+    if (!f.ray)
+        return;
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
+    p.setPen(QPen(Of(kRayColour), 1.5, Qt::DashLine));
+    p.drawLine(at(from), at(to));
+    if (!dots)
+        return;
+    p.setPen(QColor(0, 0, 0));
+    for (const FragmentStep& s : parts.history->steps) {
+        p.setBrush(Of(OutcomeColour(s)));
+        p.drawEllipse(at(EyeDistanceOfDepth(s.depth, f.perspective)), 4, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+void PaintInset(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.insetArea;
+    p.fillRect(a, QColor(250, 250, 250));
+    const Axis x{0.0, kInsetDistance, double(a.left()), double(a.right())};
+    const double farH = HalfHeight(100.0, f.perspective, parts.client) * 1.1;
+    const Axis y{farH, -farH, double(a.top()), double(a.bottom())};
+    if (f.side.anyObject) {
+        p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), y(f.side.objectsHigh)),
+                          QPointF(x(f.side.objectsFarthest), y(f.side.objectsLow))),
+                   QColor(120, 120, 120));
+    }
+    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
+    p.setBrush(Qt::NoBrush);
+    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
+    // The side view's part of it.
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+    p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
+                      QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
+    PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
+    Heading(p, a, QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
+}
+
+void PaintSide(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.sideArea;
+    const SideViewWindow& w = f.side.window;
+    const Axis x = DistanceAxis(w, a);
+    const Axis y{w.high, w.low, double(a.top()), double(a.top() + a.height())};
+    p.save();
+    p.setClipRect(a);
+    p.fillRect(a, QColor(255, 255, 255));
+    // Beyond the cut, the depth test throws every fragment away.
+    p.fillRect(QRectF(QPointF(x(f.cutDistance), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
+               Of(kBehindClearColour, 28));
+    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
+    if (f.side.text) {
+        p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+        p.drawLine(QPointF(x(30.0), a.top()), QPointF(x(30.0), a.bottom()));
+        p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
+    }
+    p.drawImage(a.topLeft(), f.side.objects);
+    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
+    p.restore();
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(a.adjusted(0, 0, -1, -1));
+    PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
+    // The label beside the plane, or at the edge it lies beyond.
+    const QString label = CutLabel(f.clearDepth, f.cutDistance, parts.locale);
+    const double at = std::clamp(x(f.cutDistance), double(a.left()), double(a.right()));
+    const bool right = at > a.center().x();
+    QString text = label;
+    if (f.cutDistance > w.farthest)
+        text += QStringLiteral(" →");
+    else if (f.cutDistance < w.nearest)
+        text = QStringLiteral("← ") + text;
+    p.setPen(Of(kCutPlaneColour));
+    p.drawText(QRectF(right ? at - 406 : at + 6, a.top() + 4, 400, 18), right ? Qt::AlignRight : Qt::AlignLeft, text);
+    Heading(p, a, QCoreApplication::translate("VolumeView",
+                                              "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+}
+
+void PaintCurve(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.curveArea;
+    const SideViewWindow& w = f.side.window;
+    const Axis x = DistanceAxis(w, a);
+    const Axis y{f.curveHigh, f.curveLow, double(a.top()), double(a.bottom())};
+    p.save();
+    p.setClipRect(a);
+    p.fillRect(a, QColor(255, 255, 255));
+    if (f.side.anyObject)
+        p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), a.top()), QPointF(x(f.side.objectsFarthest), a.bottom())),
+                   QColor(225, 225, 225));
+    p.setRenderHint(QPainter::Antialiasing);
+    auto curve = [&](const Axis& cx, const Axis& cy, double from, double to) {
+        QPainterPath path;
+        for (int i = 0; i <= 400; ++i) {
+            const double d = from + (to - from) * i / 400.0;
+            const QPointF point(cx(d), cy(WindowDepthOfDistance(d, f.perspective)));
+            i == 0 ? path.moveTo(point) : path.lineTo(point);
+        }
+        p.drawPath(path);
+    };
+    p.setPen(QPen(QColor(0, 0, 0), 2.0));
+    curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
+    p.setPen(QPen(Of(kCutPlaneColour), 1.5));
+    p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
+    PaintCutLine(p, x(f.cutDistance), y(f.clearDepth), a.bottom());
+    p.setBrush(Of(kCutPlaneColour));
+    p.drawEllipse(QPointF(x(f.cutDistance), y(f.clearDepth)), 4, 4);
+    if (f.ray) {
+        for (const FragmentStep& s : parts.history->steps) {
+            p.setPen(QColor(0, 0, 0));
+            p.setBrush(Of(OutcomeColour(s)));
+            p.drawEllipse(QPointF(x(EyeDistanceOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
+        }
+    }
+    // The whole curve in the corner, the part above boxed.
+    const QRect whole(a.left() + 8, a.top() + 8, std::min(260, a.width() / 3), std::min(120, a.height() / 2));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(whole, QColor(250, 250, 250));
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(whole);
+    const Axis wx{0.0, kInsetDistance, double(whole.left()), double(whole.right())};
+    const Axis wy{1.0, 0.0, double(whole.top()), double(whole.bottom())};
+    p.setPen(QPen(QColor(0, 0, 0), 1.5));
+    curve(wx, wy, 1.0, 100.0);
+    p.setPen(QPen(Of(kCutPlaneColour), 1.0));
+    p.drawLine(QPointF(whole.left(), wy(f.clearDepth)), QPointF(whole.right(), wy(f.clearDepth)));
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+    p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow))));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis 100 Einheiten"));
+    p.restore();
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(a.adjusted(0, 0, -1, -1));
+    PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
+    for (int i = 0; i <= 4; ++i) {
+        const double d = f.curveLow + (f.curveHigh - f.curveLow) * i / 4.0;
+        p.drawText(QRectF(a.left() - 62, y(d) - 8, 58, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   FormatDecimal(d, 4, parts.locale));
+    }
+    Heading(p, a,
+            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
+                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
+    p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
+               QCoreApplication::translate("VolumeView", "Abstand zum Auge (Einheiten)"));
+}
+
+}  // namespace
+
+double RayHeight(double distance, int row, bool perspective, ClientSize client)
+{
+    const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
+    return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
+}
+
+QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
+{
+    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
+        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDistance, 1, locale));
+}
+
+VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
+                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale)
+{
+    VolumeFigure f;
+    f.perspective = state.Perspective;
+    f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
+    f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
+    const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
+    const int insetHeight = std::max(60, size.height() / 8);
+    f.insetArea = QRect(left, 28, width, insetHeight);
+    const int sideTop = f.insetArea.bottom() + 48;
+    const int rest = std::max(size.height() - sideTop - 60, 80);
+    f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
+    f.curveArea = QRect(left, f.sideArea.bottom() + 48, width, std::max(size.height() - f.sideArea.bottom() - 96, 40));
+    f.side = DrawSideView(state, fields, client, fonts, f.cutDistance, f.sideArea.size());
+    const SideViewWindow& w = f.side.window;
+    f.curveLow = WindowDepthOfDistance(std::max(w.nearest, 1.0), f.perspective);
+    f.curveHigh = WindowDepthOfDistance(std::min(w.farthest, 100.0), f.perspective);
+    if (f.clearDepth < 1.0 && f.cutDistance > w.nearest && f.cutDistance < w.farthest)
+        f.curveHigh = std::max(f.curveHigh, f.clearDepth);
+    const double margin = (f.curveHigh - f.curveLow) * 0.05;
+    f.curveLow -= margin;
+    f.curveHigh += margin;
+
+    f.image = QImage(size, QImage::Format_RGB32);
+    f.image.fill(QColor(240, 240, 236));
+    QPainter p(&f.image);
+    p.setFont(FigureFont());
+    f.ray = history && history->valid;
+    f.rayRow = f.ray ? history->y : 0;
+    const Parts parts{f, client, locale, history};
+    PaintInset(p, parts);
+    PaintSide(p, parts);
+    PaintCurve(p, parts);
+    p.setFont(FigureFont(15));
+    p.drawText(QRect(left, 4, width, 20), Qt::AlignRight,
+               f.perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                             : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion"));
+    return f;
+}
+
+}  // namespace kalv

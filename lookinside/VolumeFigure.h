@@ -1,0 +1,56 @@
+#pragma once
+// The view volume from the side, as one picture: at the top the whole
+// volume from the eye to the far plane (the inset), below it the part
+// around the objects (the side view proper, equal units both ways), and
+// under that the depth curve - window depth against eye distance - on the
+// side view's distance axis, with the whole curve in a corner. The plane
+// where window depth equals the clear value is drawn and labelled in all
+// three, and the parts of objects beyond it are hatched.
+
+#include "PixelHistory.h"
+#include "SideView.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace kalv {
+
+struct VolumeFigure {
+    QImage image;
+    SideViewPicture side;
+    double clearDepth = 1.0;
+    double cutDistance = 100.0;  // where window depth equals the clear value
+    bool perspective = true;
+    QRect insetArea;  // the whole volume: distance 0 .. 105 across
+    QRect sideArea;   // side.window across and up
+    QRect curveArea;  // side.window across, curveLow .. curveHigh up
+    double curveLow = 0.0, curveHigh = 1.0;
+    bool ray = false;   // a pixel's ray is drawn: the history's pixel
+    int rayRow = 0;     // its row, GL window coordinates (from the bottom)
+};
+
+// The colour of the plane where window depth equals the clear value.
+inline constexpr QRgb kCutPlaneColour = qRgb(170, 0, 60);
+inline constexpr double kInsetDistance = 105.0;
+
+inline constexpr QRgb kRayColour = qRgb(0, 60, 160);
+
+// The height in eye space at which the ray through the centre of pixel row
+// `row` (GL window coordinates) lies at a distance from the eye.
+double RayHeight(double distance, int row, bool perspective, ClientSize client);
+
+// "Löschwert 0,9760 ↔ 29,6 Einheiten vom Auge"
+QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale = QLocale());
+
+// The figure for the frame DrawFrame draws next from the current context's
+// state with these inputs (its clear value that context's current one).
+// history: a pixel's history of that frame, or nullptr: its ray is drawn
+// from the side and its fragments become dots on the ray and on the curve. Every GL state is left as it was.
+VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
+                              const FontBases& fonts, QSize size, const PixelHistory* history = nullptr,
+                              const QLocale& locale = QLocale());
+
+}  // namespace kalv
