@@ -6,6 +6,7 @@
 #include "HistoryJson.h"
 #include "Language.h"
 #include "PictureFile.h"
+#include "Settings.h"
 #include "StartState.h"
 
 #include <QJsonDocument>

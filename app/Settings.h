@@ -1,13 +1,29 @@
 #pragma once
-// What the program remembers between starts (the projector's text size,
-// the language): one INI file in the user's configuration directory.
+// Everything the program remembers between starts, each setting declared
+// once here: its key, its default, and what a stored value must be to
+// count. One INI file in the user's configuration directory; a value that
+// is missing or not valid reads as the default.
+
+#include "Language.h"
 
 #include <QSettings>
 
+#include <array>
 #include <memory>
 
 namespace kalv {
 
 std::unique_ptr<QSettings> ProgramSettings();
+
+// "Darstellung/Sprache": "de" or "en"; German by default.
+Language RememberedLanguage();
+void RememberLanguage(Language language);
+
+// "Darstellung/Textgroesse": the scene text's size at the projector, in
+// percent of its designed height (on top of the screen's scale); one of
+// kTextSizePercents, 100 by default.
+inline constexpr std::array<int, 3> kTextSizePercents{100, 150, 200};
+int RememberedTextPercent();
+void RememberTextPercent(int percent);
 
 }  // namespace kalv
