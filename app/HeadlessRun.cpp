@@ -9,6 +9,7 @@
 #include "Lesson.h"
 #include "LessonPictures.h"
 #include "PictureFile.h"
+#include "Settings.h"
 #include "StartState.h"
 #include "WriteFailure.h"
 #include "VolumeFigure.h"

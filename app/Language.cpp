@@ -1,14 +1,10 @@
 #include "Language.h"
 
-#include "Settings.h"
-
 #include <QCoreApplication>
 #include <QTranslator>
 
 namespace kalv {
 namespace {
-
-const QString kKey = QStringLiteral("Darstellung/Sprache");
 
 QLocale LocaleOf(Language language)
 {
@@ -30,16 +26,6 @@ std::optional<Language> ParseLanguage(const QString& code)
 QString LanguageCode(Language language)
 {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("de");
-}
-
-Language RememberedLanguage()
-{
-    return ParseLanguage(ProgramSettings()->value(kKey).toString()).value_or(Language::German);
-}
-
-void RememberLanguage(Language language)
-{
-    SaveSetting(kKey, LanguageCode(language));
 }
 
 ActiveLanguage::ActiveLanguage() : previousDefault_(QLocale())

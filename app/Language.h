@@ -20,10 +20,6 @@ enum class Language : std::int8_t { German = 0, English = 1 };
 std::optional<Language> ParseLanguage(const QString& code);
 QString LanguageCode(Language language);
 
-// The language remembered, or German where nothing valid is stored.
-Language RememberedLanguage();
-void RememberLanguage(Language language);
-
 // The English catalogue built into the program.
 inline constexpr const char* kEnglishCatalogue = ":/i18n/kalverotinen_en.qm";
 

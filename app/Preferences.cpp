@@ -1,6 +1,6 @@
 #include "Preferences.h"
 
-#include "TextSize.h"
+#include "Settings.h"
 
 namespace kalv {
 

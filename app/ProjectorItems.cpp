@@ -3,7 +3,7 @@
 #include "OverlayGroups.h"
 #include "Preferences.h"
 #include "SceneMenu.h"
-#include "TextSize.h"
+#include "Settings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,15 @@
 #include "Settings.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace kalv {
+namespace {
+
+const QString kLanguageKey = QStringLiteral("Darstellung/Sprache");
+const QString kTextPercentKey = QStringLiteral("Darstellung/Textgroesse");
+
+}  // namespace
 
 std::unique_ptr<QSettings> ProgramSettings()
 {
@@ -24,6 +31,29 @@ void SaveSetting(const QString& key, const QVariant& value)
                  "dieses Laufs",
                  qPrintable(settings->fileName()));
     });
+}
+
+Language RememberedLanguage()
+{
+    return ParseLanguage(ProgramSettings()->value(kLanguageKey).toString()).value_or(Language::German);
+}
+
+void RememberLanguage(Language language)
+{
+    SaveSetting(kLanguageKey, LanguageCode(language));
+}
+
+int RememberedTextPercent()
+{
+    bool ok = false;
+    const int stored = ProgramSettings()->value(kTextPercentKey, 100).toInt(&ok);
+    const bool known = std::find(kTextSizePercents.begin(), kTextSizePercents.end(), stored) != kTextSizePercents.end();
+    return ok && known ? stored : 100;
+}
+
+void RememberTextPercent(int percent)
+{
+    SaveSetting(kTextPercentKey, percent);
 }
 
 }  // namespace kalv

@@ -10,6 +10,7 @@
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "SceneDescription.h"
+#include "Settings.h"
 #include "SceneMenu.h"
 #include "SpinEdit.h"
 

@@ -6,12 +6,12 @@
 #include "Animation.h"
 #include "BenchMain.h"
 #include "DrawingSurface.h"
+#include "FrameLoop.h"
 #include "Headless.h"
 #include "LookInside.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
-#include "FrameLoop.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -3,8 +3,8 @@
 // with context and glyph lists, first frame on screen.
 
 #include "BenchSetup.h"
-#include "TForm1.h"
 #include "FrameLoop.h"
+#include "TForm1.h"
 
 #include <QApplication>
 #include <QTimer>
