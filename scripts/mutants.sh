@@ -9,7 +9,8 @@
 #
 #   bash scripts/mutants.sh [NAME_FILTER [TEST_REGEX]]
 #
-# NAME_FILTER picks the faults whose names contain it; TEST_REGEX runs
+# NAME_FILTER picks the faults whose names match it (an extended regular
+# expression, so a plain part of a name will do); TEST_REGEX runs
 # only the tests it matches (ctest -R) for the baseline and each fault, a
 # shortcut when the tests that should catch a fault are known.
 #
@@ -54,7 +55,7 @@ mutants=(
   "depth-marker-grey|lookinside/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
   "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
   "still-picture-ignores-the-tools|app/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
-  "still-picture-without-linear-depth|app/TForm1.cpp|    tools[ToolInput::LinearDepth] = inspect.depthOptions.linear;\n|"
+  "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
   "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
   "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = parser->isSet(QStringLiteral(\"parallel\"));|o.parallel = parser->isSet(QStringLiteral(\"axes\"));"
 )
@@ -87,7 +88,7 @@ missed=()
 printf '\n%-40s %s\n' "fault" "result"
 for row in "${mutants[@]}"; do
   IFS='|' read -r name file from to <<<"$row"
-  if [ -n "$filter" ] && [[ "$name" != *"$filter"* ]]; then
+  if [ -n "$filter" ] && ! [[ "$name" =~ $filter ]]; then
     continue
   fi
   cp "$pristine/$file" "$file"
