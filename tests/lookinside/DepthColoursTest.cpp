@@ -58,15 +58,13 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class DepthColours : public ::testing::TestWithParam<Case> {
-protected:
-    HeadlessTarget target{kSize};
-    ViewState state;
-};
+class DepthColours : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DepthColours, ClearValueStandsOutFromEveryGreyAndTheLegendShowsThePicturesColours)
 {
     const Case& c = GetParam();
+    HeadlessTarget target{kSize};
+    ViewState state;
     state.ExampleId = c.example;
     const FieldValues fields{1, c.value1, 0, 0};
     target.Draw(state, fields);

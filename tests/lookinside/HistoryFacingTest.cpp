@@ -8,18 +8,16 @@
 // face the other's depth, or counted the wrong face, tells a learner that
 // the back of a solid won.
 
+#include "ExampleGeometry.h"
 #include "HistoryText.h"
 #include "PixelHistory.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SurfaceRay.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,14 +25,13 @@
 namespace kalv {
 namespace {
 
-using test::Crossing;
-using test::Vec3;
+using namespace test;  // the examples' geometry and the rays through it
 
 constexpr ClientSize kSize{800, 600};
 
 // Scene units along the ray. The meshes stand off their analytic surfaces by
 // less than 0.01 where these rays meet them; a swapped face is off by the
-// solid's thickness there, 0.8 units or more.
+// solid's thickness along the ray, 0.4 units or more.
 constexpr double kDistanceTolerance = 0.05;
 
 struct Step {
@@ -84,48 +81,7 @@ std::vector<Crossing> Crossings(const test::ObjectRay& ray, const Solid& solid)
     return out;
 }
 
-// ---- the examples' transforms and solids -----------------------------------------
-
-std::function<void()> Translated(float x, float y, float z)
-{
-    return [=] { glTranslatef(x, y, z); };
-}
-
-void BlueTorusLeftPair()
-{
-    glTranslatef(-4.5f, 0, 0);
-    glTranslatef(-2.8f, 0, 0);
-    glRotatef(90, 1, 0, 0);
-}
-
-void Oblique() { gluLookAt(10, 10, 30, 0, 0, 0, 0, 1, 0); }
-
-std::function<void()> Cube64(float x)
-{
-    return [x] {
-        Oblique();
-        glTranslatef(x, 0, 0);
-    };
-}
-
-void Church65()
-{
-    Oblique();
-    glTranslatef(0, -5, 10);
-    glRotatef(-90, 1, 0, 0);  // the church's own upright turn: modelled with z up
-}
-
-Vec3 TorusPoint(double u, double v)
-{
-    const double ur = u * M_PI / 180.0, vr = v * M_PI / 180.0;
-    return {(2.0 + 0.6 * std::cos(vr)) * std::cos(ur), (2.0 + 0.6 * std::cos(vr)) * std::sin(ur), 0.6 * std::sin(vr)};
-}
-
-Vec3 SpherePoint(double radius, Vec3 n)
-{
-    const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    return {radius * n[0] / l, radius * n[1] / l, radius * n[2] / l};
-}
+// ---- the examples' solids -----------------------------------------------------------
 
 const Box kCube{{-3, -3, -3}, {3, 3, 3}};
 // The church: nave 15 x 6, 6 high; two towers 2.5 wide, 8 high, at its west end.
@@ -189,23 +145,23 @@ TEST_P(HistoryFacing, NearestFrontAndBackLieWhereTheRayEntersAndLeavesTheSolid)
 INSTANTIATE_TEST_SUITE_P(
     Examples, HistoryFacing,
     ::testing::Values(
-        FacingCase{"SphereOf61", {{kExample61, 0}, {kExample61, 0}}, true, Translated(-1, 0, -5),
+        FacingCase{"SphereOf61", {{kExample61, 0}, {kExample61, 0}}, true, test::Moved(-1, 0, -5),
                    SpherePoint(2.0, {-0.5, 0.3, 0.8}), "Kugel", Sphere(2.0)},
-        FacingCase{"SphereOf61WithoutDepthTest", {{kExample61, 1}, {kExample61, 1}}, true, Translated(-1, 0, -5),
+        FacingCase{"SphereOf61WithoutDepthTest", {{kExample61, 1}, {kExample61, 1}}, true, test::Moved(-1, 0, -5),
                    SpherePoint(2.0, {0.4, -0.6, 0.7}), "Kugel", Sphere(2.0)},
-        FacingCase{"RedTorusOf62", {{kExample62, 0}, {kExample62, 0}}, true, Translated(-4.5f, 0, 0),
+        FacingCase{"RedTorusOf62", {{kExample62, 0}, {kExample62, 0}}, true, test::Moved(-4.5f, 0, 0),
                    TorusPoint(90, 50), "Torus rot links", Torus()},
         // Edge on: the ray passes through the near and the far side of the tube.
         FacingCase{"BlueTorusOf62EdgeOn", {{kExample62, 0}, {kExample62, 0}}, true, BlueTorusLeftPair,
                    TorusPoint(90, 30), "Torus blau links", Torus()},
-        FacingCase{"RedTorusOf62WithoutDepthTest", {{kExample62, 0}, {kExample62, 0}}, true, Translated(4.5f, 0, 0),
+        FacingCase{"RedTorusOf62WithoutDepthTest", {{kExample62, 0}, {kExample62, 0}}, true, test::Moved(4.5f, 0, 0),
                    TorusPoint(200, -40), "Torus rot rechts", Torus()},
-        FacingCase{"RedTorusOf62Parallel", {{kExample62, 0}, {kExample62, 0}}, false, Translated(-4.5f, 0, 0),
+        FacingCase{"RedTorusOf62Parallel", {{kExample62, 0}, {kExample62, 0}}, false, test::Moved(-4.5f, 0, 0),
                    TorusPoint(300, 20), "Torus rot links", Torus()},
-        FacingCase{"RedTorusOf63", {{kExample63, 0}, {kExample63, 0}}, true, Translated(-4.5f, 0, 0),
+        FacingCase{"RedTorusOf63", {{kExample63, 0}, {kExample63, 0}}, true, test::Moved(-4.5f, 0, 0),
                    TorusPoint(120, 30), "Torus rot", Torus()},
         FacingCase{"RedTorusOf63BehindTheClearDepth", {{kExample63, -40}, {kExample63, -40}}, true,
-                   Translated(-4.5f, 0, 0), TorusPoint(80, 60), "Torus rot", Torus()},
+                   test::Moved(-4.5f, 0, 0), TorusPoint(80, 60), "Torus rot", Torus()},
         FacingCase{"LeftCubeOf64", {{kExample64, 0}, {kExample64, 0}}, true, Cube64(-8), {0.5, -0.5, 3}, "Würfel links",
                    Boxes({kCube})},
         FacingCase{"RightCubeOf64CullingFronts", {{kExample64, 0}, {kExample64, 0}}, true, Cube64(8), {-1, 2, 3},
@@ -221,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"ChurchTowersOf65", {{kExample65, 0}, {kExample65, 0}}, true, Church65, {-6, -3.25, 7},
                    "Kirche: Türme", Boxes({kNorthTower, kSouthTower})},
         // Culling carried over from 6.5 removes faces of the tori; the history still measures them.
-        FacingCase{"RedTorusOf62AfterTheChurch", {{kExample65, 1}, {kExample62, 0}}, true, Translated(-4.5f, 0, 0),
+        FacingCase{"RedTorusOf62AfterTheChurch", {{kExample65, 1}, {kExample62, 0}}, true, test::Moved(-4.5f, 0, 0),
                    TorusPoint(250, 45), "Torus rot links", Torus()}),
     [](const auto& info) { return std::string(info.param.name); });
 
