@@ -1,12 +1,12 @@
 #include "StartState.h"
 
 #include "Animation.h"
-#include "Scenes.h"
+#include "ExampleMenu.h"
+#include "Preferences.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 
@@ -33,20 +33,8 @@ StartState StartStateFor(const CommandLineOptions& o)
 
 void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
 {
-    if (o.example) {
-        // Opening the submenu zeroes the fields, choosing the item sets the example.
-        const bool first = *o.example == kExample61 || *o.example == kExample62 || *o.example == kExample63;
-        if (first)
-            form.Fall1bisClick();
-        else
-            form.Fall11bisClick();
-        QAction* item = *o.example == kExample61   ? form.Fall1
-                        : *o.example == kExample62 ? form.Fall2
-                        : *o.example == kExample63 ? form.Fall3
-                        : *o.example == kExample64 ? form.Fall11
-                                                   : form.Fall12;
-        item->trigger();
-    }
+    if (o.example)
+        form.Examples->Choose(*o.example);  // the submenu opens, zeroing the fields, then the item
     if (o.value1)
         form.Wert1->SetValue(*o.value1);
     if (o.value2)
@@ -66,7 +54,7 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
     if (o.axes && !form.CheckBox1->isChecked())
         form.CheckBox1->click();
     if (o.language)
-        form.SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
+        form.Preferences().SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
     // The window's first frame copies the fields, as after any user's typing.
 }
 

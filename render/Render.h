@@ -113,6 +113,11 @@ struct FieldValues {
     std::int32_t value3 = 0;
 };
 
+// The one place the fields reach the view state (Speed, Value1-3): the
+// frame does it before drawing, and the frame's inputs are gathered with it,
+// so both always agree.
+void CopyFields(const FieldValues& fields, ViewState& state);
+
 // Client area in device pixels.
 struct ClientSize {
     int width = 0;

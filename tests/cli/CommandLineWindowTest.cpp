@@ -5,11 +5,13 @@
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StartState.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
+#include "PictureSaving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -221,7 +223,7 @@ TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
                                    "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
     WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
@@ -239,9 +241,9 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
 {
     const QStringList arguments = {"--example", "6.2", "--motion", "y", "--angle", "40", "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
-    form.Inspect()->DepthViewItem->setChecked(true);
+    form.LookInside().DepthViewItem->setChecked(true);
     WaitFrames(form, 3);
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
@@ -259,11 +261,11 @@ TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
     WaitFrames(form, 2);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bild.png"));
-    ASSERT_TRUE(form.SavePicture(file));
+    ASSERT_TRUE(form.Pictures().Save(file));
     const QImage saved(file);
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     EXPECT_EQ(DifferingPixels(saved, shown), "");
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
     EXPECT_EQ(saved.width(), client.width);
     EXPECT_EQ(saved.height(), client.height);
     // Where the control groups lie over the scene, the picture has the scene's cream.
@@ -291,14 +293,14 @@ TEST_F(CommandLineWindowTest, SavePictureWithTheDepthViewOnSavesTheDepthView)
 {
     ApplyToWindow(Options({"--example", "6.2"}), form);
     WaitFrames(form, 2);
-    const QImage colour = form.GrabFrame();
-    form.Inspect()->DepthViewItem->setChecked(true);
+    const QImage colour = form.Frames().Grab();
+    form.LookInside().DepthViewItem->setChecked(true);
     WaitFrames(form, 2);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tiefe.png"));
-    ASSERT_TRUE(form.SavePicture(file));
+    ASSERT_TRUE(form.Pictures().Save(file));
     const QImage saved(file);
-    EXPECT_EQ(DifferingPixels(saved, form.GrabFrame()), "");
+    EXPECT_EQ(DifferingPixels(saved, form.Frames().Grab()), "");
     EXPECT_NE(DifferingPixels(saved, colour), "");
     // Cream where nothing was drawn in the colour frame, the clear value's colour in the saved one.
     EXPECT_EQ(saved.pixel(60, 60), kClearMarkerColour);
@@ -309,7 +311,7 @@ TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
     QTemporaryDir dir;
     // A missing folder: the system's reason in the message box.
     const QString missing = dir.filePath(QStringLiteral("fehlt/bild.png"));
-    EXPECT_FALSE(form.SavePicture(missing));
+    EXPECT_FALSE(form.Pictures().Save(missing));
     const QString text = TakeMessageBox();
     EXPECT_TRUE(text.contains(QStringLiteral("fehlt"))) << text.toStdString();
     EXPECT_FALSE(QFile::exists(missing));
@@ -317,7 +319,7 @@ TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
     // The temporary file is written, but cannot replace a folder of the
     // same name: it must not stay behind.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild.png")));
-    EXPECT_FALSE(form.SavePicture(dir.filePath(QStringLiteral("bild.png"))));
+    EXPECT_FALSE(form.Pictures().Save(dir.filePath(QStringLiteral("bild.png"))));
     EXPECT_FALSE(TakeMessageBox().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("bild.png")});
@@ -327,7 +329,7 @@ TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)
 {
     ApplyToWindow(Options({"--example", "6.3", "--value1", "-40"}), form);
     WaitFrames(form, 2);
-    EXPECT_EQ(form.ProposedPictureName(), QStringLiteral("Beispiel-6.3-Value1--40.png"));
+    EXPECT_EQ(PictureName(form.State().ExampleId, form.Wert1->Value()), QStringLiteral("Beispiel-6.3-Value1--40.png"));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("folie.png"));
     QString proposed;
