@@ -59,7 +59,7 @@ mutants=(
   "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
   "still-picture-ignores-the-tools|app/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
   "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
-  "window-history-of-the-mirrored-pixel|app/LookInsideTools.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
+  "window-history-of-the-mirrored-pixel|app/LookInside.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
   "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
   "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = parser->isSet(QStringLiteral(\"parallel\"));|o.parallel = parser->isSet(QStringLiteral(\"axes\"));"
 )
