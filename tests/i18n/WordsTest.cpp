@@ -7,6 +7,7 @@
 // "off" for "an" reads back as the opposite value and fails.
 
 #include "ChildProcess.h"
+#include "Examples.h"
 #include "GLStateReadout.h"
 #include "Headless.h"
 #include "HeadlessRun.h"
@@ -331,9 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StateOfTheProgram, IsTheReadoutTheWordsAreCheckedAgainst)
 {
     HeadlessTarget target{kSize};
-    for (const std::int8_t example : kExamplesInMenuOrder)
+    for (const Example& row : kExamples)
         for (const int value1 : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << ExampleNumber(example) << ", Value1 " << value1);
+            const std::int8_t example = row.id;
+            SCOPED_TRACE(testing::Message() << row.number << ", Value1 " << value1);
             ViewState state;
             state.ExampleId = example;
             const FieldValues fields{1, value1, 0, 0};
