@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Mutation check: does the test suite notice when the picture is wrong?
+# Mutation check: does the test suite notice when the picture is wrong, or
+# when a tool tells the learner something false?
 # Applies each deliberate fault below, one at a time, to a copy of the
 # source, builds it, runs the suite (all but the long soak test) and
 # reports which faults no test caught. Every fault must be caught; the
 # script exits 1 otherwise. It builds once per fault, so it is not part
-# of CI: run it when the tests or the frame code change.
+# of CI: run it when the tests, the frame code or the tools change.
 #
-#   bash scripts/mutants.sh [NAME_FILTER]
+#   bash scripts/mutants.sh [NAME_FILTER [TEST_REGEX]]
+#
+# NAME_FILTER picks the faults whose names match it (an extended regular
+# expression, so a plain part of a name will do); TEST_REGEX runs
+# only the tests it matches (ctest -R) for the baseline and each fault, a
+# shortcut when the tests that should catch a fault are known.
+#
+# KALV_MUTANTS_DIR sets where the copy is built; below ccache's base_dir
+# (the build directory, say) its compiles hit the cache.
 #
 # Needs the test packages (scripts/install-deps.sh --tests); starts a
 # private X display when DISPLAY is unset.
@@ -19,6 +28,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${KALV_MUTANTS_DISPLAY:-}" ]; then
   exec env KALV_MUTANTS_DISPLAY=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 filter=${1:-}
+tests=${2:-}
 
 # name | file | exact text | replacement ("\n" is a line break)
 mutants=(
@@ -43,6 +53,15 @@ mutants=(
   "clear-depth-base-0.97|scenes/DepthExamples.cpp|* 0.0001 + 0.98;|* 0.0001 + 0.97;"
   "clear-depth-ignores-value1|scenes/DepthExamples.cpp|    glClearDepth(d);|    glClearDepth(0.98);"
   "6.2-keeps-the-right-pair-depth-tested|scenes/DepthExamples.cpp|    glDisable(GL_DEPTH_TEST);\n\n    glPushMatrix();\n    glTranslatef(4.5f|    glPushMatrix();\n    glTranslatef(4.5f"
+  # What the tools say and what the window and the command line take in.
+  "history-facings-swapped|lookinside/PixelHistory.cpp|glCullFace(facing == Facing::Front ? GL_BACK : GL_FRONT);|glCullFace(facing == Facing::Front ? GL_FRONT : GL_BACK);"
+  "depth-marker-grey|lookinside/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
+  "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
+  "still-picture-ignores-the-tools|app/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
+  "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
+  "window-history-of-the-mirrored-pixel|app/LookInside.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
+  "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
+  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = parser->isSet(QStringLiteral(\"parallel\"));|o.parallel = parser->isSet(QStringLiteral(\"axes\"));"
 )
 
 work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}
@@ -62,7 +81,7 @@ run_suite() {
   # The soak test only repeats frames the other tests check; it adds a minute.
   # A test that fails once and then passes was disturbed (a busy display),
   # not a fault found: a fault fails every time.
-  ctest --preset default -j 2 -E 'Soak' --repeat until-pass:2 --stop-on-failure --output-on-failure >"$1" 2>&1
+  ctest --preset default -j 2 ${tests:+-R "$tests"} -E 'Soak' --repeat until-pass:2 --stop-on-failure --output-on-failure >"$1" 2>&1
 }
 
 echo "Baseline: building and running the suite unchanged"
@@ -73,7 +92,7 @@ missed=()
 printf '\n%-40s %s\n' "fault" "result"
 for row in "${mutants[@]}"; do
   IFS='|' read -r name file from to <<<"$row"
-  if [ -n "$filter" ] && [[ "$name" != *"$filter"* ]]; then
+  if [ -n "$filter" ] && ! [[ "$name" =~ $filter ]]; then
     continue
   fi
   cp "$pristine/$file" "$file"

@@ -59,6 +59,28 @@ TEST(CommandLineParse, NothingGivenLeavesTheWindowAsItStarts)
     EXPECT_EQ(o.size.height, 1000);
 }
 
+// Each switch alone: its own field and no other, so that two switches read
+// from each other's name cannot hide behind a test that sets both.
+TEST(CommandLineParse, EachSwitchAloneSetsOnlyItsField)
+{
+    struct Switches {
+        bool paused, parallel, axes, state;
+    };
+    const std::pair<const char*, Switches> cases[] = {{"--paused", {true, false, false, false}},
+                                                      {"--parallel", {false, true, false, false}},
+                                                      {"--axes", {false, false, true, false}},
+                                                      {"--state", {false, false, false, true}}};
+    for (const auto& [option, expected] : cases) {
+        const ParsedCommandLine parsed = Parse({option});
+        ASSERT_TRUE(parsed.options) << option;
+        const CommandLineOptions& o = *parsed.options;
+        EXPECT_EQ(o.paused, expected.paused) << option;
+        EXPECT_EQ(o.parallel, expected.parallel) << option;
+        EXPECT_EQ(o.axes, expected.axes) << option;
+        EXPECT_EQ(o.state, expected.state) << option;
+    }
+}
+
 TEST(CommandLineParse, ExamplesAndMotionsByName)
 {
     const std::pair<const char*, std::int8_t> examples[] = {

@@ -4,7 +4,6 @@
 
 #include "Language.h"
 #include "Settings.h"
-#include "TextSize.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,14 +3,12 @@
 // light, material, tessellation or solid size moves these colours or
 // edges by far more than the tolerance; hue-only checks would not notice.
 
+#include "ExampleGeometry.h"
 #include "Lighting.h"
 #include "Scenes.h"
 #include "SurfaceRay.h"
 
 #include <gtest/gtest.h>
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cmath>
 #include <functional>
@@ -21,7 +19,13 @@
 namespace kalv {
 namespace {
 
+using test::BlueTorusLeftPair;
+using test::Church65;
+using test::Cone61;
+using test::Cube64;
 using test::Material;
+using test::SpherePoint;
+using test::TorusPoint;
 using test::Vec3;
 
 constexpr ClientSize kSize{800, 600};
@@ -74,61 +78,6 @@ const Material kSphereInCube = test::MaterialOf(kBlue, kGrey, 100);
 const Material kChurchWall = test::MaterialOf(kWallGrey, kBlack, 0);
 const Material kChurchRoof = test::MaterialOf(kRed, kBlack, 0);
 
-// ---- the examples' transforms -------------------------------------------------------
-
-std::function<void()> Translated(float x, float y, float z, float yTurn = 0.0f)
-{
-    return [=] {
-        glTranslatef(x, y, z);
-        if (yTurn != 0.0f)
-            glRotatef(yTurn, 0, 1, 0);
-    };
-}
-
-void Cone61()
-{
-    glTranslatef(0, -4, 0);
-    glRotatef(-90, 1, 0, 0);
-}
-
-void BlueTorusLeftPair()
-{
-    glTranslatef(-4.5f, 0, 0);
-    glTranslatef(-2.8f, 0, 0);
-    glRotatef(90, 1, 0, 0);
-}
-
-void Oblique() { gluLookAt(10, 10, 30, 0, 0, 0, 0, 1, 0); }
-
-std::function<void()> Cube64(float x)
-{
-    return [x] {
-        Oblique();
-        glTranslatef(x, 0, 0);
-    };
-}
-
-void Church65()
-{
-    Oblique();
-    glTranslatef(0, -5, 10);
-    glRotatef(-90, 1, 0, 0);  // DrawChurch's own upright turn
-}
-
-// A point on a torus (ring in the xy plane) at ring angle u and tube angle v, degrees.
-Vec3 TorusPoint(double u, double v, double tube = 0.6, double ring = 2.0)
-{
-    const double ur = u * M_PI / 180.0, vr = v * M_PI / 180.0;
-    return {(ring + tube * std::cos(vr)) * std::cos(ur), (ring + tube * std::cos(vr)) * std::sin(ur),
-            tube * std::sin(vr)};
-}
-
-Vec3 SpherePoint(double radius, Vec3 n)
-{
-    const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    return {radius * n[0] / l, radius * n[1] / l, radius * n[2] / l};
-}
-
 class SurfaceColour : public ::testing::TestWithParam<SurfaceCase> {
 protected:
     void Run(const std::vector<Step>& steps)
@@ -178,18 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SurfaceCase{"ConeOf61", {{kExample61, 0}, {kExample61, 0}}, Cone61, {0.9375, -1.624, 3.0}, Shape::Cone, {},
                     Face::Front, kConeAndSphere61Red},
-        SurfaceCase{"SphereOf61", {{kExample61, 0}, {kExample61, 0}}, Translated(-1, 0, -5),
+        SurfaceCase{"SphereOf61", {{kExample61, 0}, {kExample61, 0}}, test::Moved(-1, 0, -5),
                     SpherePoint(2.0, {-0.8, 0.3, 0.52}), Shape::Sphere, {}, Face::Front, kConeAndSphere61Green},
-        SurfaceCase{"RedTorusOf62DepthTested", {{kExample62, 0}, {kExample62, 0}}, Translated(-4.5f, 0, 0),
+        SurfaceCase{"RedTorusOf62DepthTested", {{kExample62, 0}, {kExample62, 0}}, test::Moved(-4.5f, 0, 0),
                     TorusPoint(90, 50), Shape::Torus, {}, Face::Front, kShinyRedTorus},
-        SurfaceCase{"RedTorusOf62Untested", {{kExample62, 0}, {kExample62, 0}}, Translated(4.5f, 0, 0),
+        SurfaceCase{"RedTorusOf62Untested", {{kExample62, 0}, {kExample62, 0}}, test::Moved(4.5f, 0, 0),
                     TorusPoint(90, 50), Shape::Torus, {}, Face::Front, kShinyRedTorus},
         SurfaceCase{"RedTorusOf62Turned", {{kExample62, 0, 40.0f}, {kExample62, 0, 40.0f}},
-                    Translated(-4.5f, 0, 0, 40.0f), TorusPoint(90, 60), Shape::Torus, {}, Face::Front,
+                    test::Moved(-4.5f, 0, 0, 40.0f), TorusPoint(90, 60), Shape::Torus, {}, Face::Front,
                     kShinyRedTorus},
         SurfaceCase{"BlueTorusOf62", {{kExample62, 0}, {kExample62, 0}}, BlueTorusLeftPair, TorusPoint(90, -40),
                     Shape::Torus, {}, Face::Front, kShinyBlueTorus},
-        SurfaceCase{"RedTorusOf63", {{kExample63, 0}, {kExample63, 0}}, Translated(-4.5f, 0, 0),
+        SurfaceCase{"RedTorusOf63", {{kExample63, 0}, {kExample63, 0}}, test::Moved(-4.5f, 0, 0),
                     TorusPoint(120, 30), Shape::Torus, {}, Face::Front, kShinyRedTorus},
         SurfaceCase{"LeftCubeTopOf64", {{kExample64, 0}, {kExample64, 0}}, Cube64(-8), {0.5, -0.5, 3}, Shape::Flat,
                     {0, 0, 1}, Face::Front, kCubeOutside},
@@ -245,12 +194,12 @@ TEST_P(Outline, RunsBetweenTheProbes)
 INSTANTIATE_TEST_SUITE_P(
     Examples, Outline,
     ::testing::Values(
-        EdgeCase{"TorusOuterRim", {{kExample63, 0}, {kExample63, 0}}, Translated(-4.5f, 0, 0), {2.5, 0, 0}, {2.7, 0, 0}},
-        EdgeCase{"TorusTopRim", {{kExample62, 0}, {kExample62, 0}}, Translated(4.5f, 0, 0), {0, 2.5, 0}, {0, 2.7, 0}},
-        EdgeCase{"TorusHoleRim", {{kExample62, 0}, {kExample62, 0}}, Translated(4.5f, 0, 0), {0, 1.5, 0}, {0, 1.3, 0}},
-        EdgeCase{"TorusDiagonalRim", {{kExample62, 0}, {kExample62, 0}}, Translated(4.5f, 0, 0),
+        EdgeCase{"TorusOuterRim", {{kExample63, 0}, {kExample63, 0}}, test::Moved(-4.5f, 0, 0), {2.5, 0, 0}, {2.7, 0, 0}},
+        EdgeCase{"TorusTopRim", {{kExample62, 0}, {kExample62, 0}}, test::Moved(4.5f, 0, 0), {0, 2.5, 0}, {0, 2.7, 0}},
+        EdgeCase{"TorusHoleRim", {{kExample62, 0}, {kExample62, 0}}, test::Moved(4.5f, 0, 0), {0, 1.5, 0}, {0, 1.3, 0}},
+        EdgeCase{"TorusDiagonalRim", {{kExample62, 0}, {kExample62, 0}}, test::Moved(4.5f, 0, 0),
                  {2.5 * 0.7071, 2.5 * 0.7071, 0}, {2.7 * 0.7071, 2.7 * 0.7071, 0}},
-        EdgeCase{"SphereLeftRim", {{kExample61, 0}, {kExample61, 0}}, Translated(-1, 0, -5), {-1.9, 0, 0}, {-2.1, 0, 0}},
+        EdgeCase{"SphereLeftRim", {{kExample61, 0}, {kExample61, 0}}, test::Moved(-1, 0, -5), {-1.9, 0, 0}, {-2.1, 0, 0}},
         EdgeCase{"ConeBaseRim", {{kExample61, 0}, {kExample61, 0}}, Cone61, {2.9, 0, 0.05}, {3.1, 0, 0.05}},
         EdgeCase{"CubeTopEdge", {{kExample64, 0}, {kExample64, 0}}, Cube64(-8), {0, 2.9, -2.9}, {0, 3.1, -3.1}},
         EdgeCase{"ChurchSpireTip", {{kExample65, 0}, {kExample65, 0}}, Church65, {-6.5, -2, 18.5},

@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalv::test {
@@ -47,12 +48,32 @@ ObjectRay RayThroughPixel(HeadlessTarget& target, bool perspective, int x, int y
     gluUnProject(x + 0.5, y + 0.5, 1.0, model, projection, viewport, &farPoint[0], &farPoint[1], &farPoint[2]);
 
     ObjectRay ray;
+    std::copy(std::begin(model), std::end(model), ray.model);
+    std::copy(std::begin(projection), std::end(projection), ray.projection);
+    std::copy(std::begin(viewport), std::end(viewport), ray.viewport);
+    ray.windowX = x + 0.5;
+    ray.windowY = y + 0.5;
     ray.origin = nearPoint;
     ray.direction = Unit(Add(farPoint, Scale(nearPoint, -1.0)));
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 3; ++row)
             ray.eyeFromObject[column * 3 + row] = model[column * 4 + row];
     return ray;
+}
+
+double WindowDepthAt(const ObjectRay& ray, double distance)
+{
+    const Vec3 p = At(ray, distance);
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(p[0], p[1], p[2], ray.model, ray.projection, ray.viewport, &wx, &wy, &wz);
+    return wz;
+}
+
+double DistanceAtWindowDepth(const ObjectRay& ray, double windowDepth)
+{
+    Vec3 p{};
+    gluUnProject(ray.windowX, ray.windowY, windowDepth, ray.model, ray.projection, ray.viewport, &p[0], &p[1], &p[2]);
+    return Dot(Add(p, Scale(ray.origin, -1.0)), ray.direction);
 }
 
 Vec3 EyeNormal(const ObjectRay& ray, const Vec3& n)
@@ -111,6 +132,69 @@ std::optional<SurfaceHit> HitTorus(const ObjectRay& ray, double tubeRadius, doub
         t += d;
     }
     return std::nullopt;
+}
+
+std::vector<Crossing> SphereCrossings(const ObjectRay& ray, double radius)
+{
+    const double b = Dot(ray.origin, ray.direction);
+    const double disc = b * b - (Dot(ray.origin, ray.origin) - radius * radius);
+    if (disc <= 0.0)
+        return {};
+    const double s = std::sqrt(disc);
+    std::vector<Crossing> out;
+    if (-b - s > 0.0)
+        out.push_back({-b - s, true});
+    if (-b + s > 0.0)
+        out.push_back({-b + s, false});
+    return out;
+}
+
+std::vector<Crossing> TorusCrossings(const ObjectRay& ray, double tubeRadius, double ringRadius)
+{
+    // Signed distance, exact: steps of its size never jump over the
+    // surface; a step that changes the sign is bisected down to the crossing.
+    auto distance = [&](double t) {
+        const Vec3 p = At(ray, t);
+        return std::hypot(std::hypot(p[0], p[1]) - ringRadius, p[2]) - tubeRadius;
+    };
+    std::vector<Crossing> out;
+    double t = 0.0, d = distance(t);
+    while (t < 1000.0 && out.size() < 4) {
+        const double next = t + std::max(std::abs(d), 1e-4);
+        const double dn = distance(next);
+        if ((d > 0.0) != (dn > 0.0)) {
+            double lo = t, hi = next;
+            for (int i = 0; i < 60; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                ((distance(mid) > 0.0) == (d > 0.0) ? lo : hi) = mid;
+            }
+            out.push_back({0.5 * (lo + hi), d > 0.0});
+        }
+        t = next;
+        d = dn;
+    }
+    return out;
+}
+
+std::vector<Crossing> BoxCrossings(const ObjectRay& ray, const Vec3& low, const Vec3& high)
+{
+    double enter = 0.0, leave = 1e300;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray.direction[axis] == 0.0) {
+            if (ray.origin[axis] < low[axis] || ray.origin[axis] > high[axis])
+                return {};
+            continue;
+        }
+        double a = (low[axis] - ray.origin[axis]) / ray.direction[axis];
+        double b = (high[axis] - ray.origin[axis]) / ray.direction[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    if (enter >= leave)
+        return {};
+    return {{enter, true}, {leave, false}};
 }
 
 }  // namespace kalv::test
