@@ -35,9 +35,11 @@ struct CommandLineOptions {
     bool depth = false;                  // the snapshot shows the depth view
     bool state = false;                  // print the GL state after the frame
     std::optional<QPoint> history;       // print this pixel's history; origin top left, y down
+    bool steps = false;                  // print the frame's steps
+    std::optional<int> step;             // picture, state and history as of this step (0: the clear)
 
-    // Drawn without a window: pictures, the GL state, a pixel's history.
-    bool Headless() const { return !snapshot.isEmpty() || state || history; }
+    // Drawn without a window: pictures, the GL state, a pixel's history, the steps.
+    bool Headless() const { return !snapshot.isEmpty() || state || history || steps; }
 };
 
 struct ParsedCommandLine {

@@ -2,39 +2,15 @@
 
 #include "Animation.h"
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "Headless.h"
 #include "HistoryJson.h"
 #include "Language.h"
 #include "PictureFile.h"
 #include "StartState.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "StateJson.h"
 
 namespace kalv {
-namespace {
-
-QString Name(unsigned glEnum)
-{
-    return QString::fromStdString(GLEnumName(glEnum));
-}
-
-}  // namespace
-
-QByteArray GLStateJson(const GLStateReadout& s)
-{
-    QJsonObject json;
-    json[QStringLiteral("depth_test")] = s.depthTest;
-    json[QStringLiteral("depth_func")] = Name(s.depthFunc);
-    json[QStringLiteral("clear_depth")] = s.clearDepth;
-    json[QStringLiteral("cull_face")] = s.cullFace;
-    json[QStringLiteral("cull_face_mode")] = Name(s.cullFaceMode);
-    json[QStringLiteral("front_face")] = Name(s.frontFace);
-    json[QStringLiteral("lighting")] = s.lighting;
-    json[QStringLiteral("two_side")] = s.twoSide;
-    return QJsonDocument(json).toJson(QJsonDocument::Compact);
-}
-
 namespace {
 
 int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* out, std::FILE* err)
@@ -50,7 +26,13 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }
-        target->Draw(start.view, start.fields);
+        if (options.step) {
+            target->Bind();
+            DrawFrameUpToStep(*options.step, start.view, start.fields, options.size, target->Fonts());
+            glFinish();
+        } else {
+            target->Draw(start.view, start.fields);
+        }
         if (options.depth) {
             target->Bind();
             ShowDepthView(options.size, clearDepth, DepthViewOptions{});
@@ -60,11 +42,22 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
     target->Draw(start.view, start.fields);
+    // All of the frame drawn next, the one the (first) picture shows.
+    std::vector<FrameStep> steps;
+    if (options.steps || options.step || options.state) {
+        target->Bind();
+        steps = ListFrameSteps(start.view, start.fields, options.size, target->Fonts());
+    }
+    if (options.step && *options.step >= static_cast<int>(steps.size())) {
+        std::fprintf(err, "kalverotinen: --step: %d gibt es nicht: das Bild hat %zu Schritte (0 bis %zu)\n",
+                     *options.step, steps.size(), steps.size() - 1);
+        return 2;
+    }
     std::optional<PixelHistory> history;
     if (options.history) {
-        // Of the frame drawn next, the one the (first) picture shows.
         const QPoint p = *options.history;
-        history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y());
+        history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y(),
+                                   options.step.value_or(kWholeFrame));
     }
     drawShown();
 
@@ -84,8 +77,10 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
         }
     }
     if (options.state) {
+        // As of a step, the state that step was drawn with; else the state the frame leaves.
         target->Context().MakeCurrent();
-        std::fprintf(out, "%s\n", GLStateJson(ReadGLState()).constData());
+        const GLStateReadout state = options.step ? steps.at(*options.step).state : ReadGLState();
+        std::fprintf(out, "%s\n", GLStateJson(state, steps).constData());
     }
     if (history) {
         if (!history->valid) {
@@ -94,6 +89,8 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
         }
         std::fprintf(out, "%s\n", PixelHistoryJson(*history, options.size.height).constData());
     }
+    if (options.steps)
+        std::fprintf(out, "%s\n", FrameStepsJson(steps).constData());
     return 0;
 }
 

@@ -68,7 +68,7 @@ QString OutcomeText(const FragmentStep& step, const QLocale& locale)
                                                             "geschrieben (Tiefentest aus: keine Tiefe gespeichert)");
     case Outcome::DepthFailed:
         return QCoreApplication::translate("PixelHistory", "Tiefentest nicht bestanden (%1 gegen %2, %3)")
-            .arg(Depth(step.depth, locale), Depth(step.comparedWith, locale), EnumName(step.depthFunc));
+            .arg(Depth(step.depth, locale), Depth(step.storedBefore, locale), EnumName(step.depthFunc));
     }
     return {};
 }
