@@ -96,8 +96,9 @@ constexpr int kMaxFragments = 127;
 // occlusion query whether the j-th got through the depth test.
 class Recorder final : public ObjectCounter {
 public:
-    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, int x, int y, int lastStep)
-        : history_(history), replay_(replay), scratch_(scratch), x_(x), y_(y), lastStep_(lastStep)
+    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, bool floatDepth, int x, int y, int lastStep)
+        : history_(history), replay_(replay), scratch_(scratch), floatDepth_(floatDepth), x_(x), y_(y),
+          lastStep_(lastStep)
     {
     }
 
@@ -134,6 +135,23 @@ private:
             Measure(index);
     }
 
+    // The clear value that stores again what the replay holds at the
+    // pixel: a float buffer takes the value as it is; an integer one is
+    // given a quarter step above the stored integer, so that a driver
+    // that rounds and one that truncates both land on it.
+    double ExactClearValue() const
+    {
+        if (floatDepth_) {
+            GLfloat d = 1.0f;
+            glReadPixels(x_, y_, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+            return d;
+        }
+        GLuint stored = 0;
+        glReadPixels(x_, y_, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+        constexpr double kSteps = (1u << 24) - 1;
+        return std::min(1.0, ((stored >> 8) + 0.25) / kSteps);
+    }
+
     void ReadClear()
     {
         if (clearSeen_)
@@ -158,9 +176,10 @@ private:
             glClearDepth(1.0);
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
-            glBlitFramebuffer(x_, y_, x_ + 1, y_ + 1, x_, y_, x_ + 1, y_ + 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            // A blit of depth may round on its way; a clear to the value
+            // read stores exactly what the replay holds.
+            glClearDepth(storedBeforeObject_);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
         glEnable(GL_STENCIL_TEST);
         setUp();
@@ -197,7 +216,9 @@ private:
     }
 
     // The k-th of n fragments (1-based), culling off: only it sees the count
-    // at k - 1, passes and writes its depth and colour. A front face counts
+    // at k - 1, passes and writes its depth and colour. It is compared with
+    // GL_LESS against a cleared buffer, as the frames compare: the driver's
+    // depth values differ in the last bit between depth functions. A front face counts
     // on to n; a back face inverts the count (256 - k) before it counts on,
     // which stays above n and above k - 1 while n < 128. Bitmaps and lines
     // have no facing (and may be rasterised as either), so both count alike.
@@ -206,7 +227,7 @@ private:
         return Run(Start::Cleared, [k, flat] {
             glDisable(GL_CULL_FACE);
             glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_ALWAYS);
+            glDepthFunc(GL_LESS);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glStencilFunc(GL_EQUAL, k - 1, 0xFF);
             glStencilOpSeparate(GL_FRONT, GL_INCR, GL_INCR, GL_INCR);
@@ -236,6 +257,7 @@ private:
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
         double stored = ReadDepth(x_, y_);
+        storedBeforeObject_ = ExactClearValue();
         const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
         GLint func = GL_LESS;
         glGetIntegerv(GL_DEPTH_FUNC, &func);
@@ -296,8 +318,10 @@ private:
     PixelHistory& history_;
     GLuint replay_;
     GLuint scratch_;
+    bool floatDepth_;
     int x_, y_;
     int lastStep_;
+    double storedBeforeObject_ = 1.0;
     DisplayList list_;
     Query query_;
     bool clearSeen_ = false;
@@ -320,6 +344,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     GLenum format = ReplayDepthFormat();
     std::optional<Framebuffer> replay, scratch;
     for (GLenum tried : {format, GLenum{GL_DEPTH24_STENCIL8}}) {
+        format = tried;
         replay.emplace(client.width, client.height, true, tried);
         scratch.emplace(client.width, client.height, true, tried);
         if (replay->Complete() && scratch->Complete())
@@ -336,7 +361,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, 1, 1);
 
-    Recorder recorder(history, replay->Name(), scratch->Name(), x, y, lastStep);
+    Recorder recorder(history, replay->Name(), scratch->Name(), format == GL_DEPTH32F_STENCIL8, x, y, lastStep);
     FontBases marked = fonts;
     marked.Marker = &recorder;
     ViewState copy = state;
