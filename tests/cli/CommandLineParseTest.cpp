@@ -102,6 +102,10 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--history", "0,1000"}, "--history"},  // the default frame is 1280x1000
         {{"--history", "1280,0"}, "--history"},
         {{"--history", "99,10", "--size", "99x80"}, "--history"},
+        {{"--step", "2"}, "--step"},
+        {{"--state", "--step", "-1"}, "--step"},
+        {{"--state", "--step", "zwei"}, "--step"},
+        {{"--snapshot", "a.png", "--frames", "3", "--step", "1"}, "--step"},
         {{"--lang", "fr"}, "--lang"},
         {{"--lang", "EN"}, "--lang"},
         {{"--lang"}, "--lang"},
@@ -124,7 +128,7 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
-                               "--frames", "--depth", "--state", "--history", "--lang"})
+                               "--frames", "--depth", "--state", "--history", "--steps", "--step", "--lang"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);
