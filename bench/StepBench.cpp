@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -78,8 +80,11 @@ void BusiestHistory(benchmark::State& run, std::int8_t example, float angle)
     target.Draw(drawn, fields);
     const Busiest pixel = BusiestPixel(target, state, fields);
     std::size_t listed = 0;
+    const std::clock_t cpuStart = std::clock();  // the whole process: the driver's threads too
     for (auto _ : run)
         listed = TakePixelHistory(target, state, fields, pixel.x, pixel.y).steps.size();
+    run.counters["process_cpu_ms"] =
+        1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / static_cast<double>(run.iterations());
     run.counters["fragments_counted"] = pixel.fragments;
     run.counters["fragments_listed"] = static_cast<double>(listed);
 }
@@ -98,11 +103,14 @@ void StepShown(benchmark::State& run, std::int8_t example, int step)
         run.SkipWithError("the frame has fewer steps");
         return;
     }
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : run) {
         target.Bind();
         DrawFrameUpToStep(step, state, fields, kSlide, target.Fonts());
         glFinish();
     }
+    run.counters["process_cpu_ms"] =
+        1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / static_cast<double>(run.iterations());
 }
 
 // Pairs of frames, one drawn as without stepping, one through the stepping
@@ -138,22 +146,25 @@ void FrameWithoutAndWithStepping(benchmark::State& run, std::int8_t example)
 
 void RegisterAll()
 {
-    auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime(); };
-    ms(benchmark::RegisterBenchmark("pixel_history_busiest/6.2/1920x1080", BusiestHistory, kExample62, 0.0f));
-    ms(benchmark::RegisterBenchmark("pixel_history_busiest/6.2_turned/1920x1080", BusiestHistory, kExample62, 40.0f));
-    ms(benchmark::RegisterBenchmark("pixel_history_busiest/6.5/1920x1080", BusiestHistory, kExample65, 0.0f));
-    ms(benchmark::RegisterBenchmark("pixel_history_busiest/6.3/1920x1080", BusiestHistory, kExample63, 0.0f));
-    for (int step = 0; step <= 7; ++step)
-        ms(benchmark::RegisterBenchmark(("step_shown/6.2/1920x1080/" + std::to_string(step)).c_str(), StepShown,
-                                        kExample62, step));
-    for (int step : {0, 3, 5})
-        ms(benchmark::RegisterBenchmark(("step_shown/6.5/1920x1080/" + std::to_string(step)).c_str(), StepShown,
-                                        kExample65, step));
+    std::vector<benchmark::internal::Benchmark*> wallClock{
+        benchmark::RegisterBenchmark("pixel_history_busiest/6.2/1920x1080", BusiestHistory, kExample62, 0.0f),
+        benchmark::RegisterBenchmark("pixel_history_busiest/6.2_turned/1920x1080", BusiestHistory, kExample62, 40.0f),
+        benchmark::RegisterBenchmark("pixel_history_busiest/6.5/1920x1080", BusiestHistory, kExample65, 0.0f),
+        benchmark::RegisterBenchmark("pixel_history_busiest/6.3/1920x1080", BusiestHistory, kExample63, 0.0f),
+    };
+    const std::pair<std::int8_t, std::vector<int>> stepped[] = {{kExample62, {0, 1, 2, 3, 4, 5, 6, 7}},
+                                                                 {kExample65, {0, 3, 5}}};
+    for (const auto& [example, steps] : stepped)
+        for (int step : steps)
+            wallClock.push_back(benchmark::RegisterBenchmark(
+                ("step_shown/" + std::string(ExampleNumber(example)) + "/1920x1080/" + std::to_string(step)).c_str(),
+                StepShown, example, step));
+    for (benchmark::internal::Benchmark* b : wallClock)
+        b->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+    // Paired inside each iteration, so the load of the moment hits both alike.
     benchmark::RegisterBenchmark("frame_without_and_with_stepping/6.2/1920x1080", FrameWithoutAndWithStepping,
                                  kExample62)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(3.0)
-        ->UseManualTime();
+        ->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseManualTime();
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
 void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
 {
     shown_ = history;
-    text_->setText(DescribeHistory(history).join(QLatin1Char('\n')));
-    adjustSize();
+    SetText(DescribeHistory(history).join(QLatin1Char('\n')));
 
     // Left of, right of, above and below the pixel, on its row and column.
     const int x = pixel.x(), y = pixel.y();
@@ -93,10 +92,16 @@ void HistoryPanel::Retranslate()
     setAccessibleName(tr("Pixel-Geschichte"));
     title_->setText(QStringLiteral("<b>%1</b>").arg(tr("Pixel-Geschichte")));
     close_->setToolTip(tr("Schließen"));
-    if (shown_ && !isHidden()) {
-        text_->setText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
-        adjustSize();
-    }
+    close_->setAccessibleName(tr("Schließen"));
+    if (shown_ && !isHidden())
+        SetText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
+}
+
+void HistoryPanel::SetText(const QString& text)
+{
+    text_->setText(text);
+    setAccessibleDescription(text);  // a screen reader reads the history, not only the panel's name
+    adjustSize();
 }
 
 QString HistoryPanel::Text() const

@@ -121,10 +121,11 @@ private:
 
     bool Cut(int index) const { return lastStep_ != kWholeFrame && index > lastStep_; }
 
-    void Began(int, std::string_view name, ObjectKind) override
+    void Began(int, std::string_view name, ObjectKind kind) override
     {
         ReadClear();  // nothing is drawn before the first object but the clear
         name_ = std::string(name);
+        kind_ = kind;
         glNewList(list_.Name(), GL_COMPILE);
     }
 
@@ -197,17 +198,12 @@ private:
         return pass;
     }
 
-    // How many fragments reach the pixel with culling as `cull` says
-    // (GL_NONE: off): each one counts, whatever its depth.
-    int Count(GLenum cull)
+    // How many fragments reach the pixel with culling off: each one counts,
+    // whatever its depth.
+    int Count()
     {
-        const Pass pass = Run(Start::Cleared, [cull] {
-            if (cull == GL_NONE) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(cull);
-            }
+        const Pass pass = Run(Start::Cleared, [] {
+            glDisable(GL_CULL_FACE);
             glDisable(GL_DEPTH_TEST);
             glStencilFunc(GL_ALWAYS, 0, 0xFF);
             glStencilOp(GL_INCR, GL_INCR, GL_INCR);
@@ -248,12 +244,12 @@ private:
 
     void Measure(int index)
     {
-        const int n = std::min(Count(GL_NONE), kMaxFragments);
+        const int n = std::min(Count(), kMaxFragments);
         if (n == 0) {
             glCallList(list_.Name());
             return;
         }
-        const bool flat = Count(GL_FRONT_AND_BACK) > 0;
+        const bool flat = kind_ == ObjectKind::Flat;
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
         double stored = ReadDepth(x_, y_);
@@ -327,6 +323,7 @@ private:
     bool clearSeen_ = false;
     int order_ = 0;
     std::string name_;
+    ObjectKind kind_ = ObjectKind::Solid;
 };
 
 }  // namespace
@@ -337,6 +334,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     PixelHistory history;
     history.x = x;
     history.y = y;
+    history.frameHeight = client.height;
     if (client.Empty() || x < 0 || y < 0 || x >= client.width || y >= client.height)
         return history;
 

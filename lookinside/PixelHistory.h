@@ -50,6 +50,7 @@ struct FragmentStep {
 struct PixelHistory {
     bool valid = false;  // false for an empty client area or a pixel outside it
     int x = 0, y = 0;    // GL window coordinates, origin bottom left
+    int frameHeight = 0; // of the frame, to name the pixel from the top as pictures count
     ColourRgba clearColour;
     double clearDepth = 1.0;  // as the clear stored it
     std::vector<FragmentStep> steps;

@@ -110,6 +110,10 @@ TEST_F(InspectToolsTest, CtrlClickOpensTheHistoryNearThePixelAndTheMenuItemArmsT
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000));
     EXPECT_TRUE(Tools().LastHistory().has_value() && Tools().LastHistory()->valid);
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Löschen")));
+    // Named as --history names it: from the top left, y down.
+    EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(where.x()).arg(where.y())))
+        << panel->Text().toStdString();
+    EXPECT_EQ(panel->accessibleDescription(), panel->Text());
     EXPECT_LT((panel->geometry().topLeft() - where).manhattanLength(), 80);
     for (QWidget* bar : panel->CrosshairBars()) {
         EXPECT_TRUE(bar->isVisible());
