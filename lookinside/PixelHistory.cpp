@@ -66,9 +66,10 @@ GLubyte ReadStencil(int x, int y)
 
 // The depth format of the current draw framebuffer, with stencil: the
 // replay must store and compare depths as the frame's own buffer does. A
-// 32-bit buffer is matched by 32-bit floats (the conversion to 32-bit
-// integers keeps every float apart and in order); 16 bits have no format
-// with stencil and fall back to 24.
+// 32-bit buffer is matched by 32-bit floats: above 1/512 (every depth the
+// examples produce) the conversion to 32-bit integers keeps each float
+// apart and in order. 16 bits have no format with stencil and fall back
+// to 24.
 GLenum ReplayDepthFormat()
 {
     GLint bits = 24;
