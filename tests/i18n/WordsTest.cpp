@@ -18,6 +18,7 @@
 #include "SceneDescription.h"
 #include "Scenes.h"
 #include "StatePanel.h"
+#include "StateJson.h"
 #include "StateReading.h"
 
 #include <QJsonArray>
