@@ -24,9 +24,10 @@
 namespace kalv {
 namespace {
 
-constexpr ClientSize kSize{640, 480};
-// The legend's corner, bottom right, with room to spare at any scale tried here.
-constexpr int kLegendWidth = 420, kLegendHeight = 200;
+constexpr ClientSize kSize{1024, 768};
+// The legend's corner, bottom right, with room to spare at any scale tried
+// here: at scale 2 with every colour row it is about 600 x 300 pixels.
+constexpr int kLegendWidth = 620, kLegendHeight = 320;
 
 // A grey has equal channels; the view's greys are exactly that. A colour
 // meant to stand out from them must differ between its channels by at

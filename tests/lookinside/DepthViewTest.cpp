@@ -250,7 +250,7 @@ TEST(DepthCanvasTest, TheLegendIsWholeOrLeftOut)
         bool legend;
     };
     const Case cases[] = {{{150, 60}, 1.0, false}, {{400, 70}, 1.0, false}, {{180, 300}, 1.0, false},
-                          {{300, 150}, 2.0, false}, {{230, 110}, 1.0, true},  {{460, 220}, 2.0, true}};
+                          {{300, 150}, 2.0, false}, {{320, 140}, 1.0, true},  {{640, 280}, 2.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.client.width << "x" << c.client.height << " at " << c.scale);
         HeadlessTarget target{c.client};
