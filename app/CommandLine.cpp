@@ -32,7 +32,8 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
         QStringLiteral("Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
-                       "Ohne --snapshot, --volume, --state und --history öffnet sich das Fenster im angegebenen Zustand."));
+                       "Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster "
+                       "im angegebenen Zustand."));
     auto add = [&](const QStringList& names, const QString& description, const QString& value = {}) {
         parser->addOption(QCommandLineOption(names, description, value));
     };
@@ -87,6 +88,13 @@ std::unique_ptr<QCommandLineParser> MakeParser()
         QStringLiteral("Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
                        "(Ursprung oben links, y nach unten)."),
         QStringLiteral("X,Y"));
+    add({QStringLiteral("steps")},
+        QStringLiteral("Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
+                       "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."));
+    add({QStringLiteral("step")},
+        QStringLiteral("Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
+                       "Schritt N (0: nach dem Löschen)."),
+        QStringLiteral("N"));
     return parser;
 }
 
@@ -196,6 +204,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     o.state = parser->isSet(QStringLiteral("state"));
     o.depth = parser->isSet(QStringLiteral("depth"));
     o.linear = parser->isSet(QStringLiteral("linear"));
+    o.steps = parser->isSet(QStringLiteral("steps"));
 
     QString error;
     auto value = [&](const char* name) -> std::optional<QString> {
@@ -331,6 +340,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (o.linear && !o.depth && error.isEmpty())
         error = OptionError(QStringLiteral("linear"), QStringLiteral("gilt nur mit --depth"));
+    if (const std::optional<QString> text = value("step"); text && error.isEmpty()) {
+        const std::optional<std::int32_t> n = ParseInteger(*text);
+        if (!n || *n < 0)
+            error = OptionError(QStringLiteral("step"), QStringLiteral("\"%1\" ist keine Schrittnummer (ganze Zahl ab 0)").arg(*text));
+        else if (o.snapshot.isEmpty() && !o.state && !o.history)
+            error = OptionError(QStringLiteral("step"), QStringLiteral("gilt nur mit --snapshot, --state oder --history"));
+        else if (o.frames > 0)
+            error = OptionError(QStringLiteral("step"), QStringLiteral("gilt nicht mit --frames"));
+        else
+            o.step = *n;
+    }
+    if (o.depth && o.snapshot.isEmpty() && error.isEmpty())
+        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot"));
     if (o.history && error.isEmpty() &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
         error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")

@@ -43,8 +43,15 @@ struct CommandLineOptions {
     QString lesson;                      // lesson file whose step gives the state; empty: none
     int lessonStep = 1;                  // that step, from 1
 
-    // Drawn without a window: pictures, the GL state, a pixel's history.
-    bool Headless() const { return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty(); }
+    bool steps = false;                  // print the frame's steps
+    std::optional<int> step;             // picture, state and history as of this step (0: the clear)
+
+
+    // Drawn without a window: pictures, the GL state, a pixel's history, the steps.
+    bool Headless() const
+    {
+        return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps;
+    }
 };
 
 struct ParsedCommandLine {

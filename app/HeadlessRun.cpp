@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "GifRun.h"
 #include "Headless.h"
 #include "HistoryJson.h"
@@ -11,8 +12,9 @@
 #include "PictureFile.h"
 #include "Settings.h"
 #include "StartState.h"
-#include "WriteFailure.h"
+#include "StateJson.h"
 #include "VolumeFigure.h"
+#include "WriteFailure.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,29 +23,6 @@
 #include <unistd.h>
 
 namespace kalv {
-namespace {
-
-QString Name(unsigned glEnum)
-{
-    return QString::fromStdString(GLEnumName(glEnum));
-}
-
-}  // namespace
-
-QByteArray GLStateJson(const GLStateReadout& s)
-{
-    QJsonObject json;
-    json[QStringLiteral("depth_test")] = s.depthTest;
-    json[QStringLiteral("depth_func")] = Name(s.depthFunc);
-    json[QStringLiteral("clear_depth")] = s.clearDepth;
-    json[QStringLiteral("cull_face")] = s.cullFace;
-    json[QStringLiteral("cull_face_mode")] = Name(s.cullFaceMode);
-    json[QStringLiteral("front_face")] = Name(s.frontFace);
-    json[QStringLiteral("lighting")] = s.lighting;
-    json[QStringLiteral("two_side")] = s.twoSide;
-    return QJsonDocument(json).toJson(QJsonDocument::Compact);
-}
-
 namespace {
 
 // The animation, with its progress on a terminal; an interrupt removes
@@ -129,7 +108,13 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }
-        target->Draw(start.view, start.fields);
+        if (options.step) {
+            target->Bind();
+            DrawFrameUpToStep(*options.step, start.view, start.fields, options.size, target->Fonts());
+            glFinish();
+        } else {
+            target->Draw(start.view, start.fields);
+        }
         if (options.depth) {
             target->Bind();
             DepthViewOptions view;
@@ -145,11 +130,22 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
     target->Draw(start.view, start.fields);
+    // All of the frame drawn next, the one the (first) picture shows.
+    std::vector<FrameStep> steps;
+    if (options.steps || options.step || options.state) {
+        target->Bind();
+        steps = ListFrameSteps(start.view, start.fields, options.size, target->Fonts());
+    }
+    if (options.step && *options.step >= static_cast<int>(steps.size())) {
+        std::fprintf(err, "kalverotinen: --step: %d gibt es nicht: das Bild hat %zu Schritte (0 bis %zu)\n",
+                     *options.step, steps.size(), steps.size() - 1);
+        return 2;
+    }
     std::optional<PixelHistory> history;
     if (options.history) {
-        // Of the frame drawn next, the one the (first) picture shows.
         const QPoint p = *options.history;
-        history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y());
+        history = TakePixelHistory(*target, start.view, start.fields, p.x(), options.size.height - 1 - p.y(),
+                                   options.step.value_or(kWholeFrame));
     }
     // Of the same frame as the history, before it is drawn: the clear value
     // it will clear with is the one current now.
@@ -198,8 +194,10 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
             return status;
     }
     if (options.state) {
+        // As of a step, the state that step was drawn with; else the state the frame leaves.
         target->Context().MakeCurrent();
-        if (!WriteOutput(out, GLStateJson(ReadGLState()) + '\n', "--state", err))
+        const GLStateReadout state = options.step ? steps.at(*options.step).state : ReadGLState();
+        if (!WriteOutput(out, GLStateJson(state, steps) + '\n', "--state", err))
             return 1;
     }
     if (history) {
@@ -210,6 +208,8 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         if (!WriteOutput(out, PixelHistoryJson(*history, options.size.height) + '\n', "--history", err))
             return 1;
     }
+    if (options.steps && !WriteOutput(out, FrameStepsJson(steps) + '\n', "--steps", err))
+        return 1;
     return 0;
 }
 

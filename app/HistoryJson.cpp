@@ -1,5 +1,7 @@
 #include "HistoryJson.h"
 
+#include "GLStateReadout.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,13 +40,19 @@ QByteArray PixelHistoryJson(const PixelHistory& h, int height)
 {
     QJsonArray fragments;
     for (const FragmentStep& s : h.steps) {
-        fragments.append(QJsonObject{
+        QJsonObject fragment{
+            {QStringLiteral("order"), s.order},
+            {QStringLiteral("step"), s.frameStep},
             {QStringLiteral("object"), QString::fromStdString(s.object)},
             {QStringLiteral("facing"), FacingName(s.facing)},
             {QStringLiteral("depth"), s.depth},
             {QStringLiteral("stored"), s.storedBefore},
+            {QStringLiteral("test"), s.depthTest ? QString::fromStdString(GLEnumName(s.depthFunc)) : QStringLiteral("off")},
             {QStringLiteral("result"), OutcomeName(s.outcome)},
-        });
+        };
+        if (s.outcome == Outcome::Written)
+            fragment.insert(QStringLiteral("colour"), Colour(s.colour));
+        fragments.append(fragment);
     }
     const QJsonObject json{
         {QStringLiteral("pixel"), QJsonArray{h.x, height - 1 - h.y}},

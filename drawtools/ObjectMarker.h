@@ -9,10 +9,15 @@
 
 namespace kalv {
 
+// Solid: polygons, which have a front and a back and can be culled. Flat:
+// bitmaps (text) and lines, which have no facing and which culling never
+// removes.
+enum class ObjectKind { Solid, Flat };
+
 class ObjectMarker {
 public:
     // name: UTF-8, as a learner would call the object ("Kegel", "Text").
-    virtual void BeginObject(std::string_view name) = 0;
+    virtual void BeginObject(std::string_view name, ObjectKind kind) = 0;
     virtual void EndObject() = 0;
 
 protected:
@@ -23,10 +28,11 @@ protected:
 // belong to the scene stay outside the bracket.
 class MarkedObject {
 public:
-    MarkedObject(ObjectMarker* marker, std::string_view name) : marker_(marker)
+    MarkedObject(ObjectMarker* marker, std::string_view name, ObjectKind kind = ObjectKind::Solid)
+        : marker_(marker)
     {
         if (marker_)
-            marker_->BeginObject(name);
+            marker_->BeginObject(name, kind);
     }
     ~MarkedObject()
     {

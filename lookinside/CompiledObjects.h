@@ -15,7 +15,7 @@ namespace kalv {
 
 class CompiledObjects : public ObjectMarker {
 public:
-    void BeginObject(std::string_view name) final
+    void BeginObject(std::string_view name, ObjectKind) final
     {
         if (open_)
             return;  // a part inside a named whole belongs to the whole

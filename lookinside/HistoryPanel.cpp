@@ -55,8 +55,7 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
 void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
 {
     shown_ = history;
-    text_->setText(DescribeHistory(history).join(QLatin1Char('\n')));
-    adjustSize();
+    SetText(DescribeHistory(history).join(QLatin1Char('\n')));
 
     // Left of, right of, above and below the pixel, on its row and column.
     const int x = pixel.x(), y = pixel.y();
@@ -93,12 +92,18 @@ void HistoryPanel::Retranslate()
     setAccessibleName(tr("Pixel-Geschichte"));
     title_->setText(QStringLiteral("<b>%1</b>").arg(tr("Pixel-Geschichte")));
     close_->setToolTip(tr("Schließen"));
+    close_->setAccessibleName(tr("Schließen"));
     // Also while hidden (the controls put away, or the panel closed): it
     // may be shown again without a new history.
-    if (shown_) {
-        text_->setText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
-        adjustSize();
-    }
+    if (shown_)
+        SetText(DescribeHistory(*shown_).join(QLatin1Char('\n')));
+}
+
+void HistoryPanel::SetText(const QString& text)
+{
+    text_->setText(text);
+    setAccessibleDescription(text);  // a screen reader reads the history, not only the panel's name
+    adjustSize();
 }
 
 QString HistoryPanel::Text() const

@@ -33,6 +33,7 @@ public:
     const std::array<QWidget*, 4>& CrosshairBars() const { return bars_; }
 
 private:
+    void SetText(const QString& text);
     PanelVisibility visibility_ = ShowAsWanted();
     QLabel* title_;
     QToolButton* close_;

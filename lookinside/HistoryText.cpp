@@ -68,7 +68,7 @@ QString OutcomeText(const FragmentStep& step, const QLocale& locale)
                                                             "geschrieben (Tiefentest aus: keine Tiefe gespeichert)");
     case Outcome::DepthFailed:
         return QCoreApplication::translate("PixelHistory", "Tiefentest nicht bestanden (%1 gegen %2, %3)")
-            .arg(Depth(step.depth, locale), Depth(step.comparedWith, locale), EnumName(step.depthFunc));
+            .arg(Depth(step.depth, locale), Depth(step.storedBefore, locale), EnumName(step.depthFunc));
     }
     return {};
 }
@@ -80,7 +80,10 @@ QStringList DescribeHistory(const PixelHistory& history, const QLocale& locale)
         lines << QCoreApplication::translate("PixelHistory", "Kein Bild an dieser Stelle.");
         return lines;
     }
-    lines << QCoreApplication::translate("PixelHistory", "Pixel (%1, %2)").arg(history.x).arg(history.y);
+    // As --history and picture files count: origin top left, y down, device pixels.
+    lines << QCoreApplication::translate("PixelHistory", "Pixel (%1, %2)")
+                 .arg(history.x)
+                 .arg(history.frameHeight - 1 - history.y);
     lines << QCoreApplication::translate("PixelHistory", "1. Löschen: Farbe %1, Tiefe %2")
                  .arg(Colour(history.clearColour), Depth(history.clearDepth, locale));
     int n = 2;

@@ -5,9 +5,11 @@
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "Headless.h"
+#include "ObjectCounter.h"
 
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,49 +49,48 @@ GLubyte ReadStencil(int x, int y)
     return s;
 }
 
+// The depth format of the current draw framebuffer, with stencil: the
+// replay must store and compare depths as the frame's own buffer does. A
+// 32-bit buffer is matched by 32-bit floats: above 1/512 (every depth the
+// examples produce) the conversion to 32-bit integers keeps each float
+// apart and in order. 16 bits have no format with stencil and fall back
+// to 24.
+GLenum ReplayDepthFormat()
+{
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    return bits > 24 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8;
+}
+
+// Isolating the k-th fragment with a stencil count needs k below this, so
+// that the count and its inverse never meet (see Isolate).
+constexpr int kMaxFragments = 127;
+
 // Each object's GL calls are compiled into a display list instead of being
 // drawn; at the end of the object the list is replayed, first several times
 // into a scratch framebuffer under changed state to measure it at the pixel,
 // then once into the replay framebuffer under the frame's own state, which
 // is what the frame really does.
-class Recorder final : public ObjectMarker {
+//
+// GL processes an object's fragments in primitive order, and a stencil
+// count follows that order: every fragment at the pixel increments it, so
+// the k-th fragment is the one that sees k - 1. Replaying with the stencil
+// test passing only at k - 1 isolates the k-th fragment (its depth, its
+// colour, and - by what it leaves in the stencil - its facing). Replaying
+// under the frame's own state while the count lets only the first j
+// fragments through gives the depth stored after the j-th, and an
+// occlusion query whether the j-th got through the depth test.
+class Recorder final : public ObjectCounter {
 public:
-    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, int x, int y)
-        : history_(history), replay_(replay), scratch_(scratch), x_(x), y_(y)
+    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, bool floatDepth, int x, int y, int lastStep)
+        : history_(history), replay_(replay), scratch_(scratch), floatDepth_(floatDepth), x_(x), y_(y),
+          lastStep_(lastStep)
     {
-    }
-
-    void BeginObject(std::string_view name) override
-    {
-        if (open_)
-            return;  // a part inside a named whole belongs to the whole
-        if (!clearSeen_) {
-            // Nothing is drawn before the first object but the clear.
-            history_.clearColour = ReadColour(x_, y_);
-            history_.clearDepth = ReadDepth(x_, y_);
-            clearSeen_ = true;
-        }
-        open_ = true;
-        name_ = std::string(name);
-        glNewList(list_.Name(), GL_COMPILE);
-    }
-
-    void EndObject() override
-    {
-        if (!open_)
-            return;
-        open_ = false;
-        glEndList();
-        Measure();
-        glCallList(list_.Name());  // the frame's own drawing of the object
     }
 
     void Finish()
     {
-        if (!clearSeen_) {
-            history_.clearColour = ReadColour(x_, y_);
-            history_.clearDepth = ReadDepth(x_, y_);
-        }
+        ReadClear();
         history_.finalColour = ReadColour(x_, y_);
         history_.finalDepth = ReadDepth(x_, y_);
     }
@@ -99,9 +100,53 @@ private:
         GLuint samples = 0;
         double depth = 1.0;
         GLubyte stencil = 0;
+        ColourRgba colour;
     };
 
     enum class Start { Cleared, AsReplay };
+
+    bool Cut(int index) const { return lastStep_ != kWholeFrame && index > lastStep_; }
+
+    void Began(int, std::string_view name, ObjectKind kind) override
+    {
+        ReadClear();  // nothing is drawn before the first object but the clear
+        name_ = std::string(name);
+        kind_ = kind;
+        glNewList(list_.Name(), GL_COMPILE);
+    }
+
+    void Ended(int index) override
+    {
+        glEndList();
+        if (!Cut(index))  // after the last step the list is never drawn
+            Measure(index);
+    }
+
+    // The clear value that stores again what the replay holds at the
+    // pixel: a float buffer takes the value as it is; an integer one is
+    // given a quarter step above the stored integer, so that a driver
+    // that rounds and one that truncates both land on it.
+    double ExactClearValue() const
+    {
+        if (floatDepth_) {
+            GLfloat d = 1.0f;
+            glReadPixels(x_, y_, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+            return d;
+        }
+        GLuint stored = 0;
+        glReadPixels(x_, y_, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+        constexpr double kSteps = (1u << 24) - 1;
+        return std::min(1.0, ((stored >> 8) + 0.25) / kSteps);
+    }
+
+    void ReadClear()
+    {
+        if (clearSeen_)
+            return;
+        history_.clearColour = ReadColour(x_, y_);
+        history_.clearDepth = ReadDepth(x_, y_);
+        clearSeen_ = true;
+    }
 
     // One replay of the object into the scratch framebuffer, at the pixel,
     // with `setUp` changing state on top of the frame's own.
@@ -118,10 +163,12 @@ private:
             glClearDepth(1.0);
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
-            glBlitFramebuffer(x_, y_, x_ + 1, y_ + 1, x_, y_, x_ + 1, y_ + 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            // A blit of depth may round on its way; a clear to the value
+            // read stores exactly what the replay holds.
+            glClearDepth(storedBeforeObject_);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
+        glEnable(GL_STENCIL_TEST);
         setUp();
         glBeginQuery(GL_SAMPLES_PASSED, query_.Name());
         glCallList(list_.Name());
@@ -131,49 +178,68 @@ private:
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch_);
         pass.depth = ReadDepth(x_, y_);
         pass.stencil = ReadStencil(x_, y_);
+        pass.colour = ReadColour(x_, y_);
         glBindFramebuffer(GL_FRAMEBUFFER, replay_);
         glPopAttrib();
         return pass;
     }
 
-    // Only fragments of `facing` reach the depth test, whatever the frame's culling.
-    static void KeepOnly(Facing facing)
+    // How many fragments reach the pixel with culling off: each one counts,
+    // whatever its depth.
+    int Count()
     {
-        glEnable(GL_CULL_FACE);
-        glCullFace(facing == Facing::Front ? GL_BACK : GL_FRONT);
+        const Pass pass = Run(Start::Cleared, [] {
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_DEPTH_TEST);
+            glStencilFunc(GL_ALWAYS, 0, 0xFF);
+            glStencilOp(GL_INCR, GL_INCR, GL_INCR);
+        });
+        return pass.stencil;
     }
 
-    // Nearest fragment of one facing (None: only what culling cannot remove).
-    Pass Nearest(Facing facing)
+    // The k-th of n fragments (1-based), culling off: only it sees the count
+    // at k - 1, passes and writes its depth and colour. It is compared with
+    // GL_LESS against a cleared buffer, as the frames compare: the driver's
+    // depth values differ in the last bit between depth functions. A front face counts
+    // on to n; a back face inverts the count (256 - k) before it counts on,
+    // which stays above n and above k - 1 while n < 128. Bitmaps and lines
+    // have no facing (and may be rasterised as either), so both count alike.
+    Pass Isolate(int k, bool flat)
     {
-        return Run(Start::Cleared, [facing] {
-            if (facing == Facing::None) {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_FRONT_AND_BACK);
-            } else {
-                KeepOnly(facing);
-            }
+        return Run(Start::Cleared, [k, flat] {
+            glDisable(GL_CULL_FACE);
             glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            // The stencil counts every fragment, nearest or not.
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_ALWAYS, 0, 0xFF);
+            glDepthFunc(GL_LESS);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilFunc(GL_EQUAL, k - 1, 0xFF);
+            glStencilOpSeparate(GL_FRONT, GL_INCR, GL_INCR, GL_INCR);
+            glStencilOpSeparate(GL_BACK, GL_INCR, GL_INCR, flat ? GL_INCR : GL_INVERT);
+        });
+    }
+
+    // The frame's own state from the replay's depth, letting only the
+    // first j fragments that survive culling through: the depth stored
+    // after the j-th, and how many of them passed the depth test.
+    Pass FirstOnes(int j)
+    {
+        return Run(Start::AsReplay, [j] {
+            glStencilFunc(GL_GREATER, j, 0xFF);  // passes while the count is below j
             glStencilOp(GL_KEEP, GL_INCR, GL_INCR);
         });
     }
 
-    void Measure()
+    void Measure(int index)
     {
-        const bool covers = Run(Start::Cleared, [] {
-                                glDisable(GL_CULL_FACE);
-                                glEnable(GL_DEPTH_TEST);
-                                glDepthFunc(GL_ALWAYS);
-                            }).samples > 0;
-        if (!covers)
+        const int n = std::min(Count(), kMaxFragments);
+        if (n == 0) {
+            glCallList(list_.Name());
             return;
+        }
+        const bool flat = kind_ == ObjectKind::Flat;
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
-        const double before = ReadDepth(x_, y_);
+        double stored = ReadDepth(x_, y_);
+        storedBeforeObject_ = ExactClearValue();
         const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
         GLint func = GL_LESS;
         glGetIntegerv(GL_DEPTH_FUNC, &func);
@@ -181,100 +247,96 @@ private:
         GLint cullMode = GL_BACK;
         glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
 
-        // The frame's own state, with a stencil bit per facing for each
-        // fragment that gets through: which facings really were written.
-        const Pass real = Run(Start::AsReplay, [] {
-            glEnable(GL_STENCIL_TEST);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glStencilFuncSeparate(GL_FRONT, GL_ALWAYS, 1, 0xFF);
-            glStencilFuncSeparate(GL_BACK, GL_ALWAYS, 2, 0xFF);
-            glStencilMaskSeparate(GL_FRONT, 1);
-            glStencilMaskSeparate(GL_BACK, 2);
-        });
-
-        auto step = [&](Facing facing, const Pass& nearest) {
+        std::vector<FragmentStep> fragments;
+        for (int k = 1; k <= n; ++k) {
+            const Pass one = Isolate(k, flat);
             FragmentStep s;
+            s.frameStep = index;
             s.object = name_;
-            s.facing = facing;
-            s.fragments = nearest.stencil;
-            s.depth = nearest.depth;
-            s.storedBefore = before;
-            s.comparedWith = before;
+            s.facing = flat ? Facing::None : one.stencil == n ? Facing::Front : Facing::Back;
+            s.depth = one.depth;
             s.depthTest = depthTest;
             s.depthFunc = static_cast<GLenum>(func);
-            return s;
-        };
-
-        const Pass flat = Nearest(Facing::None);
-        if (flat.samples > 0) {
-            // Text and lines: culling does not apply. GL counts them as front
-            // facing, but llvmpipe draws a bitmap as a quad whose facing the
-            // separate stencil state sees as either: accept both bits.
-            FragmentStep s = step(Facing::None, flat);
-            s.outcome = (real.stencil & 3) ? Outcome::Written : Outcome::DepthFailed;
-            history_.steps.push_back(s);
-            return;
+            s.colour = one.colour;
+            const GLenum face = s.facing == Facing::Front ? GL_FRONT : GL_BACK;
+            const bool culled = !flat && culling && (cullMode == GL_FRONT_AND_BACK || static_cast<GLenum>(cullMode) == face);
+            s.outcome = culled ? Outcome::Culled : Outcome::Written;
+            fragments.push_back(s);
         }
 
-        std::optional<FragmentStep> written[2];
-        for (Facing facing : {Facing::Front, Facing::Back}) {
-            const Pass nearest = Nearest(facing);
-            if (nearest.samples == 0)
+        // The fragments culling lets through, one after another; the last
+        // one's figures come from the frame's own drawing of the object.
+        int through = 0;
+        for (const FragmentStep& s : fragments)
+            through += s.outcome != Outcome::Culled;
+        GLuint passedBefore = 0;
+        int j = 0;
+        for (FragmentStep& s : fragments) {
+            s.order = ++order_;
+            s.storedBefore = stored;
+            if (s.outcome == Outcome::Culled)
                 continue;
-            FragmentStep s = step(facing, nearest);
-            const GLenum culledFace = facing == Facing::Front ? GL_FRONT : GL_BACK;
-            const GLubyte bit = facing == Facing::Front ? 1 : 2;
-            if (culling && (static_cast<GLenum>(cullMode) == culledFace || cullMode == GL_FRONT_AND_BACK))
-                s.outcome = Outcome::Culled;
-            else if (real.stencil & bit)
-                s.outcome = Outcome::Written;
-            else
-                s.outcome = Outcome::DepthFailed;
-            history_.steps.push_back(s);
-        }
-        // A fragment that fails although it is nearer than what was stored
-        // before the object lost to the object's other facing, drawn first.
-        const std::size_t n = history_.steps.size();
-        for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i) {
-            FragmentStep& s = history_.steps[i];
-            if (s.outcome != Outcome::DepthFailed || s.object != name_)
-                continue;
-            for (std::size_t j = n >= 2 ? n - 2 : 0; j < n; ++j) {
-                const FragmentStep& other = history_.steps[j];
-                if (j != i && other.object == name_ && other.outcome == Outcome::Written && other.depth < s.comparedWith)
-                    s.comparedWith = other.depth;
+            ++j;
+            Pass after;
+            if (j < through) {
+                after = FirstOnes(j);
+            } else {
+                glBeginQuery(GL_SAMPLES_PASSED, query_.Name());
+                glCallList(list_.Name());
+                glEndQuery(GL_SAMPLES_PASSED);
+                glGetQueryObjectuiv(query_.Name(), GL_QUERY_RESULT, &after.samples);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
+                after.depth = ReadDepth(x_, y_);
             }
+            s.outcome = after.samples > passedBefore ? Outcome::Written : Outcome::DepthFailed;
+            passedBefore = after.samples;
+            stored = after.depth;
         }
+        if (through == 0)
+            glCallList(list_.Name());  // all culled: the frame draws it all the same
+        history_.steps.insert(history_.steps.end(), fragments.begin(), fragments.end());
     }
 
     PixelHistory& history_;
     GLuint replay_;
     GLuint scratch_;
+    bool floatDepth_;
     int x_, y_;
+    int lastStep_;
+    double storedBeforeObject_ = 1.0;
     DisplayList list_;
     Query query_;
-    bool open_ = false;
     bool clearSeen_ = false;
+    int order_ = 0;
     std::string name_;
+    ObjectKind kind_ = ObjectKind::Solid;
 };
 
 }  // namespace
 
 PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, int x, int y)
+                              const FontBases& fonts, int x, int y, int lastStep)
 {
     PixelHistory history;
     history.x = x;
     history.y = y;
+    history.frameHeight = client.height;
     if (client.Empty() || x < 0 || y < 0 || x >= client.width || y >= client.height)
         return history;
 
     GLStateGuard guard;
-    const Framebuffer replay(client.width, client.height);
-    const Framebuffer scratch(client.width, client.height, false);  // depth and stencil only
-    if (!replay.Complete() || !scratch.Complete())
+    GLenum format = ReplayDepthFormat();
+    std::optional<Framebuffer> replay, scratch;
+    for (GLenum tried : {format, GLenum{GL_DEPTH24_STENCIL8}}) {
+        format = tried;
+        replay.emplace(client.width, client.height, true, tried);
+        scratch.emplace(client.width, client.height, true, tried);
+        if (replay->Complete() && scratch->Complete())
+            break;
+    }
+    if (!replay->Complete() || !scratch->Complete())
         return history;
-    glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, replay->Name());
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     UsePlainPixelTransfer();
@@ -283,22 +345,22 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, 1, 1);
 
-    Recorder recorder(history, replay.Name(), scratch.Name(), x, y);
+    Recorder recorder(history, replay->Name(), scratch->Name(), format == GL_DEPTH32F_STENCIL8, x, y, lastStep);
     FontBases marked = fonts;
     marked.Marker = &recorder;
     ViewState copy = state;
     DrawFrame(copy, fields, client, marked);
-    glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, replay->Name());
     recorder.Finish();
     history.valid = true;
     return history;
 }
 
 PixelHistory TakePixelHistory(HeadlessTarget& target, const ViewState& state, const FieldValues& fields, int x,
-                              int y)
+                              int y, int lastStep)
 {
-    target.Context().MakeCurrent();
-    return TakePixelHistory(state, fields, target.Size(), target.Fonts(), x, y);
+    target.Bind();  // its framebuffer's depth bits are the replay's
+    return TakePixelHistory(state, fields, target.Size(), target.Fonts(), x, y, lastStep);
 }
 
 }  // namespace kalv

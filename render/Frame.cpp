@@ -68,7 +68,7 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     check("clear, viewport, projection and camera");
 
     if (state.AxesVisible) {
-        MarkedObject axes(fonts.Marker, "Koordinatenachsen");
+        MarkedObject axes(fonts.Marker, "Koordinatenachsen", ObjectKind::Flat);
         DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
         check("the coordinate axes");
     }

@@ -25,7 +25,7 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
     const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glCullFace(GL_FRONT)"));
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glCullFace(GL_FRONT_AND_BACK)"));
     {
-        MarkedObject text(fonts.Marker, "Text");
+        MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase15, kHeads, -7, -5);
         DrawText2D(fonts.FontBase15, kTitle, -10, -8);
         DrawText2D(fonts.FontBase15, kSphere, -7, -8.8);
@@ -84,7 +84,7 @@ void DrawExample65(const ViewState& state, const FontBases& fonts)
     const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1  gerade:      glCullFace(GL_BACK)"));
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "             ungerade:  glCullFace(GL_FRONT)"));
     {
-        MarkedObject text(fonts.Marker, "Text");
+        MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);
         DrawText2D(fonts.FontBase15, kEven, -5, -10);
         DrawText2D(fonts.FontBase15, kOdd, -5, -11);

@@ -77,7 +77,7 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glEnable(GL_DEPTH_TEST)"));
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glDisable(GL_DEPTH_TEST)"));
     {
-        MarkedObject text(fonts.Marker, "Text");
+        MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase15, kTitle, -3, -8);
         DrawText2D(fonts.FontBase15, kEven, -5, -10);
         DrawText2D(fonts.FontBase15, kOdd, -5, -11);
@@ -128,7 +128,7 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
     const std::string kTitle = Translated(ExampleTitle(kExample62));
     const std::string kFoot = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer aktiviert und deaktiviert"));
     {
-        MarkedObject text(fonts.Marker, "Text");
+        MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase15, kHeads, -8, -7);
         DrawText2D(fonts.FontBase15, kTitle, -7, -10);
         DrawText2D(fonts.FontBase20, kFoot, -7, -15);
@@ -163,7 +163,7 @@ void DrawExample63(const ViewState& state, const FontBases& fonts)
 
     const double d = ClearDepthFor(state.Value1);
     {
-        MarkedObject text(fonts.Marker, "Text");
+        MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase15, kTitle, -7, -8);
         DrawText2D(fonts.FontBase15, kLine1, -7, -10);
         DrawText2D(fonts.FontBase15, kLine2, -7, -11);

@@ -20,7 +20,7 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
 {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
     {
-        MarkedObject title(fonts.Marker, "Text");
+        MarkedObject title(fonts.Marker, "Text", ObjectKind::Flat);
         DrawText2D(fonts.FontBase20, Translated(kProgramTitle), -4.0, 10.0);
     }
 

@@ -132,6 +132,10 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--snapshot", "a.png", "--depth", "--depth-scale", "0-1"}, "--depth-scale"},
         {{"--snapshot", "a.png", "--depth-scale", "full"}, "--depth-scale"},
         {{"--volume", "v.png", "--linear"}, "--linear"},
+        {{"--step", "2"}, "--step"},
+        {{"--state", "--step", "-1"}, "--step"},
+        {{"--state", "--step", "zwei"}, "--step"},
+        {{"--snapshot", "a.png", "--frames", "3", "--step", "1"}, "--step"},
         {{"--lang", "fr"}, "--lang"},
         {{"--lang", "EN"}, "--lang"},
         {{"--lang"}, "--lang"},
@@ -161,8 +165,8 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     EXPECT_TRUE(help.contains(QStringLiteral("Optionen:")));
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
-                               "--frames", "--depth", "--state", "--history", "--lang", "--depth-scale", "--linear",
-                               "--volume"})
+                               "--frames", "--depth", "--state", "--history", "--steps", "--step", "--lang",
+                               "--depth-scale", "--linear", "--volume"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);

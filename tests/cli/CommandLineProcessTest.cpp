@@ -263,6 +263,12 @@ TEST(CommandLineProcess, HistoryTellsWhatHappenedAtThePixelAndEndsAsThePictureDo
         EXPECT_EQ(history[QStringLiteral("pixel")], (QJsonArray{pixel.x(), pixel.y()}));
         EXPECT_TRUE(history[QStringLiteral("clear")][QStringLiteral("depth")].isDouble());
         test.check(history[QStringLiteral("fragments")].toArray());
+        const QJsonArray fragments = history[QStringLiteral("fragments")].toArray();
+        for (int i = 0; i < fragments.size(); ++i) {
+            EXPECT_EQ(fragments[i][QStringLiteral("order")], i + 1);
+            const QString test = fragments[i][QStringLiteral("test")].toString();
+            EXPECT_TRUE(test == QStringLiteral("GL_LESS") || test == QStringLiteral("off")) << test.toStdString();
+        }
         const QImage picture(file);
         ASSERT_FALSE(picture.isNull());
         const QRgb shown = picture.pixel(pixel);
@@ -270,6 +276,75 @@ TEST(CommandLineProcess, HistoryTellsWhatHappenedAtThePixelAndEndsAsThePictureDo
                   (QJsonArray{qRed(shown), qGreen(shown), qBlue(shown)}))
             << run.out.toStdString();
     }
+}
+
+QJsonObject JsonLine(const QString& line)
+{
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(line.toUtf8(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+    return json;
+}
+
+// 6.4 culls its right cube and switches culling off after it: the steps and
+// the state's objects show the cube's culling, the state after the frame
+// does not; as of the cube's step, the state is the cube's.
+TEST(CommandLineProcess, StepsNameEachObjectWithTheStateItWasDrawnWith)
+{
+    const QStringList scene{"--example", "6.4", "--size", "320x240"};
+    const Outcome listed = Kalverotinen(QStringList(scene) << "--steps" << "--state");
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    const QStringList lines = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << listed.out.toStdString();
+    const QJsonObject after = JsonLine(lines[0]);
+    EXPECT_EQ(after[QStringLiteral("cull_face")], false);
+    const QJsonArray steps = JsonLine(lines[1])[QStringLiteral("steps")].toArray();
+    const QJsonArray objects = after[QStringLiteral("objects")].toArray();
+    ASSERT_GE(steps.size(), 4);
+    EXPECT_EQ(objects.size(), steps.size() - 1);
+    EXPECT_TRUE(steps[0][QStringLiteral("object")].isNull());
+    int cube = -1;
+    for (int i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i][QStringLiteral("index")], i);
+        if (steps[i][QStringLiteral("object")] == QStringLiteral("Würfel rechts"))
+            cube = i;
+    }
+    ASSERT_GT(cube, 0) << listed.out.toStdString();
+    EXPECT_EQ(steps[cube][QStringLiteral("facing")], QStringLiteral("back"));
+    EXPECT_EQ(steps[cube][QStringLiteral("state")][QStringLiteral("cull_face_mode")], QStringLiteral("GL_FRONT"));
+    EXPECT_EQ(objects[cube - 1][QStringLiteral("object")], QStringLiteral("Würfel rechts"));
+    EXPECT_EQ(objects[cube - 1][QStringLiteral("cull_face")], true);
+
+    const Outcome during = Kalverotinen(QStringList(scene) << "--state" << "--step" << QString::number(cube));
+    ASSERT_EQ(during.exitCode, 0) << during.err.toStdString();
+    EXPECT_EQ(JsonLine(during.out.trimmed())[QStringLiteral("cull_face")], true);
+}
+
+// Step 0 is the clear alone; a step the frame does not have is refused in
+// one line naming --step and the number of steps, and nothing is written.
+TEST(CommandLineProcess, StepZeroIsTheClearAndAStepTooFarWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("schritt.png"));
+    const Outcome cleared = Kalverotinen({"--example", "6.1", "--size", "160x120", "--snapshot", file, "--step", "0"});
+    ASSERT_EQ(cleared.exitCode, 0) << cleared.err.toStdString();
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y), qRgb(255, 255, 230)) << x << "," << y;
+    QFile::remove(file);
+
+    const Outcome listed = Kalverotinen({"--example", "6.1", "--size", "160x120", "--steps"});
+    const int count = static_cast<int>(JsonLine(listed.out.trimmed())[QStringLiteral("steps")].toArray().size());
+    const Outcome refused = Kalverotinen({"--example", "6.1", "--size", "160x120", "--snapshot", file, "--history",
+                                          "5,5", "--step", QString::number(count)});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.count(u'\n'), 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--step"))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("%1 Schritte").arg(count))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(Entries(dir).isEmpty());
 }
 
 TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)

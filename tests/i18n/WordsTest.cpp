@@ -18,6 +18,7 @@
 #include "SceneDescription.h"
 #include "Scenes.h"
 #include "StatePanel.h"
+#include "StateJson.h"
 #include "StateReading.h"
 
 #include <QJsonArray>
@@ -351,7 +352,10 @@ TEST(StateOfTheProgram, IsTheReadoutTheWordsAreCheckedAgainst)
             ASSERT_TRUE(program.waitForFinished(60000));
             ASSERT_EQ(program.exitCode(), 0);
             const QByteArray out = program.readAllStandardOutput();
-            EXPECT_EQ(QJsonDocument::fromJson(out).object(), inProcess) << out.toStdString();
+            // The state after the frame; the per-object list beside it has tests of its own.
+            QJsonObject printed = QJsonDocument::fromJson(out).object();
+            printed.remove(QStringLiteral("objects"));
+            EXPECT_EQ(printed, inProcess) << out.toStdString();
         }
 }
 

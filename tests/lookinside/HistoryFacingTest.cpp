@@ -126,17 +126,18 @@ TEST_P(HistoryFacing, NearestFrontAndBackLieWhereTheRayEntersAndLeavesTheSolid)
                 kind.push_back(x.distance);
         ASSERT_FALSE(kind.empty()) << "the case's ray must pass through the solid";
 
-        std::vector<FragmentStep> steps;
+        // One fragment for each place where the ray crosses the surface this way.
+        std::vector<double> depths;
         for (const FragmentStep& s : history.steps)
             if (s.object == c.object && s.facing == facing)
-                steps.push_back(s);
-        ASSERT_EQ(steps.size(), 1u) << lines;
-        const FragmentStep& step = steps.front();
-        EXPECT_NEAR(test::DistanceAtWindowDepth(ray, step.depth), kind.front(), kDistanceTolerance)
-            << "depth " << step.depth << ", the surface lies at depth " << test::WindowDepthAt(ray, kind.front())
+                depths.push_back(s.depth);
+        ASSERT_EQ(depths.size(), kind.size()) << lines;
+        const double nearest = *std::min_element(depths.begin(), depths.end());
+        const double nearestCrossing = *std::min_element(kind.begin(), kind.end());
+        EXPECT_NEAR(test::DistanceAtWindowDepth(ray, nearest), nearestCrossing, kDistanceTolerance)
+            << "depth " << nearest << ", the surface lies at depth " << test::WindowDepthAt(ray, nearestCrossing)
             << "\n" << lines;
-        EXPECT_EQ(step.fragments, static_cast<int>(kind.size())) << lines;
-        depthOf[front ? 0 : 1] = step.depth;
+        depthOf[front ? 0 : 1] = nearest;
     }
     // Seen from outside, a closed solid's nearest front lies before its nearest back.
     EXPECT_LT(depthOf[0], depthOf[1]) << lines;

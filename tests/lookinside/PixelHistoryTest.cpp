@@ -76,7 +76,7 @@ TEST_F(PixelHistoryTest, TorusBehindTheClearDepthFailsTheDepthTest)
     for (const FragmentStep& s : red) {
         EXPECT_EQ(s.outcome, Outcome::DepthFailed) << lines;
         EXPECT_GT(s.depth, 0.976) << lines;
-        EXPECT_NEAR(s.comparedWith, 0.976, 1e-6);
+        EXPECT_NEAR(s.storedBefore, 0.976, 1e-6);
         EXPECT_TRUE(s.depthTest);
     }
     EXPECT_EQ(h.finalColour, h.clearColour);
@@ -115,11 +115,11 @@ TEST_F(PixelHistoryTest, CubeCulledOnBothSidesLeavesOnlyTheSphere)
     ASSERT_EQ(cube.size(), 2u) << lines;
     for (const FragmentStep& s : cube)
         EXPECT_EQ(s.outcome, Outcome::Culled) << lines;
-    EXPECT_EQ(cube[0].facing, Facing::Front);
-    EXPECT_EQ(cube[1].facing, Facing::Back);
+    EXPECT_NE(cube[0].facing, cube[1].facing) << lines;  // the near face and the far one
     ASSERT_FALSE(sphere.empty()) << lines;
-    EXPECT_EQ(sphere[0].facing, Facing::Front);
-    EXPECT_EQ(sphere[0].outcome, Outcome::Written) << lines;
+    for (const FragmentStep& s : sphere)
+        if (s.facing == Facing::Front)
+            EXPECT_EQ(s.outcome, Outcome::Written) << lines;  // nearest, whatever came first
     EXPECT_NE(lines.find("weggeschnitten (Culling)"), std::string::npos) << lines;
 }
 
@@ -134,10 +134,9 @@ TEST_F(PixelHistoryTest, ChurchShowsItsOuterWallAndCullsTheInnerFaces)
     });
     const auto nave = Of(h, "Kirche: Schiff");
     ASSERT_EQ(nave.size(), 2u) << lines;
-    EXPECT_EQ(nave[0].facing, Facing::Front);
-    EXPECT_EQ(nave[0].outcome, Outcome::Written) << lines;
-    EXPECT_EQ(nave[1].facing, Facing::Back);
-    EXPECT_EQ(nave[1].outcome, Outcome::Culled) << lines;
+    for (const FragmentStep& s : nave)
+        EXPECT_EQ(s.outcome, s.facing == Facing::Front ? Outcome::Written : Outcome::Culled) << lines;
+    EXPECT_NE(nave[0].facing, nave[1].facing) << lines;
 }
 
 // The clear is always first; text fragments have no facing; a pixel outside

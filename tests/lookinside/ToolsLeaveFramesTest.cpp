@@ -6,6 +6,7 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "StateReading.h"
 #include "Headless.h"
 #include "PixelHistory.h"
@@ -71,6 +72,25 @@ std::vector<Tool> Tools()
          [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
              t.Bind();
              DrawVolumeFigure(s, f, t.Size(), t.Fonts(), QSize(500, 400));
+         },
+         {}},
+        {"PixelHistoryUpToAStep",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             TakePixelHistory(t, s, f, kSize.width / 2 - 40, kSize.height / 2, 3);
+         },
+         {}},
+        {"FrameSteps",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             t.Bind();
+             ListFrameSteps(s, f, t.Size(), t.Fonts());
+         },
+         {}},
+        // A stepping session: the frames at its inputs, each cut after another step.
+        {"SteppedFrames",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             t.Bind();
+             for (int step : {0, 2, 3, 99})
+                 DrawFrameUpToStep(step, s, f, t.Size(), t.Fonts());
          },
          {}},
     };
@@ -172,7 +192,7 @@ TEST_P(ToolsLeaveFramesTest, FramesAfterTheToolAreTheFramesWithoutIt)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << tool.name << " left a GL error";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, 6),
+INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, Tools().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Tools().at(info.param).name; });
 
 }  // namespace

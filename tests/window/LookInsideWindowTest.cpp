@@ -124,6 +124,10 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryNearThePixelAndTheMenuItemA
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000));
     EXPECT_TRUE(form.LookInside().LastHistory().has_value() && form.LookInside().LastHistory()->valid);
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Löschen")));
+    // Named as --history names it: from the top left, y down.
+    EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(where.x()).arg(where.y())))
+        << panel->Text().toStdString();
+    EXPECT_EQ(panel->accessibleDescription(), panel->Text());
     EXPECT_LT((panel->geometry().topLeft() - where).manhattanLength(), 80);
     for (QWidget* bar : panel->CrosshairBars()) {
         EXPECT_TRUE(bar->isVisible());
