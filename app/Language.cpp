@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace kalv {
@@ -17,6 +18,11 @@ QLocale LocaleOf(Language language)
 }
 
 }  // namespace
+
+QString ToolkitGermanCatalogue()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+}
 
 std::optional<Language> ParseLanguage(const QString& code)
 {
@@ -50,6 +56,7 @@ ActiveLanguage::ActiveLanguage() : previousDefault_(QLocale())
 ActiveLanguage::~ActiveLanguage()
 {
     RemoveCatalogue();
+    FollowToolkit(Language::English);
     QLocale::setDefault(previousDefault_);
 }
 
@@ -76,8 +83,29 @@ Language ActiveLanguage::Set(Language wanted, const QString& catalogue)
         RemoveCatalogue();
     }
     current_ = wanted;
+    FollowToolkit(current_);
     QLocale::setDefault(LocaleOf(current_));
     return current_;
+}
+
+void ActiveLanguage::FollowToolkit(Language language)
+{
+    if (language == Language::English) {
+        if (toolkit_)
+            QCoreApplication::removeTranslator(toolkit_.get());
+        toolkit_.reset();
+        return;
+    }
+    if (toolkit_)
+        return;
+    // Without it (the package missing) Qt's few own words stay English:
+    // worth a line in the log, not a German interface lost.
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(ToolkitGermanCatalogue()) && QCoreApplication::installTranslator(toolkit.get()))
+        toolkit_ = std::move(toolkit);
+    else
+        qWarning("kalverotinen: Qt-Übersetzung \"%s\" nicht lesbar, Qts eigene Wörter bleiben englisch",
+                 qPrintable(ToolkitGermanCatalogue()));
 }
 
 }  // namespace kalv
