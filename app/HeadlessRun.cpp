@@ -8,6 +8,7 @@
 #include "PictureFile.h"
 #include "StartState.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -43,17 +44,22 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
     ActiveLanguage language;
     language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
+    if (options.textPercent)
+        target->SetTextScale(*options.textPercent / 100.0);
+    const bool depthView = options.depth || options.tools.depth || options.tools.linear;
     // A frame as the window shows it, with the depth view over it when asked.
     auto drawShown = [&] {
         double clearDepth = 1.0;
-        if (options.depth) {
+        if (depthView) {
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }
         target->Draw(start.view, start.fields);
-        if (options.depth) {
+        if (depthView) {
             target->Bind();
-            ShowDepthView(options.size, clearDepth, DepthViewOptions{});
+            // The legend's text grows with the scene's.
+            ShowDepthView(options.size, clearDepth, DepthViewOptions{options.tools.linear},
+                          options.textPercent.value_or(100) / 100.0);
         }
     };
     // As the window after a few ticks without motion: the fields are copied
@@ -89,7 +95,8 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, std::FILE* 
     }
     if (history) {
         if (!history->valid) {
-            std::fprintf(err, "kalverotinen: --history: keine Geschichte für dieses Pixel\n");
+            std::fprintf(err, "kalverotinen: --history: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine", "keine Geschichte für dieses Pixel")));
             return 1;
         }
         std::fprintf(out, "%s\n", PixelHistoryJson(*history, options.size.height).constData());

@@ -5,6 +5,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -17,15 +18,20 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const kalv::ParsedCommandLine parsed = kalv::ParseCommandLine(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
-        return 2;
-    }
-    const kalv::CommandLineOptions& options = *parsed.options;
-    if (options.help) {
+    if (!parsed.options || parsed.options->help) {
+        // Told in the language asked for (or remembered): read again with it installed.
+        QCoreApplication messages(argc, argv);
+        kalv::ActiveLanguage language;
+        language.Set(kalv::CommandLineLanguage(arguments));
+        const kalv::ParsedCommandLine told = kalv::ParseCommandLine(arguments);
+        if (!told.options) {
+            std::fprintf(stderr, "%s\n", qPrintable(told.error));
+            return 2;
+        }
         std::fputs(qPrintable(kalv::CommandLineHelp()), stdout);
         return 0;
     }
+    const kalv::CommandLineOptions& options = *parsed.options;
     if (options.version) {
         std::printf("%s\n", qPrintable(kalv::VersionLine()));
         return 0;

@@ -2,9 +2,35 @@
 #include "DrawTools.h"
 #include "GlyphRaster.h"
 
-namespace kalv {
+#include <algorithm>
 
-void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight)
+namespace kalv {
+namespace {
+
+GlyphMetrics MetricsOf(const std::vector<GlyphBitmap>& glyphs, int pixelHeight)
+{
+    GlyphMetrics metrics;
+    metrics.pixelHeight = pixelHeight;
+    for (std::size_t code = 0; code < glyphs.size() && code < metrics.glyphs.size(); ++code) {
+        const GlyphBitmap& g = glyphs[code];
+        GlyphMetrics::Glyph& m = metrics.glyphs[code];
+        m.advance = g.advance;
+        if (g.bits.empty())
+            continue;
+        // glBitmap puts the bitmap's lower left corner at pen - origin.
+        m.inkLeft = -g.xOrigin;
+        m.inkRight = m.inkLeft + static_cast<float>(g.width);
+        m.inkBottom = -g.yOrigin;
+        m.inkTop = m.inkBottom + static_cast<float>(g.height);
+        metrics.ascent = std::max(metrics.ascent, m.inkTop);
+        metrics.descent = std::max(metrics.descent, -m.inkBottom);
+    }
+    return metrics;
+}
+
+}  // namespace
+
+GlyphMetrics BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight)
 {
     const std::vector<GlyphBitmap> glyphs = RasteriseCp1252Glyphs(faceName, pixelHeight);
 
@@ -24,13 +50,17 @@ void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeig
         glEndList();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
+    return MetricsOf(glyphs, pixelHeight);
 }
 
-GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight)
+GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight, GlyphMetrics* metrics)
 {
     const GLuint base = glGenLists(256);
-    if (base != 0)
-        BuildBitmapFont(base, faceName, pixelHeight);
+    if (base != 0) {
+        GlyphMetrics built = BuildBitmapFont(base, faceName, pixelHeight);
+        if (metrics)
+            *metrics = built;
+    }
     return base;
 }
 

@@ -2,6 +2,251 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Das Fenster im Vollbild öffnen.</source>
+        <translation>Open the window full screen.</translation>
+    </message>
+    <message>
+        <source>Textgröße der Szenentexte in Prozent: 100, 150 oder 200 (auch für --snapshot).</source>
+        <translation>Size of the scene texts in percent: 100, 150 or 200 (also for --snapshot).</translation>
+    </message>
+    <message>
+        <source>PROZENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>Bedienelemente: over (über der Szene), beside (neben der Szene) oder hidden (ausgeblendet).</source>
+        <translation>Controls: over (over the scene), beside (beside the scene) or hidden.</translation>
+    </message>
+    <message>
+        <source>ORT</source>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history); depth and linear also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen (Ursprung oben links, y nach unten).</source>
+        <translation>Open the window with the pixel history of pixel X,Y of the drawing area (origin top left, y down).</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.
+Ohne --snapshot, --state und --history öffnet sich das Fenster im angegebenen Zustand.</source>
+        <translation>Depth test, depth buffer and culling in OpenGL in five examples.
+Without --snapshot, --state and --history the window opens in the state given.</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe anzeigen.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Die Version anzeigen.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Beispiel beginnen: 6.1 bis 6.5.</source>
+        <translation>Start with this example: 6.1 to 6.5.</translation>
+    </message>
+    <message>
+        <source>6.x</source>
+        <translation>6.x</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value1 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value1 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value2 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value2 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value3 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value3 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>Bewegung: none, x, y, z oder all (alle Achsen).</source>
+        <translation>Motion: none, x, y, z or all (all axes).</translation>
+    </message>
+    <message>
+        <source>ACHSE</source>
+        <translation>AXIS</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in Grad je Takt (ganze Zahl).</source>
+        <translation>Speed in degrees per tick (integer).</translation>
+    </message>
+    <message>
+        <source>Anfangswinkel der Drehung in Grad.</source>
+        <translation>Starting angle of the rotation in degrees.</translation>
+    </message>
+    <message>
+        <source>GRAD</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>&quot;Bewegung aus / ein&quot; ausgeschaltet.</source>
+        <translation>&quot;Motion off / on&quot; switched off.</translation>
+    </message>
+    <message>
+        <source>Parallelprojektion statt Perspektivprojektion.</source>
+        <translation>Parallel projection instead of perspective projection.</translation>
+    </message>
+    <message>
+        <source>Koordinatenachsen einblenden.</source>
+        <translation>Show the coordinate axes.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, sonst de). Wird nicht gespeichert.</source>
+        <translation>Language of the interface and the scene texts: de or en (default: the one chosen last, else de). Not remembered.</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden.</source>
+        <translation>Draw without a window, write the picture as PNG to FILE and end.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Bildgröße in Pixeln (Vorgabe 1280x1000).</source>
+        <translation>Picture size in pixels (default 1280x1000).</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben.</source>
+        <translation>With --snapshot: write N consecutive ticks as FILE-001.png, FILE-002.png ...</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben.</source>
+        <translation>With --snapshot: write the depth buffer view instead of the colour picture.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben.</source>
+        <translation>Draw without a window and print the GL state after the picture as JSON.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben (Ursprung oben links, y nach unten).</source>
+        <translation>Draw without a window and print the pixel history of pixel X,Y as JSON (origin top left, y down).</translation>
+    </message>
+    <message>
+        <source>kalverotinen: %1%2: unbekannte Option</source>
+        <translation>kalverotinen: %1%2: unknown option</translation>
+    </message>
+    <message>
+        <source>Wert fehlt</source>
+        <translation>value missing</translation>
+    </message>
+    <message>
+        <source>erwartet keinen Wert</source>
+        <translation>takes no value</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Pixel X,Y (zwei ganze Zahlen ab 0)</source>
+        <translation>&quot;%1&quot; is no pixel X,Y (two integers from 0)</translation>
+    </message>
+    <message>
+        <source>gilt nur für das Fenster, nicht mit --snapshot, --state oder --history</source>
+        <translation>applies to the window only, not with --snapshot, --state or --history</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Textgröße (100, 150, 200)</source>
+        <translation>&quot;%1&quot; is no text size (100, 150, 200)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Ort der Bedienelemente (over, beside, hidden)</source>
+        <translation>&quot;%1&quot; is no place for the controls (over, beside, hidden)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history)</source>
+        <translation>&quot;%1&quot; is no tool (depth, linear, state, history)</translation>
+    </message>
+    <message>
+        <source>state und history gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
+        <translation>state and history apply to the window only; with --snapshot only depth, linear</translation>
+    </message>
+    <message>
+        <source>Aufruf: kalverotinen [Optionen]</source>
+        <translation>Usage: kalverotinen [options]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)</source>
+        <translation>kalverotinen: %1: unexpected argument (options start with --)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine ganze Zahl im 32-Bit-Bereich</source>
+        <translation>&quot;%1&quot; is no integer in the 32-bit range</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Beispiel (6.1 bis 6.5)</source>
+        <translation>&quot;%1&quot; is no example (6.1 to 6.5)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Bewegung (none, x, y, z, all)</source>
+        <translation>&quot;%1&quot; is no motion (none, x, y, z, all)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Winkel in Grad</source>
+        <translation>&quot;%1&quot; is no angle in degrees</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Sprache (de, en)</source>
+        <translation>&quot;%1&quot; is no language (de, en)</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt</source>
+        <translation>file name missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Größe BxH von 1x1 bis %2x%2</source>
+        <translation>&quot;%1&quot; is no size WxH from 1x1 to %2x%2</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot, --state oder --history</source>
+        <translation>applies only with --snapshot, --state or --history</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Anzahl von 1 bis %2</source>
+        <translation>&quot;%1&quot; is no count from 1 to %2</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot</source>
+        <translation>applies only with --snapshot</translation>
+    </message>
+    <message>
+        <source>%1,%2 liegt außerhalb des Bildes (%3x%4)</source>
+        <translation>%1,%2 lies outside the picture (%3x%4)</translation>
+    </message>
+    <message>
+        <source>keine Geschichte für dieses Pixel</source>
+        <translation>no history for this pixel</translation>
+    </message>
+</context>
+<context>
     <name>DepthView</name>
     <message>
         <source>Abstand zum Auge (Einheiten)</source>
