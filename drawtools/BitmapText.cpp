@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 #include "DrawTools.h"
 #include "GlyphRaster.h"
+#include "PlainTextState.h"
 
 #include <algorithm>
 
@@ -66,22 +67,10 @@ GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight, GlyphMetri
 
 void DrawText2D(GLuint listBase, std::string_view text, double x, double y)
 {
-    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
-    const bool lighting = glIsEnabled(GL_LIGHTING) == GL_TRUE;
-    if (blend)
-        glDisable(GL_BLEND);
-    // With lighting on, the raster colour would come from the material.
-    if (lighting)
-        glDisable(GL_LIGHTING);
-
+    const PlainTextState plain;
     glListBase(listBase);
     glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
-
-    if (blend)
-        glEnable(GL_BLEND);
-    if (lighting)
-        glEnable(GL_LIGHTING);
 }
 
 }  // namespace kalv

@@ -1,5 +1,6 @@
 #include "TextBlock.h"
 
+#include "PlainTextState.h"
 #include "TextLayout.h"
 
 namespace kalv {
@@ -27,14 +28,8 @@ void TextBlock::Draw() const
 
 void TextBlock::DrawLaidOut() const
 {
-    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
-    const bool lighting = glIsEnabled(GL_LIGHTING) == GL_TRUE;
-    if (blend)
-        glDisable(GL_BLEND);
-    // Off before any raster position is set: with lighting on its colour
-    // would come from the material.
-    if (lighting)
-        glDisable(GL_LIGHTING);
+    // Off before any raster position is set, not only around the glyphs.
+    const PlainTextState plain;
 
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -65,10 +60,6 @@ void TextBlock::DrawLaidOut() const
         glCallLists(static_cast<GLsizei>(run.end - run.begin), GL_UNSIGNED_BYTE, line.text.data() + run.begin);
     }
 
-    if (blend)
-        glEnable(GL_BLEND);
-    if (lighting)
-        glEnable(GL_LIGHTING);
 }
 
 }  // namespace kalv
