@@ -28,24 +28,14 @@ void AdvanceRotation(ViewState& state)
 
 void ChooseMotion(ViewState& state, int item)
 {
-    auto axis = [&](float x, float y, float z) {
-        state.Moving = true;
-        state.RotAxis[0] = x;
-        state.RotAxis[1] = y;
-        state.RotAxis[2] = z;
-    };
-    switch (item) {
-    case 0:
-        state.Moving = false;
-        state.RotAxis[0] = state.RotAxis[1] = state.RotAxis[2] = 0.0f;
+    if (item < 0 || item >= static_cast<int>(kMotions.size()))
+        return;
+    const Motion& motion = kMotions[static_cast<std::size_t>(item)];
+    state.Moving = item != 0;
+    for (int i = 0; i < 3; ++i)
+        state.RotAxis[i] = motion.axis[i];
+    if (!state.Moving)
         state.RotAngle = 0.0f;  // snaps back to the unrotated pose
-        break;
-    case 1: axis(1, 0, 0); break;
-    case 2: axis(0, 1, 0); break;
-    case 3: axis(0, 0, 1); break;
-    case 4: axis(1, 1, 1); break;  // GL normalises the axis
-    default: break;
-    }
 }
 
 }  // namespace kalv

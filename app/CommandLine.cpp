@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
-#include "Scenes.h"
+#include "Animation.h"
+#include "Examples.h"
 #include "SpinEdit.h"
 
 #include <QCommandLineOption>
@@ -21,8 +22,6 @@ namespace {
 // Large enough for any slide, small enough for the driver's renderbuffers.
 constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
-
-constexpr const char* kMotions[] = {"none", "x", "y", "z", "all"};
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
 constexpr const char* kToolNames[] = {"depth", "linear", "state", "history"};
@@ -277,9 +276,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     };
 
     if (const std::optional<QString> text = value("example")) {
-        for (const std::int8_t id : kExamplesInMenuOrder)
-            if (*text == QLatin1String(ExampleNumber(id)))
-                o.example = id;
+        for (const Example& example : kExamples)
+            if (*text == QLatin1String(example.number))
+                o.example = example.id;
         if (!o.example)
             error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
     }
@@ -288,9 +287,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     integer("value3", o.value3);
     integer("speed", o.speed);
     if (const std::optional<QString> text = value("motion"); text && error.isEmpty()) {
-        for (int item = 0; item < 5; ++item)
-            if (*text == QLatin1String(kMotions[item]))
-                o.motion = item;
+        for (std::size_t item = 0; item < kMotions.size(); ++item)
+            if (*text == QLatin1String(kMotions[item].optionName))
+                o.motion = static_cast<int>(item);
         if (!o.motion)
             error = OptionError(QStringLiteral("motion"),
                                 QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bewegung (none, x, y, z, all)").arg(*text));

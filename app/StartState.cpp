@@ -1,12 +1,14 @@
 #include "StartState.h"
 
 #include "Animation.h"
-#include "Scenes.h"
+#include "ExampleMenu.h"
+#include "LookInside.h"
+#include "Preferences.h"
+#include "ProjectorItems.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 
@@ -33,20 +35,8 @@ StartState StartStateFor(const CommandLineOptions& o)
 
 void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
 {
-    if (o.example) {
-        // Opening the submenu zeroes the fields, choosing the item sets the example.
-        const bool first = *o.example == kExample61 || *o.example == kExample62 || *o.example == kExample63;
-        if (first)
-            form.Fall1bisClick();
-        else
-            form.Fall11bisClick();
-        QAction* item = *o.example == kExample61   ? form.Fall1
-                        : *o.example == kExample62 ? form.Fall2
-                        : *o.example == kExample63 ? form.Fall3
-                        : *o.example == kExample64 ? form.Fall11
-                                                   : form.Fall12;
-        item->trigger();
-    }
+    if (o.example)
+        form.Examples->Choose(*o.example);  // the submenu opens, zeroing the fields, then the item
     if (o.value1)
         form.Wert1->SetValue(*o.value1);
     if (o.value2)
@@ -66,8 +56,35 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
     if (o.axes && !form.CheckBox1->isChecked())
         form.CheckBox1->click();
     if (o.language)
-        form.SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
+        form.Preferences().SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
+    ApplyLessonOptions(o, form);
     // The window's first frame copies the fields, as after any user's typing.
+}
+
+void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
+{
+    // None of these is remembered: the next start is as the menus left it.
+    if (o.textPercent)
+        form.Preferences().SetTextPercent(*o.textPercent, false);
+    if (o.controls == ControlsPlace::Hidden)
+        form.Projector().HideControlsItem->setChecked(true);
+    LookInside& tools = form.LookInside();
+    if (o.tools.depth || o.tools.linear)
+        tools.DepthViewItem->setChecked(true);
+    if (o.tools.linear)
+        tools.LinearDepthItem->setChecked(true);
+    if (o.tools.state)
+        tools.StateItem->setChecked(true);
+    if (o.tools.history)
+        tools.HistoryItem->trigger();  // the next click on the scene is probed
+    if (o.probe)
+        tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
+}
+
+void ApplyToShownWindow(const CommandLineOptions& o, TForm1& form)
+{
+    if (o.fullScreen)
+        form.Projector().FullScreenItem->setChecked(true);
 }
 
 }  // namespace kalv

@@ -30,11 +30,8 @@ FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields,
                               double devicePixelRatio, const ToolView& tools)
 {
     FrameInputs inputs{state, client, devicePixelRatio, tools};
-    // The frame overwrites these from the fields before anything reads them.
-    inputs.view.Speed = fields.speed;
-    inputs.view.Value1 = fields.value1;
-    inputs.view.Value2 = fields.value2;
-    inputs.view.Value3 = fields.value3;
+    // As the frame will see them: it copies the fields before anything reads them.
+    CopyFields(fields, inputs.view);
     return inputs;
 }
 

@@ -48,5 +48,6 @@ int main(int argc, char* argv[])
     kalv::TForm1 form;
     kalv::ApplyToWindow(options, form);
     form.ShowOnWorkArea();
+    kalv::ApplyToShownWindow(options, form);
     return application.exec();
 }

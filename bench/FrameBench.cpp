@@ -7,10 +7,11 @@
 #include "BenchMain.h"
 #include "DrawingSurface.h"
 #include "Headless.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -109,7 +110,7 @@ std::unique_ptr<TForm1> OpenWindow(ClientSize size)
     form->resize(size.width, size.height + menu);
     // The caller checks whether the size was reached (the screen may be too small).
     (void)QTest::qWaitFor([&] {
-        const ClientSize now = form->DrawingClientSize();
+        const ClientSize now = form->Frames().DrawingClientSize();
         return now.width == size.width && now.height == size.height;
     }, 5000);
     return form;
@@ -117,7 +118,7 @@ std::unique_ptr<TForm1> OpenWindow(ClientSize size)
 
 bool HasSize(TForm1& form, ClientSize size, benchmark::State& run)
 {
-    const ClientSize got = form.DrawingClientSize();
+    const ClientSize got = form.Frames().DrawingClientSize();
     if (got.width == size.width && got.height == size.height)
         return true;
     run.SkipWithError("the screen cannot hold a drawing area of this size");
@@ -142,7 +143,7 @@ void WindowFrame(benchmark::State& run, std::int8_t example, ClientSize size)
         offscreen.Frame();
         const Clock::time_point t1 = Clock::now();
         form->Timer1Timer();  // advance, draw, present
-        form->MakeContextCurrent();
+        form->Frames().MakeContextCurrent();
         glFinish();
         const Clock::time_point t2 = Clock::now();
         run.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
@@ -281,7 +282,7 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    InspectTools& tools = *form->Inspect();
+    LookInside& tools = form->LookInside();
     SetTool(tools.LinearDepthItem, linear);
     for (int i = 0; i < 3; ++i)
         form->Timer1Timer();
@@ -290,7 +291,7 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     auto tick = [&] {
         const Clock::time_point t0 = Clock::now();
         form->Timer1Timer();
-        form->MakeContextCurrent();
+        form->Frames().MakeContextCurrent();
         glFinish();
         return Ms(t0, Clock::now());
     };
@@ -322,7 +323,7 @@ void StatePanelCpu(benchmark::State& run, std::int8_t example, ClientSize size)
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    InspectTools& tools = *form->Inspect();
+    LookInside& tools = form->LookInside();
     constexpr int kSeconds = 4;
     auto spell = [&](bool panel) {
         tools.StateItem->setChecked(panel);

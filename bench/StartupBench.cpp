@@ -4,6 +4,7 @@
 
 #include "BenchSetup.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(1); });
     const int code = application.exec();
 
-    const kalv::StartupProfile& p = form.Startup();
+    const kalv::StartupProfile& p = form.Frames().Startup();
     std::printf("before main (loader, ~10 ms resolution) %7.1f ms\n", beforeMain);
     std::printf("allocator and glutInit                  %7.1f ms\n", Ms(entered, glutReady));
     std::printf("toolkit start (QApplication)            %7.1f ms\n", Ms(glutReady, toolkitReady));

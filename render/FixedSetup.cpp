@@ -84,9 +84,9 @@ bool GlyphLists::Follow(double devicePixelRatio, double textScale)
     return true;
 }
 
-GlyphLists InitialiseContextState(double devicePixelRatio)
+GlyphLists InitialiseContextState(double devicePixelRatio, double textScale)
 {
-    GlyphLists glyphs(devicePixelRatio);
+    GlyphLists glyphs(devicePixelRatio, textScale);
 
     // Specified while the model-view matrix is the identity, so the position
     // is in eye coordinates: the light comes from the viewer.

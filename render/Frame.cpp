@@ -26,6 +26,14 @@ void LoadCamera()
     gluLookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 }
 
+void CopyFields(const FieldValues& fields, ViewState& state)
+{
+    state.Speed = fields.speed;
+    state.Value1 = fields.value1;
+    state.Value2 = fields.value2;
+    state.Value3 = fields.value3;
+}
+
 bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog)
 {
@@ -41,15 +49,9 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
 
     // The frame is where the fields reach ViewState: the next tick turns by
     // the speed this frame read.
-    auto copyFields = [&] {
-        state.Speed = fields.speed;
-        state.Value1 = fields.value1;
-        state.Value2 = fields.value2;
-        state.Value3 = fields.value3;
-    };
     if (client.Empty()) {
         // A minimised window has no projection; keep the timer's speed current.
-        copyFields();
+        CopyFields(fields, state);
         return false;
     }
 
@@ -74,7 +76,7 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
 
-    copyFields();
+    CopyFields(fields, state);
     DrawExample(state, fonts);
     check("the title and example", state.ExampleId);
     return true;

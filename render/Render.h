@@ -100,7 +100,7 @@ private:
 
 // Run once with the new context current: builds both glyph blocks, then sets
 // light 1 and the two-sided lighting model. Returns the glyph blocks.
-GlyphLists InitialiseContextState(double devicePixelRatio = 1.0);
+GlyphLists InitialiseContextState(double devicePixelRatio = 1.0, double textScale = 1.0);
 
 // The glyph height in device pixels for a character height in logical pixels.
 int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);
@@ -118,6 +118,11 @@ struct FieldValues {
     std::int32_t value2 = 0;
     std::int32_t value3 = 0;
 };
+
+// The one place the fields reach the view state (Speed, Value1-3): the
+// frame does it before drawing, and the frame's inputs are gathered with it,
+// so both always agree.
+void CopyFields(const FieldValues& fields, ViewState& state);
 
 // Client area in device pixels.
 struct ClientSize {

@@ -32,16 +32,13 @@ void DrawExample(const ViewState& state, const FontBases& fonts);
 inline constexpr const char* kProgramTitle = QT_TRANSLATE_NOOP("Scenes", "Projekt KALVEROTINEN");
 
 // The title line an example draws, as UTF-8 source text (untranslated);
-// nullptr for an id that names no example. Shared with what the window
-// tells a screen reader.
+// nullptr for an id that names no example. Read from the table of examples
+// (Examples.h), as is the number below.
 const char* ExampleTitle(std::int8_t exampleId);
 
 // "6.1" ... "6.5", the number teachers and the command line call an example
 // by; nullptr for an id that names no example.
 const char* ExampleNumber(std::int8_t exampleId);
-
-// The examples as the "Beispiele" menu lists them.
-inline constexpr std::int8_t kExamplesInMenuOrder[] = {kExample61, kExample62, kExample63, kExample64, kExample65};
 
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);

@@ -262,6 +262,45 @@ Without --snapshot, --state and --history the window opens in the state given.</
     </message>
 </context>
 <context>
+    <name>ExampleMenu</name>
+    <message>
+        <source>Beispiele 6.1-6.3  || </source>
+        <translation>Examples 6.1-6.3  || </translation>
+    </message>
+    <message>
+        <source>Beispiele 6.1-6.3</source>
+        <translation>Examples 6.1-6.3</translation>
+    </message>
+    <message>
+        <source>Beispiele 6.4+6.5  ||</source>
+        <translation>Examples 6.4+6.5  ||</translation>
+    </message>
+    <message>
+        <source>Beispiele 6.4+6.5</source>
+        <translation>Examples 6.4+6.5</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.1 (Kegel und Kugel)</source>
+        <translation>Example 6.1 (Cone and sphere)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)</source>
+        <translation>Example 6.2 (Linked tori, with and without depth test)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.3 (Verschlungene Tori, Tiefenwert 0.98)</source>
+        <translation>Example 6.3 (Linked tori, depth value 0.98)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.4 (Würfel mit innerer Kugel)</source>
+        <translation>Example 6.4 (Cube with a sphere inside)</translation>
+    </message>
+    <message>
+        <source>Beispiel 6.5 (Kirche, Culling)</source>
+        <translation>Example 6.5 (Church, culling)</translation>
+    </message>
+</context>
+<context>
     <name>GLState</name>
     <message>
         <source>an</source>
@@ -294,6 +333,29 @@ Without --snapshot, --state and --history the window opens in the state given.</
     <message>
         <source>keine</source>
         <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>Motions</name>
+    <message>
+        <source>keine Bewegung</source>
+        <translation>no motion</translation>
+    </message>
+    <message>
+        <source>Bewegung, x-Achse</source>
+        <translation>Motion, x axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, y-Achse</source>
+        <translation>Motion, y axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, z-Achse</source>
+        <translation>Motion, z axis</translation>
+    </message>
+    <message>
+        <source>Bewegung, alle Achsen</source>
+        <translation>Motion, all axes</translation>
     </message>
 </context>
 <context>
@@ -540,72 +602,7 @@ Without --snapshot, --state and --history the window opens in the state given.</
     </message>
 </context>
 <context>
-    <name>kalv::HistoryPanel</name>
-    <message>
-        <source>Pixel-Geschichte</source>
-        <translation>Pixel history</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::InspectTools</name>
-    <message>
-        <source>Tiefenpuffer anzeigen</source>
-        <translation>Show depth buffer</translation>
-    </message>
-    <message>
-        <source>Tiefe linear anzeigen</source>
-        <translation>Show depth linearly</translation>
-    </message>
-    <message>
-        <source>GL-Zustand anzeigen</source>
-        <translation>Show GL state</translation>
-    </message>
-    <message>
-        <source>Pixel-Geschichte</source>
-        <translation>Pixel history</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::StatePanel</name>
-    <message>
-        <source>GL-Zustand</source>
-        <translation>GL state</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::TForm1</name>
-    <message>
-        <source>Beispiele 6.1-6.3  || </source>
-        <translation>Examples 6.1-6.3  || </translation>
-    </message>
-    <message>
-        <source>Beispiel 6.1 (Kegel und Kugel)</source>
-        <translation>Example 6.1 (Cone and sphere)</translation>
-    </message>
-    <message>
-        <source>Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)</source>
-        <translation>Example 6.2 (Linked tori, with and without depth test)</translation>
-    </message>
-    <message>
-        <source>Beispiel 6.3 (Verschlungene Tori, Tiefenwert 0.98)</source>
-        <translation>Example 6.3 (Linked tori, depth value 0.98)</translation>
-    </message>
-    <message>
-        <source>Beispiele 6.4+6.5  ||</source>
-        <translation>Examples 6.4+6.5  ||</translation>
-    </message>
-    <message>
-        <source>Beispiel 6.4 (Würfel mit innerer Kugel)</source>
-        <translation>Example 6.4 (Cube with a sphere inside)</translation>
-    </message>
-    <message>
-        <source>Beispiel 6.5 (Kirche, Culling)</source>
-        <translation>Example 6.5 (Church, culling)</translation>
-    </message>
+    <name>TForm1</name>
     <message>
         <source>Ende</source>
         <translation>Quit</translation>
@@ -613,26 +610,6 @@ Without --snapshot, --state and --history the window opens in the state given.</
     <message>
         <source>Bewegungen</source>
         <translation>Motion</translation>
-    </message>
-    <message>
-        <source>keine Bewegung</source>
-        <translation>no motion</translation>
-    </message>
-    <message>
-        <source>Bewegung, x-Achse</source>
-        <translation>Motion, x axis</translation>
-    </message>
-    <message>
-        <source>Bewegung, y-Achse</source>
-        <translation>Motion, y axis</translation>
-    </message>
-    <message>
-        <source>Bewegung, z-Achse</source>
-        <translation>Motion, z axis</translation>
-    </message>
-    <message>
-        <source>Bewegung, alle Achsen</source>
-        <translation>Motion, all axes</translation>
     </message>
     <message>
         <source>Projektionsart</source>
@@ -663,40 +640,8 @@ Without --snapshot, --state and --history the window opens in the state given.</
         <translation>Panel</translation>
     </message>
     <message>
-        <source>Bild speichern …</source>
-        <translation>Save picture …</translation>
-    </message>
-    <message>
-        <source>Ansicht zurücksetzen</source>
-        <translation>Reset view</translation>
-    </message>
-    <message>
-        <source>Vollbild</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Bedienelemente ausblenden</source>
-        <translation>Hide controls</translation>
-    </message>
-    <message>
-        <source>Textgröße</source>
-        <translation>Text size</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Menüleiste</source>
         <translation>Menu bar</translation>
-    </message>
-    <message>
-        <source>Beispiele 6.1-6.3</source>
-        <translation>Examples 6.1-6.3</translation>
-    </message>
-    <message>
-        <source>Beispiele 6.4+6.5</source>
-        <translation>Examples 6.4+6.5</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -714,9 +659,49 @@ Without --snapshot, --state and --history the window opens in the state given.</
         <source>Szene</source>
         <translation>Scene</translation>
     </message>
+</context>
+<context>
+    <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
         <translation>The OpenGL context could not be made current.</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::HistoryPanel</name>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LookInside</name>
+    <message>
+        <source>Tiefenpuffer anzeigen</source>
+        <translation>Show depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear anzeigen</source>
+        <translation>Show depth linearly</translation>
+    </message>
+    <message>
+        <source>GL-Zustand anzeigen</source>
+        <translation>Show GL state</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::PictureSaving</name>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
     </message>
     <message>
         <source>Es wird gerade kein Bild gezeigt.</source>
@@ -737,6 +722,39 @@ Without --snapshot, --state and --history the window opens in the state given.</
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::PointerRouting</name>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ProjectorItems</name>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Bedienelemente ausblenden</source>
+        <translation>Hide controls</translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StatePanel</name>
+    <message>
+        <source>GL-Zustand</source>
+        <translation>GL state</translation>
     </message>
 </context>
 </TS>

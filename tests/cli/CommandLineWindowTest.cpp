@@ -5,11 +5,16 @@
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "ProjectorItems.h"
+#include "Preferences.h"
 #include "StartState.h"
+#include "TextSize.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
+#include "PictureSaving.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -221,7 +227,7 @@ TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
                                    "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
     WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
@@ -239,9 +245,9 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
 {
     const QStringList arguments = {"--example", "6.2", "--motion", "y", "--angle", "40", "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
-    form.Inspect()->DepthViewItem->setChecked(true);
+    form.LookInside().DepthViewItem->setChecked(true);
     WaitFrames(form, 3);
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
@@ -253,17 +259,53 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
     EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
 }
 
+// The lesson's options act through the context menu's own items and leave
+// nothing remembered for the next start.
+TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembered)
+{
+    ApplyToWindow(Options({"--example", "6.4", "--text-size", "150", "--controls", "hidden", "--tools",
+                           "linear,state", "--probe", "200,150"}),
+                  form);
+    EXPECT_EQ(form.Preferences().TextPercent(), 150);
+    EXPECT_EQ(RememberedTextPercent(), 100);
+    EXPECT_TRUE(form.Projector().HideControlsItem->isChecked());
+    EXPECT_FALSE(form.Panel2->isVisible());
+    EXPECT_TRUE(form.LookInside().DepthViewItem->isChecked());
+    EXPECT_TRUE(form.LookInside().LinearDepthItem->isChecked());
+    EXPECT_TRUE(form.LookInside().StateItem->isChecked());
+    WaitFrames(form, 2);
+    const std::optional<PixelHistory>& history = form.LookInside().LastHistory();
+    ASSERT_TRUE(history && history->valid);
+    EXPECT_EQ(history->x, 200);
+    EXPECT_EQ(history->y, form.Frames().DrawingClientSize().height - 1 - 150);
+}
+
+// A larger text size: the window lays its texts out as the picture does.
+TEST_F(CommandLineWindowTest, TextSizeSnapshotIsTheWindowsOwnFrame)
+{
+    // 6.3: no edge where the window's deeper depth buffer could decide a tie otherwise.
+    const QStringList arguments = {"--example", "6.3", "--value1", "-10", "--text-size", "200"};
+    ApplyToWindow(Options(arguments), form);
+    WaitFrames(form, 3);
+    const QImage shown = form.Frames().Grab();
+    ASSERT_FALSE(shown.isNull());
+    QTemporaryDir dir;
+    const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
+    ASSERT_EQ(snapshot.size(), shown.size());
+    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+}
+
 TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
 {
     ApplyToWindow(Options({"--example", "6.4", "--value1", "1"}), form);
     WaitFrames(form, 2);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bild.png"));
-    ASSERT_TRUE(form.SavePicture(file));
+    ASSERT_TRUE(form.Pictures().Save(file));
     const QImage saved(file);
-    const QImage shown = form.GrabFrame();
+    const QImage shown = form.Frames().Grab();
     EXPECT_EQ(DifferingPixels(saved, shown), "");
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
     EXPECT_EQ(saved.width(), client.width);
     EXPECT_EQ(saved.height(), client.height);
     // Where the control groups lie over the scene, the picture has the scene's cream.
@@ -291,14 +333,14 @@ TEST_F(CommandLineWindowTest, SavePictureWithTheDepthViewOnSavesTheDepthView)
 {
     ApplyToWindow(Options({"--example", "6.2"}), form);
     WaitFrames(form, 2);
-    const QImage colour = form.GrabFrame();
-    form.Inspect()->DepthViewItem->setChecked(true);
+    const QImage colour = form.Frames().Grab();
+    form.LookInside().DepthViewItem->setChecked(true);
     WaitFrames(form, 2);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tiefe.png"));
-    ASSERT_TRUE(form.SavePicture(file));
+    ASSERT_TRUE(form.Pictures().Save(file));
     const QImage saved(file);
-    EXPECT_EQ(DifferingPixels(saved, form.GrabFrame()), "");
+    EXPECT_EQ(DifferingPixels(saved, form.Frames().Grab()), "");
     EXPECT_NE(DifferingPixels(saved, colour), "");
     // Cream where nothing was drawn in the colour frame, the clear value's colour in the saved one.
     EXPECT_EQ(saved.pixel(60, 60), kClearMarkerColour);
@@ -309,7 +351,7 @@ TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
     QTemporaryDir dir;
     // A missing folder: the system's reason in the message box.
     const QString missing = dir.filePath(QStringLiteral("fehlt/bild.png"));
-    EXPECT_FALSE(form.SavePicture(missing));
+    EXPECT_FALSE(form.Pictures().Save(missing));
     const QString text = TakeMessageBox();
     EXPECT_TRUE(text.contains(QStringLiteral("fehlt"))) << text.toStdString();
     EXPECT_FALSE(QFile::exists(missing));
@@ -317,7 +359,7 @@ TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
     // The temporary file is written, but cannot replace a folder of the
     // same name: it must not stay behind.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild.png")));
-    EXPECT_FALSE(form.SavePicture(dir.filePath(QStringLiteral("bild.png"))));
+    EXPECT_FALSE(form.Pictures().Save(dir.filePath(QStringLiteral("bild.png"))));
     EXPECT_FALSE(TakeMessageBox().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("bild.png")});
@@ -327,7 +369,7 @@ TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)
 {
     ApplyToWindow(Options({"--example", "6.3", "--value1", "-40"}), form);
     WaitFrames(form, 2);
-    EXPECT_EQ(form.ProposedPictureName(), QStringLiteral("Beispiel-6.3-Value1--40.png"));
+    EXPECT_EQ(PictureName(form.State().ExampleId, form.Wert1->Value()), QStringLiteral("Beispiel-6.3-Value1--40.png"));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("folie.png"));
     QString proposed;

@@ -5,6 +5,7 @@
 #include "SpinEdit.h"
 #include "ShownWindow.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,7 +79,7 @@ TEST_F(WindowFaultsTest, UnexposedDrawingAreaSkipsFramesKeepsTheFieldsAndRecover
     QWidget* area = form.centralWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(area && area->inherits("QWindowContainer"));
     area->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingClientSize().Empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Frames().DrawingClientSize().Empty(); }, 3000));
 
     QSignalSpy presented(&form, &TForm1::FramePresented);
     form.State().ExampleId = 2;
@@ -91,13 +92,13 @@ TEST_F(WindowFaultsTest, UnexposedDrawingAreaSkipsFramesKeepsTheFieldsAndRecover
     EXPECT_EQ(form.State().Value1, 7) << "the fields are still read";
     EXPECT_EQ(form.State().Speed, 4);
     EXPECT_EQ(form.State().RotAngle, 1.0f + 4 * 4.0f) << "the first tick turns by the speed read before it";
-    EXPECT_TRUE(form.GLErrors().Reports().empty());
+    EXPECT_TRUE(form.Frames().GLErrors().Reports().empty());
 
     area->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.DrawingClientSize().Empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Frames().DrawingClientSize().Empty(); }, 3000));
     form.Timer1Timer();
     EXPECT_GE(presented.count(), 1);
-    EXPECT_TRUE(form.GLErrors().Reports().empty());
+    EXPECT_TRUE(form.Frames().GLErrors().Reports().empty());
 }
 
 TEST_F(WindowFaultsTest, ClosingWhileTheTimerRunsEndsWithExitCodeZero)
@@ -145,7 +146,7 @@ TEST(ProgramEnvironment, MissingArialFallsBackAndIsLoggedOnce)
         [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
     {
         TForm1 form;
-        ASSERT_TRUE(form.HasContext());
+        ASSERT_TRUE(form.Frames().HasContext());
     }
     qInstallMessageHandler(previous);
     const QString family = QString::fromStdString(TextFontFamily());

@@ -4,6 +4,7 @@
 
 #include "DrawingSurface.h"
 #include "TForm1.h"
+#include "FrameLoop.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
         form.ShowOnWorkArea();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->isExposed(); }, 5000));
-        ASSERT_TRUE(form.HasContext()) << form.ContextError().toStdString();
+        ASSERT_TRUE(form.Frames().HasContext()) << form.Frames().ContextError().toStdString();
     }
 
     TForm1 form;

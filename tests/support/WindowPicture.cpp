@@ -2,6 +2,7 @@
 
 #include "DrawingSurface.h"
 #include "Probe.h"
+#include "FrameLoop.h"
 
 #include <QPixmap>
 #include <QScreen>
@@ -22,8 +23,8 @@ Rgb At(const QImage& image, QPoint p)
 
 QPoint OnScreen(TForm1& form, double x, double y, double z)
 {
-    const ClientSize client = form.DrawingClientSize();
-    form.MakeContextCurrent();
+    const ClientSize client = form.Frames().DrawingClientSize();
+    form.Frames().MakeContextCurrent();
     const Pixel p = Project(client, form.State().Perspective, x, y, z);
     const qreal ratio = form.Surface()->devicePixelRatio();
     const QPoint surface = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0)));

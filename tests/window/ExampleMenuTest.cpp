@@ -1,7 +1,13 @@
 // Choosing an example from the real menu with the mouse and typing into
-// Wert1, then reading what the window presents.
+// Wert1, then reading what the window presents; and every way to an
+// example reaching the same one.
 
+#include "CommandLine.h"
 #include "DrawingSurface.h"
+#include "Examples.h"
+#include "ProjectorItems.h"
+#include "SceneMenu.h"
+#include "StartState.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"
@@ -12,6 +18,7 @@
 #include <GL/gl.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -30,6 +37,31 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 3000));
+    }
+
+    // Every field set and no example chosen: each path must zero the fields.
+    void Unchosen()
+    {
+        form.State().ExampleId = kExampleNone;
+        form.Wert1->SetValue(7);
+        form.Wert2->SetValue(-8);
+        form.Wert3->SetValue(9);
+    }
+
+    void ExpectChosen(std::int8_t id, const char* path)
+    {
+        EXPECT_EQ(form.State().ExampleId, id) << path;
+        EXPECT_EQ(form.Wert1->Value(), 0) << path << " zeroes the fields";
+        EXPECT_EQ(form.Wert2->Value(), 0) << path;
+        EXPECT_EQ(form.Wert3->Value(), 0) << path;
+    }
+
+    QMenu* FullScreenCopyOf(QMenu* barMenu)
+    {
+        for (QAction* a : form.SceneMenu().Menu()->actions())
+            if (a->menu() && a->text() == barMenu->title())
+                return a->menu();
+        return nullptr;
     }
 
     void TypeIntoWert1(const QString& text)
@@ -71,6 +103,56 @@ TEST_F(ExampleMenuTest, ExampleChosenFromTheMenuFollowsWert1)
         for (int dx = 0; dx < 40; ++dx)
             black += shown.pixel(title + QPoint(dx, dy)) == qRgb(0, 0, 0) ? 1 : 0;
     EXPECT_GT(black, 30) << "the title in black";
+}
+
+// The designer's items and their ExampleIds, as the window's description gives them.
+TEST_F(ExampleMenuTest, EveryRowOfTheTableIsReachedTheSameWayByMenuKeyFullScreenAndCommandLine)
+{
+    const std::pair<QAction*, std::int8_t> designed[] = {
+        {form.Fall1, 1}, {form.Fall2, 2}, {form.Fall3, 3}, {form.Fall11, 11}, {form.Fall12, 12}};
+    ASSERT_EQ(std::size(designed), kExamples.size());
+
+    for (std::size_t row = 0; row < kExamples.size(); ++row) {
+        const Example& example = kExamples[row];
+        SCOPED_TRACE(example.number);
+        EXPECT_EQ(designed[row].second, example.id) << "menu order";
+        QAction* item = designed[row].first;
+        QMenu* barMenu = example.submenu == 0 ? form.Fall1bis : form.Fall11bis;
+        ASSERT_TRUE(barMenu->actions().contains(item));
+        EXPECT_TRUE(item->text().startsWith(QStringLiteral("Beispiel %1 ").arg(QLatin1String(example.number))))
+            << item->text().toStdString();
+        // The key beside the caption, in the desktop's words, as shortcut text only.
+        EXPECT_TRUE(item->text().endsWith(QStringLiteral("\tStrg+%1").arg(example.digit))) << item->text().toStdString();
+        EXPECT_TRUE(item->shortcut().isEmpty());
+
+        Unchosen();
+        ChooseFromMenu(barMenu, item);
+        ExpectChosen(example.id, "the menu bar");
+
+        Unchosen();
+        form.activateWindow();
+        form.Wert2->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+        QTest::keyClick(form.Wert2, static_cast<Qt::Key>(Qt::Key_0 + example.digit), Qt::ControlModifier);
+        ExpectChosen(example.id, "Ctrl+digit");
+
+        Unchosen();
+        QMenu* copy = FullScreenCopyOf(barMenu);  // shown in full screen, present always
+        ASSERT_NE(copy, nullptr);
+        emit copy->aboutToShow();
+        const qsizetype at = barMenu->actions().indexOf(item);
+        EXPECT_EQ(copy->actions().at(at)->text(), item->text());
+        copy->actions().at(at)->trigger();
+        ExpectChosen(example.id, "the full-screen copy");
+
+        Unchosen();
+        const ParsedCommandLine parsed =
+            ParseCommandLine({QStringLiteral("kalverotinen"), QStringLiteral("--example"), QLatin1String(example.number)});
+        ASSERT_TRUE(parsed.options.has_value());
+        ApplyToWindow(*parsed.options, form);
+        ExpectChosen(example.id, "--example");
+        EXPECT_EQ(StartStateFor(*parsed.options).view.ExampleId, example.id) << "the headless start";
+    }
 }
 
 }  // namespace

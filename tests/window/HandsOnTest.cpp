@@ -7,13 +7,16 @@
 #include "DrawingSurface.h"
 #include "HeadlessRun.h"
 #include "Language.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "SceneMenu.h"
 #include "Settings.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StartState.h"
+#include "FrameLoop.h"
+#include "Preferences.h"
+#include "ProjectorItems.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -39,7 +42,7 @@ protected:
     {
         form.FormPaint();
         form.FormPaint();
-        return form.GrabFrame();
+        return form.Frames().Grab();
     }
 
     void Key(QKeyCombination key)
@@ -69,7 +72,7 @@ protected:
 
     QAction* LanguageItem(Language language)
     {
-        for (QAction* item : form.LanguageItems->actions())
+        for (QAction* item : form.Projector().LanguageItems->actions())
             if (static_cast<Language>(item->data().toInt()) == language)
                 return item;
         return nullptr;
@@ -108,10 +111,10 @@ TEST_F(HandsOnTest, AnArmedProbeAndCtrlClickTakeThePressInsteadOfTurning)
 {
     form.State().ExampleId = kExample61;
     Settled();
-    form.Inspect()->HistoryItem->trigger();
+    form.LookInside().HistoryItem->trigger();
     Drag(QPoint(80, 0));
     EXPECT_TRUE(IsIdentityTurn(form.State().Turn));
-    EXPECT_TRUE(form.Inspect()->LastHistory().has_value()) << "the probe took the press";
+    EXPECT_TRUE(form.LookInside().LastHistory().has_value()) << "the probe took the press";
 
     Drag(QPoint(80, 0), Qt::ControlModifier);
     EXPECT_TRUE(IsIdentityTurn(form.State().Turn));
@@ -169,19 +172,19 @@ void Captions(const QMenu* menu, std::vector<QAction*>& into)
 
 TEST_F(HandsOnTest, AFreshConfigurationStartsGermanAndTheMenuSwitchesEverythingAndIsRemembered)
 {
-    EXPECT_EQ(form.CurrentLanguage(), Language::German);
+    EXPECT_EQ(form.Preferences().CurrentLanguage(), Language::German);
     EXPECT_EQ(form.Fall1bis->title(), QStringLiteral("Beispiele 6.1-6.3  || "));
     EXPECT_TRUE(LanguageItem(Language::German)->isChecked());
     Key(Qt::CTRL | Qt::Key_1);
     const QImage german = Settled();
     std::vector<QAction*> items;
-    Captions(form.ContextMenu()->Menu(), items);
+    Captions(form.SceneMenu().Menu(), items);
     std::map<QAction*, QString> before;
     for (QAction* item : items)
         before[item] = item->text();
 
     LanguageItem(Language::English)->trigger();
-    EXPECT_EQ(form.CurrentLanguage(), Language::English);
+    EXPECT_EQ(form.Preferences().CurrentLanguage(), Language::English);
     EXPECT_EQ(form.Fall1bis->title(), QStringLiteral("Examples 6.1-6.3  || "));
     EXPECT_EQ(form.RadioGroup1Items->button(0)->text(), QStringLiteral("no motion"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Project KALVEROTINEN"));
@@ -200,7 +203,7 @@ TEST_F(HandsOnTest, AFreshConfigurationStartsGermanAndTheMenuSwitchesEverythingA
     EXPECT_EQ(RememberedLanguage(), Language::English);
     {
         TForm1 next;
-        EXPECT_EQ(next.CurrentLanguage(), Language::English);
+        EXPECT_EQ(next.Preferences().CurrentLanguage(), Language::English);
         EXPECT_EQ(next.Fall11bis->title(), QStringLiteral("Examples 6.4+6.5  ||"));
     }
     LanguageItem(Language::German)->trigger();

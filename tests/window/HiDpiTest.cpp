@@ -9,6 +9,7 @@
 #include "Render.h"
 #include "ShownWindow.h"
 #include "WindowPicture.h"
+#include "FrameLoop.h"
 
 #include <GL/gl.h>
 
@@ -35,12 +36,12 @@ TEST_F(ScaledWindow, ViewportAndGlyphsAreInDevicePixels)
 {
     const double ratio = form.Surface()->devicePixelRatio();
     ASSERT_EQ(ratio, 2.0) << "this test runs with QT_SCALE_FACTOR=2";
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
     EXPECT_EQ(client.width, 2 * form.Surface()->width());
     EXPECT_EQ(client.height, 2 * form.Surface()->height());
 
     form.FormPaint();
-    ASSERT_TRUE(form.MakeContextCurrent());
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], client.width);
@@ -48,7 +49,7 @@ TEST_F(ScaledWindow, ViewportAndGlyphsAreInDevicePixels)
 
     // A capital H drawn from the 20 px block is about 2 x its cap height tall.
     // Liberation Sans' cap height is about 0.73 em: 14-15 px at 20, 28-30 at 40.
-    const int height = test::CapitalHHeight(form.Fonts().FontBase20);
+    const int height = test::CapitalHHeight(form.Frames().Fonts().FontBase20);
     EXPECT_GE(height, 26) << "glyphs built at 2 x 20 px";
     EXPECT_LE(height, 32);
 }
@@ -73,24 +74,24 @@ TEST_F(ScaledWindow, GlyphsFollowTheScreenScaleFromTheNextFrameOn)
     EXPECT_TRUE(QTest::qWaitFor(titleIsFull, 3000)) << "built at start-up for this screen: " << titleHeight();
 
     // While the ratio stays the same, frames leave the glyph blocks alone.
-    const FontBases built = form.Fonts();
+    const FontBases built = form.Frames().Fonts();
     for (int frame = 0; frame < 3; ++frame)
         form.FormPaint();
-    EXPECT_EQ(form.Fonts().FontBase15, built.FontBase15);
-    EXPECT_EQ(form.Fonts().FontBase20, built.FontBase20);
+    EXPECT_EQ(form.Frames().Fonts().FontBase15, built.FontBase15);
+    EXPECT_EQ(form.Frames().Fonts().FontBase20, built.FontBase20);
 
-    ASSERT_TRUE(form.BuildGlyphsFor(1.0));
-    ASSERT_EQ(form.GlyphRatio(), 1.0);
-    ASSERT_TRUE(form.MakeContextCurrent());
-    const int unscaled = test::CapitalHHeight(form.Fonts().FontBase20);
+    ASSERT_TRUE(form.Frames().BuildGlyphsFor(1.0));
+    ASSERT_EQ(form.Frames().GlyphRatio(), 1.0);
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
+    const int unscaled = test::CapitalHHeight(form.Frames().Fonts().FontBase20);
     EXPECT_GE(unscaled, 13) << "glyphs built at 20 px";
     EXPECT_LE(unscaled, 16);
     EXPECT_FALSE(glIsList(built.FontBase20)) << "the old blocks are deleted";
-    const FontBases small = form.Fonts();
+    const FontBases small = form.Frames().Fonts();
 
     form.FormPaint();
-    EXPECT_EQ(form.GlyphRatio(), 2.0);
-    ASSERT_TRUE(form.MakeContextCurrent());
+    EXPECT_EQ(form.Frames().GlyphRatio(), 2.0);
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
     EXPECT_FALSE(glIsList(small.FontBase15));
     EXPECT_FALSE(glIsList(small.FontBase20));
     EXPECT_TRUE(QTest::qWaitFor(titleIsFull, 3000)) << "presented after the move: " << titleHeight();

@@ -8,13 +8,14 @@
 #include "DepthView.h"
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "WindowPicture.h"
+#include "FrameLoop.h"
 
 #include <QAction>
 #include <QTest>
@@ -42,7 +43,6 @@ protected:
         ASSERT_EQ(form.Surface()->devicePixelRatio(), kRatio) << "this test runs with QT_SCALE_FACTOR=2";
         form.Timer1->stop();  // only the frames the test draws
     }
-    InspectTools& Tools() { return *form.Inspect(); }
 
     // Draws `frames` frames of the example; the examples hand state on from
     // one frame to the next (6.3 clears to its depth from its second frame).
@@ -101,14 +101,14 @@ const Rgb kMarker{qRed(kClearMarkerColour), qGreen(kClearMarkerColour), qBlue(kC
 TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
 {
     Show(kExample63, -40);
-    Tools().DepthViewItem->setChecked(true);  // draws and presents
-    Tools().StateItem->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().StateView()->isVisible(); }, 3000));
+    form.LookInside().DepthViewItem->setChecked(true);  // draws and presents
+    form.LookInside().StateItem->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
     form.FormPaint();
 
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
     ASSERT_EQ(client.width, kRatio * form.Surface()->width());
-    ASSERT_TRUE(form.MakeContextCurrent());
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     RecordProperty("window_depth_bits", depthBits);
@@ -121,7 +121,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
 
     // The panel is a native window of its own: on screen once the server has drawn it.
     const QPoint origin = AreaOrigin();
-    const QRect panel = Tools().StateView()->geometry();
+    const QRect panel = form.LookInside().StateView()->geometry();
     const QPoint panelCentre = panel.center() * kRatio;
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::At(test::Presented(form), panelCentre) != kMarker; }, 3000))
         << "the state panel is not on screen";
@@ -173,7 +173,7 @@ TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
     const QImage before = test::Presented(form);
     const QPoint origin = AreaOrigin();
     const std::vector<QRect> covered = Covered();
-    const ClientSize client = form.DrawingClientSize();
+    const ClientSize client = form.Frames().DrawingClientSize();
 
     // An odd device pixel (the lower right one of its logical pixel) whose
     // colour differs from the upper left one's, from the middle third down.
@@ -196,9 +196,9 @@ TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
                         Qt::ControlModifier, 1000);
     qt_handleMouseEvent(form.Surface(), pointer, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
                         Qt::ControlModifier, 1010);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().HistoryView()->isVisible(); }, 3000));
-    ASSERT_TRUE(Tools().LastHistory().has_value());
-    const PixelHistory& history = *Tools().LastHistory();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().HistoryView()->isVisible(); }, 3000));
+    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
+    const PixelHistory& history = *form.LookInside().LastHistory();
     ASSERT_TRUE(history.valid);
     EXPECT_EQ(history.x, odd->x());
     EXPECT_EQ(history.y, client.height - 1 - odd->y());

@@ -4,12 +4,15 @@
 #include "DrawingSurface.h"
 #include "Headless.h"
 #include "HistoryPanel.h"
-#include "LookInsideTools.h"
+#include "LookInside.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
+#include "FrameLoop.h"
+#include "Preferences.h"
+#include "ProjectorItems.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,7 +34,7 @@ protected:
     // the example having run one frame before (as the window has).
     QImage Expected()
     {
-        HeadlessTarget target(form.DrawingClientSize());
+        HeadlessTarget target(form.Frames().DrawingClientSize());
         ViewState state = form.State();
         const FieldValues fields{1, 0, 0, 0};
         target.Draw(state, fields);
@@ -66,7 +69,7 @@ protected:
 TEST_F(ProjectorTest, F11FillsTheScreenAndEscReturnsToTheWindowAsItWas)
 {
     const QRect before = form.geometry();
-    const ClientSize clientBefore = form.DrawingClientSize();
+    const ClientSize clientBefore = form.Frames().DrawingClientSize();
     form.State().ExampleId = kExample62;
     form.State().Perspective = false;
 
@@ -74,7 +77,7 @@ TEST_F(ProjectorTest, F11FillsTheScreenAndEscReturnsToTheWindowAsItWas)
     const QRect screen = form.screen()->geometry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->size() == screen.size(); }, 5000))
         << "drawing area " << form.Surface()->width() << " x " << form.Surface()->height();
-    EXPECT_TRUE(form.FullScreenItem->isChecked());
+    EXPECT_TRUE(form.Projector().FullScreenItem->isChecked());
     EXPECT_FALSE(form.menuBar()->isVisible());
     // The frame is drawn for the new size: compare above the control groups.
     const QImage expected = Expected();
@@ -82,23 +85,23 @@ TEST_F(ProjectorTest, F11FillsTheScreenAndEscReturnsToTheWindowAsItWas)
 
     Press(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == before; }, 5000));
-    EXPECT_FALSE(form.FullScreenItem->isChecked());
+    EXPECT_FALSE(form.Projector().FullScreenItem->isChecked());
     EXPECT_TRUE(form.menuBar()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingClientSize().width == clientBefore.width &&
-                                             form.DrawingClientSize().height == clientBefore.height; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Frames().DrawingClientSize().width == clientBefore.width &&
+                                             form.Frames().DrawingClientSize().height == clientBefore.height; }, 5000));
 }
 
 TEST_F(ProjectorTest, InFullScreenTheContextMenuAndCtrlQStillReachEverything)
 {
     auto visibleTexts = [&] {
         QStringList texts;
-        for (QAction* a : form.ContextMenu()->Menu()->actions())
+        for (QAction* a : form.SceneMenu().Menu()->actions())
             if (a->isVisible() && !a->isSeparator())
                 texts << a->text();
         return texts;
     };
     EXPECT_FALSE(visibleTexts().contains(QStringLiteral("Ende")));
-    form.FullScreenItem->trigger();
+    form.Projector().FullScreenItem->trigger();
     const QStringList inFullScreen = visibleTexts();
     EXPECT_TRUE(inFullScreen.contains(form.Fall1bis->title()));
     EXPECT_TRUE(inFullScreen.contains(form.Fall11bis->title()));
@@ -107,7 +110,7 @@ TEST_F(ProjectorTest, InFullScreenTheContextMenuAndCtrlQStillReachEverything)
     // The copy of a submenu zeroes the fields and chooses as the menu bar does.
     form.Wert1->SetValue(7);
     QMenu* copy = nullptr;
-    for (QAction* a : form.ContextMenu()->Menu()->actions())
+    for (QAction* a : form.SceneMenu().Menu()->actions())
         if (a->menu() && a->text() == form.Fall11bis->title())
             copy = a->menu();
     ASSERT_NE(copy, nullptr);
@@ -155,11 +158,11 @@ TEST_F(ProjectorTest, AToolPanelThatIsOffStaysOffWhenTheControlsReturn)
     form.Overlays().Add(off);
     form.Overlays().Add(on);
 
-    form.HideControlsItem->trigger();
+    form.Projector().HideControlsItem->trigger();
     EXPECT_FALSE(on->isVisible());
     form.Overlays().SetWanted(off, true);  // switched on while hidden: waits
     EXPECT_FALSE(off->isVisible());
-    form.HideControlsItem->trigger();
+    form.Projector().HideControlsItem->trigger();
     EXPECT_TRUE(on->isVisible());
     EXPECT_TRUE(off->isVisible());
     form.Overlays().SetWanted(on, false);
@@ -168,7 +171,7 @@ TEST_F(ProjectorTest, AToolPanelThatIsOffStaysOffWhenTheControlsReturn)
 
 TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
 {
-    InspectTools& tools = *form.Inspect();
+    LookInside& tools = form.LookInside();
     form.State().ExampleId = kExample61;
     tools.StateItem->trigger();
     const QPoint pixel(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
@@ -199,16 +202,16 @@ TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
 TEST_F(ProjectorTest, InFullScreenEscFirstGivesUpAnArmedProbeThenLeaves)
 {
     Press(Qt::Key_F11);
-    ASSERT_TRUE(form.IsFullScreenView());
-    form.Inspect()->HistoryItem->trigger();
-    ASSERT_TRUE(form.Inspect()->ProbeArmed());
+    ASSERT_TRUE(form.Projector().IsFullScreenView());
+    form.LookInside().HistoryItem->trigger();
+    ASSERT_TRUE(form.LookInside().ProbeArmed());
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form.Inspect()->ProbeArmed());
-    EXPECT_TRUE(form.IsFullScreenView());
+    EXPECT_FALSE(form.LookInside().ProbeArmed());
+    EXPECT_TRUE(form.Projector().IsFullScreenView());
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form.IsFullScreenView());
+    EXPECT_FALSE(form.Projector().IsFullScreenView());
 }
 
 }  // namespace
@@ -264,7 +267,7 @@ protected:
     }
     void Choose(int percent)
     {
-        for (QAction* item : form.TextSizeItems->actions())
+        for (QAction* item : form.Projector().TextSizeItems->actions())
             if (item->data().toInt() == percent)
                 item->trigger();
     }
@@ -272,13 +275,13 @@ protected:
 
 TEST_F(TextSizeTest, TwiceTheSizeInksFourTimesTheAreaFromTheSameRasterPosition)
 {
-    EXPECT_EQ(form.TextPercent(), 100);
+    EXPECT_EQ(form.Preferences().TextPercent(), 100);
     const QImage normal = ShownAfterTick();
     const TitleInk at100 = MeasureTitle(normal);
     ASSERT_GT(at100.area, 100);
 
     Choose(200);
-    EXPECT_EQ(form.TextPercent(), 200);
+    EXPECT_EQ(form.Preferences().TextPercent(), 200);
     const TitleInk at200 = MeasureTitle(ShownAfterTick());
     const double ratio = static_cast<double>(at200.area) / at100.area;
     EXPECT_GT(ratio, 3.4);
@@ -294,9 +297,9 @@ TEST_F(TextSizeTest, TheChoiceIsRememberedForTheNextStart)
 {
     Choose(150);
     TForm1 next;
-    EXPECT_EQ(next.TextPercent(), 150);
+    EXPECT_EQ(next.Preferences().TextPercent(), 150);
     int checked = 0;
-    for (QAction* item : next.TextSizeItems->actions())
+    for (QAction* item : next.Projector().TextSizeItems->actions())
         checked += item->isChecked() && item->data().toInt() == 150 ? 1 : 0;
     EXPECT_EQ(checked, 1);
 }

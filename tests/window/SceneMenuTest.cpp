@@ -30,9 +30,9 @@ TEST(SceneMenuAlone, WithoutItemsItStaysClosed)
 
 TEST_F(SceneMenuTest, RightClickOnTheSceneOpensTheMenuThere)
 {
-    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"));
+    QAction* item = form.SceneMenu().AddToggle(QStringLiteral("Probe"));
     QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
-    QMenu* menu = form.ContextMenu()->Menu();
+    QMenu* menu = form.SceneMenu().Menu();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 3000));
     EXPECT_TRUE(menu->geometry().contains(form.Surface()->mapToGlobal(SceneCentre()) + QPoint(2, 2)));
     EXPECT_TRUE(item->isCheckable());
@@ -41,7 +41,7 @@ TEST_F(SceneMenuTest, RightClickOnTheSceneOpensTheMenuThere)
 
 TEST_F(SceneMenuTest, ShortcutsWorkWhileASpinFieldOrTheSceneHasTheFocus)
 {
-    QAction* item = form.ContextMenu()->AddToggle(QStringLiteral("Probe"), QKeySequence(Qt::CTRL | Qt::Key_J));
+    QAction* item = form.SceneMenu().AddToggle(QStringLiteral("Probe"), QKeySequence(Qt::CTRL | Qt::Key_J));
     QSignalSpy toggled(item, &QAction::toggled);
 
     form.activateWindow();

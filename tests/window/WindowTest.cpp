@@ -10,6 +10,7 @@
 #include "ShownWindow.h"
 #include "TForm1.h"
 #include "WindowPicture.h"
+#include "FrameLoop.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -355,13 +356,13 @@ TEST(WindowWithoutContext, ReportsTheReasonAndStillOpensWithItsControls)
     TForm1 form(impossible);
     form.ShowOnWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_FALSE(form.HasContext());
+    EXPECT_FALSE(form.Frames().HasContext());
     // The reason names what was asked of which window system.
-    EXPECT_TRUE(form.ContextError().contains(QStringLiteral("OpenGL 99.0"))) << form.ContextError().toStdString();
-    EXPECT_TRUE(form.ContextError().contains(QGuiApplication::platformName())) << form.ContextError().toStdString();
+    EXPECT_TRUE(form.Frames().ContextError().contains(QStringLiteral("OpenGL 99.0"))) << form.Frames().ContextError().toStdString();
+    EXPECT_TRUE(form.Frames().ContextError().contains(QGuiApplication::platformName())) << form.Frames().ContextError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QMessageBox*>() != nullptr; }, 3000));
     QMessageBox* box = form.findChild<QMessageBox*>();
-    EXPECT_EQ(box->text(), form.ContextError());
+    EXPECT_EQ(box->text(), form.Frames().ContextError());
     EXPECT_TRUE(form.Panel1->isVisible());
     form.Timer1Timer();  // ticks go on without drawing
     form.Fall2->trigger();

@@ -1,4 +1,4 @@
-#include "LookInsideTools.h"
+#include "LookInside.h"
 
 #include "DrawingSurface.h"
 #include "StateReading.h"
@@ -16,7 +16,7 @@
 
 namespace kalv {
 
-InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
+LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
     : QObject(&area), surface_(surface), area_(area), redraw_(std::move(redraw)),
       statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
 {
@@ -25,7 +25,6 @@ InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& ar
     StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
     HistoryItem = menu.AddItem({});
     Retranslate();
-
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
     connect(LinearDepthItem, &QAction::toggled, this, [this] {
@@ -41,11 +40,10 @@ InspectTools::InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& ar
         }
     });
     connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
-    connect(&surface_, &DrawingSurface::pointerPressed, this, &InspectTools::OnPointerPressed);
     area.installEventFilter(this);
 }
 
-void InspectTools::Retranslate()
+void LookInside::Retranslate()
 {
     DepthViewItem->setText(tr("Tiefenpuffer anzeigen"));
     LinearDepthItem->setText(tr("Tiefe linear anzeigen"));
@@ -55,21 +53,21 @@ void InspectTools::Retranslate()
     historyPanel_->Retranslate();
 }
 
-void InspectTools::ReleaseContextObjects()
+void LookInside::ReleaseContextObjects()
 {
     depthCanvas_.reset();
 }
 
-InspectInputs InspectTools::FrameInputs() const
+LookInsideInputs LookInside::FrameInputs() const
 {
-    InspectInputs inputs;
+    LookInsideInputs inputs;
     inputs.depthView = DepthViewItem->isChecked();
     inputs.depthOptions.linear = LinearDepthItem->isChecked();
     inputs.probePending = pendingProbe_.has_value();
     return inputs;
 }
 
-std::vector<QWidget*> InspectTools::Panels() const
+std::vector<QWidget*> LookInside::Panels() const
 {
     std::vector<QWidget*> panels{statePanel_, historyPanel_};
     for (QWidget* bar : historyPanel_->CrosshairBars())
@@ -77,13 +75,13 @@ std::vector<QWidget*> InspectTools::Panels() const
     return panels;
 }
 
-void InspectTools::SetPanelVisibility(const PanelVisibility& visibility)
+void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
 }
 
-void InspectTools::Arm(bool armed)
+void LookInside::Arm(bool armed)
 {
     // Esc ends the probing mode wherever the focus is (a spin field, the GL
     // surface); the key is watched only while the mode is on.
@@ -95,22 +93,14 @@ void InspectTools::Arm(bool armed)
     surface_.setCursor(armed ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-void InspectTools::OnPointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    if (button != Qt::LeftButton)
-        return;
-    if (armed_ || (modifiers & Qt::ControlModifier))
-        Probe(pos);
-}
-
-void InspectTools::Probe(const QPointF& pos)
+void LookInside::Probe(const QPointF& pos)
 {
     Arm(false);
     pendingProbe_ = pos;
     redraw_();
 }
 
-void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
+void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
                                const FontBases& fonts)
 {
     if (client.Empty())
@@ -125,7 +115,7 @@ void InspectTools::BeforeFrame(const ViewState& state, const FieldValues& fields
         pausedColour_ = PauseColourWrites();
 }
 
-void InspectTools::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
+void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
                                const FontBases& fonts)
 {
     // Taken from the state this frame starts with, so the history tells
@@ -138,7 +128,7 @@ void InspectTools::TakeHistory(const ViewState& state, const FieldValues& fields
     lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y);
 }
 
-void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
+void LookInside::AfterFrame(const ViewState& state, ClientSize client)
 {
     if (pausedColour_) {
         ResumeColourWrites(*pausedColour_);
@@ -162,7 +152,7 @@ void InspectTools::AfterFrame(const ViewState& state, ClientSize client)
     }
 }
 
-bool InspectTools::eventFilter(QObject* watched, QEvent* event)
+bool LookInside::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &area_ && event->type() == QEvent::Resize)
         statePanel_->PlaceAtRightEdge();

@@ -34,23 +34,23 @@ class StatePanel;
 // What the tools add to a frame's inputs: a frame looks different when one
 // of these changes (the panels lie over the frame and do not change it).
 // A pending probe needs a frame too: the history is taken as it is drawn.
-struct InspectInputs {
+struct LookInsideInputs {
     bool depthView = false;
     DepthViewOptions depthOptions;
     bool probePending = false;
-    bool operator==(const InspectInputs& o) const
+    bool operator==(const LookInsideInputs& o) const
     {
         return depthView == o.depthView && depthOptions == o.depthOptions && probePending == o.probePending;
     }
-    bool operator!=(const InspectInputs& o) const { return !(*this == o); }
+    bool operator!=(const LookInsideInputs& o) const { return !(*this == o); }
 };
 
-class InspectTools : public QObject {
+class LookInside : public QObject {
     Q_OBJECT
 public:
     // area: the widget the drawing surface fills, parent of the panels.
     // redraw: draws and presents a frame now, without advancing the motion.
-    InspectTools(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
+    LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
 
     void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
     void AfterFrame(const ViewState& state, ClientSize client);
@@ -58,7 +58,7 @@ public:
     // The context is about to go (current now): what the tools keep on it goes first.
     void ReleaseContextObjects();
 
-    InspectInputs FrameInputs() const;
+    LookInsideInputs FrameInputs() const;
     // The menu items' captions in the language installed.
     void Retranslate();
 
@@ -67,7 +67,8 @@ public:
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
-    // Probes the pixel under pos (the surface's logical pixels) with the next frame.
+    // Probes the pixel under pos (the surface's logical pixels) with the next
+    // frame. The window's pointer routing decides which press probes.
     void Probe(const QPointF& pos);
 
     QAction* DepthViewItem = nullptr;
@@ -83,7 +84,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnPointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Arm(bool armed);
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 

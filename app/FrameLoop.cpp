@@ -1,0 +1,147 @@
+#include "FrameLoop.h"
+
+#include "DrawingSurface.h"
+#include "LookInside.h"
+#include "Preferences.h"
+
+#include <GL/gl.h>
+
+namespace kalv {
+
+FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside,
+                     const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent)
+    : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), preferences_(preferences),
+      fields_(std::move(fields))
+{
+}
+
+bool FrameLoop::CreateContext(const QSurfaceFormat& request)
+{
+    startup_.constructed = StartupProfile::Clock::now();
+    try {
+        surface_.create();
+        context_ = RenderContext::Create(&surface_, request);
+        if (!context_->MakeCurrent())
+            throw GLBindingError(tr("Der OpenGL-Kontext konnte nicht aktiviert werden.").toStdString());
+        startup_.contextReady = StartupProfile::Clock::now();
+        glyphs_ = InitialiseContextState(surface_.devicePixelRatio(), TextScale());
+        startup_.glyphsReady = StartupProfile::Clock::now();
+        const QString family = QString::fromStdString(TextFontFamily());
+        if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
+            qInfo("Schriftart \"%s\" nicht vorhanden, verwendet wird \"%s\"", kTextFace, qPrintable(family));
+        return true;
+    } catch (const GLBindingError& error) {
+        context_.reset();
+        contextError_ = QString::fromUtf8(error.what());
+        return false;
+    }
+}
+
+void FrameLoop::ReleaseContext()
+{
+    if (context_ && context_->MakeCurrent()) {
+        glyphs_ = GlyphLists{};
+        lookInside_.ReleaseContextObjects();
+    }
+    context_.reset();
+}
+
+ClientSize FrameLoop::DrawingClientSize() const
+{
+    if (!surface_.isExposed())
+        return {};
+    const qreal ratio = surface_.devicePixelRatio();
+    return ClientSize{qRound(surface_.width() * ratio), qRound(surface_.height() * ratio)};
+}
+
+bool FrameLoop::MakeContextCurrent()
+{
+    return context_ && context_->MakeCurrent();
+}
+
+bool FrameLoop::BuildGlyphsFor(double devicePixelRatio)
+{
+    if (!MakeContextCurrent())
+        return false;
+    glyphs_.Follow(devicePixelRatio, TextScale());
+    return true;
+}
+
+double FrameLoop::TextScale() const
+{
+    // Glyphs are bitmaps in device pixels: the screen's scale times this
+    // (the text size chosen); above 1 the scene texts are laid out anew.
+    return preferences_.TextPercent() / 100.0;
+}
+
+FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
+{
+    ToolView tools;  // the tools' parts of the picture go here
+    tools[ToolInput::TextPercent] = preferences_.TextPercent() - 100;  // 0 at the designed size
+    const LookInsideInputs lookInside = lookInside_.FrameInputs();
+    tools[ToolInput::DepthView] = lookInside.depthView;
+    tools[ToolInput::LinearDepth] = lookInside.depthOptions.linear;
+    tools[ToolInput::ProbePending] = lookInside.probePending;
+    tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
+    return GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
+}
+
+bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
+{
+    const bool current = context_->MakeCurrent();
+    // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
+    // no event for it, and comparing one number per frame costs nothing
+    // (the ratio is one of the frame's inputs, so a change is always drawn).
+    if (current)
+        glyphs_.Follow(surface_.devicePixelRatio(), TextScale());
+    // Unexposed (minimised, closing): keep the fields current, draw nothing.
+    const ClientSize client = current ? inputs.client : ClientSize{};
+    lookInside_.BeforeFrame(state_, fields, client, glyphs_.Bases());
+    // Besides drawing, DrawFrame copies the fields into the view state
+    // (Speed, Value1-3): the speed read in this frame drives the next tick.
+    if (!DrawFrame(state_, fields, client, glyphs_.Bases(), kCheckGLErrors ? &glErrors_ : nullptr))
+        return false;
+    lookInside_.AfterFrame(state_, client);
+    return true;
+}
+
+void FrameLoop::Present(const FrameInputs& inputs)
+{
+    context_->SwapBuffers();
+    still_.Presented(inputs);
+    emit presented();
+}
+
+void FrameLoop::Paint(FrameCause cause)
+{
+    if (!context_)
+        return;  // no context: the controls still work, nothing can be drawn
+    const FieldValues fields = fields_();
+    const FrameInputs inputs = CurrentInputs(fields);
+    if (!still_.MustDraw(inputs, cause))
+        return;  // the picture on screen is the one this frame would draw
+    if (Render(inputs, fields))
+        Present(inputs);
+}
+
+QImage FrameLoop::Grab()
+{
+    // After a swap the back buffer's contents are undefined, so the frame is
+    // drawn again (a repaint, as an expose would cause) and read before it
+    // is presented: the same pixels the area shows, without the controls
+    // that lie over it in windows of their own.
+    if (!context_)
+        return {};
+    const FieldValues fields = fields_();
+    const FrameInputs inputs = CurrentInputs(fields);
+    if (!Render(inputs, fields))
+        return {};
+    const ClientSize client = inputs.client;
+    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    // Rows of four-byte pixels meet any pack alignment.
+    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    Present(inputs);
+    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace kalv

@@ -1,0 +1,96 @@
+#pragma once
+// The window's frames: the GL context and the glyph lists it holds, the
+// frame's inputs, the still-picture decision, the tools before and after
+// the frame, presenting, and grabbing what is shown. The path of a frame:
+// inputs -> must it be drawn? -> tools before -> frame -> tools after ->
+// present.
+
+#include "GLErrorLog.h"
+#include "Render.h"
+#include "StillPicture.h"
+#include "ViewState.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace kalv {
+
+class DrawingSurface;
+class LookInside;
+class Preferences;
+
+// When the stages of window creation finished, for start-up measurements.
+struct StartupProfile {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point constructed;     // controls and menu built
+    Clock::time_point contextReady;    // context created and current
+    Clock::time_point glyphsReady;     // glyph lists built, light set up
+};
+
+class FrameLoop : public QObject {
+    Q_OBJECT
+public:
+    // fields: the spin fields as shown, read at every frame.
+    FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, const Preferences& preferences,
+              std::function<FieldValues()> fields, QObject* parent);
+
+    // Called once the controls and menu are built. Creates the context,
+    // builds the glyph lists and sets the light; on
+    // failure ContextError tells why and the frames draw nothing.
+    bool CreateContext(const QSurfaceFormat& request);
+    // With the context current, what lives on it goes first, then the context.
+    void ReleaseContext();
+
+    // Draws and presents, unless a tick would show the picture already shown.
+    void Paint(FrameCause cause);
+    // The drawing area's pixels as shown, without the control groups: the
+    // current frame drawn again and presented, read back before it is.
+    // Null without a context or while the area cannot be shown.
+    QImage Grab();
+
+    bool HasContext() const { return static_cast<bool>(context_); }
+    const QString& ContextError() const { return contextError_; }
+    // Makes the window's context current (for reading back what it presented).
+    bool MakeContextCurrent();
+    const FontBases& Fonts() const { return glyphs_.Bases(); }
+    // The scale the glyph blocks are built for: the device pixel ratio
+    // times the text size chosen.
+    double GlyphRatio() const { return glyphs_.DevicePixelRatio(); }
+    // Rebuilds the glyph blocks for `devicePixelRatio`, as if the window had
+    // started on a screen of that scale; the next frame follows the drawing
+    // surface's ratio again. False without a context.
+    bool BuildGlyphsFor(double devicePixelRatio);
+    const GLErrorLog& GLErrors() const { return glErrors_; }
+    const StartupProfile& Startup() const { return startup_; }
+    // The drawing area's size in device pixels; empty while it cannot be shown.
+    ClientSize DrawingClientSize() const;
+
+signals:
+    void presented();
+
+private:
+    double TextScale() const;
+    FrameInputs CurrentInputs(const FieldValues& fields) const;
+    // The frame into the back buffer, not yet presented; false if nothing was drawn.
+    bool Render(const FrameInputs& inputs, const FieldValues& fields);
+    void Present(const FrameInputs& inputs);
+
+    DrawingSurface& surface_;
+    ViewState& state_;
+    LookInside& lookInside_;
+    const Preferences& preferences_;
+    std::function<FieldValues()> fields_;
+    std::unique_ptr<RenderContext> context_;  // the specification's RC
+    GlyphLists glyphs_;
+    QString contextError_;
+    GLErrorLog glErrors_;
+    StartupProfile startup_;
+    StillPicture still_;
+};
+
+}  // namespace kalv
