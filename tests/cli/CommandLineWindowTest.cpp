@@ -221,23 +221,27 @@ QImage SnapshotOf(const QStringList& arguments, QSize size, const QTemporaryDir&
     return QImage(file);
 }
 
+// Also at a larger text size: the window lays its texts out as the picture does.
 TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
 {
-    const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
-                                   "--paused", "--axes"};
-    ApplyToWindow(Options(arguments), form);
-    WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
-    const QImage shown = form.Frames().Grab();
-    ASSERT_FALSE(shown.isNull());
+    const QStringList base = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
+                              "--paused", "--axes"};
+    for (const QStringList& arguments : {base, QStringList(base) << "--text-size" << "200"}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        ApplyToWindow(Options(arguments), form);  // the same options again change nothing else
+        WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
+        const QImage shown = form.Frames().Grab();
+        ASSERT_FALSE(shown.isNull());
 
-    QTemporaryDir dir;
-    const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
-    ASSERT_EQ(snapshot.size(), shown.size());
-    // The window's buffer and the offscreen one have different pixel
-    // formats, and the software rasteriser's conversions for them round a
-    // rare lit pixel differently by one level: a changed state or frame
-    // differs by far more.
-    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+        QTemporaryDir dir;
+        const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
+        ASSERT_EQ(snapshot.size(), shown.size());
+        // The window's buffer and the offscreen one have different pixel
+        // formats, and the software rasteriser's conversions for them round a
+        // rare lit pixel differently by one level: a changed state or frame
+        // differs by far more.
+        EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+    }
 }
 
 // The depth view, legend and clear-value colour included.
@@ -278,21 +282,6 @@ TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembere
     ASSERT_TRUE(history && history->valid);
     EXPECT_EQ(history->x, 200);
     EXPECT_EQ(history->y, form.Frames().DrawingClientSize().height - 1 - 150);
-}
-
-// A larger text size: the window lays its texts out as the picture does.
-TEST_F(CommandLineWindowTest, TextSizeSnapshotIsTheWindowsOwnFrame)
-{
-    // 6.3: no edge where the window's deeper depth buffer could decide a tie otherwise.
-    const QStringList arguments = {"--example", "6.3", "--value1", "-10", "--text-size", "200"};
-    ApplyToWindow(Options(arguments), form);
-    WaitFrames(form, 3);
-    const QImage shown = form.Frames().Grab();
-    ASSERT_FALSE(shown.isNull());
-    QTemporaryDir dir;
-    const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
-    ASSERT_EQ(snapshot.size(), shown.size());
-    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
 }
 
 TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)
