@@ -4,9 +4,11 @@
 #include "Examples.h"
 #include "PictureFile.h"
 #include "Scenes.h"
+#include "Settings.h"
 #include "SpinEdit.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
@@ -25,69 +27,92 @@ namespace {
 constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
+constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
+constexpr const char* kToolNames[] = {"depth", "linear", "state", "history"};
+
+// The options that open the window as a lesson needs it.
+template <typename Add>
+void AddWindowOptions(const Add& add)
+{
+    add({QStringLiteral("fullscreen")}, QCoreApplication::translate("CommandLine", "Das Fenster im Vollbild öffnen."));
+    add({QStringLiteral("text-size")},
+        QCoreApplication::translate("CommandLine", "Textgröße der Szenentexte in Prozent: 100, 150 oder 200 (auch für --snapshot)."),
+        QCoreApplication::translate("CommandLine", "PROZENT"));
+    add({QStringLiteral("controls")},
+        QCoreApplication::translate("CommandLine", "Bedienelemente: over (über der Szene), beside (neben der Szene) oder hidden (ausgeblendet)."),
+        QCoreApplication::translate("CommandLine", "ORT"));
+    add({QStringLiteral("tools")},
+        QCoreApplication::translate("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), "
+                       "state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot."),
+        QCoreApplication::translate("CommandLine", "LISTE"));
+    add({QStringLiteral("probe")},
+        QCoreApplication::translate("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
+                       "(Ursprung oben links, y nach unten)."),
+        QCoreApplication::translate("CommandLine", "X,Y"));
+}
+
 // The parser with every option; help and version are our own so that their
 // descriptions are German as well.
 std::unique_ptr<QCommandLineParser> MakeParser()
 {
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
-        QStringLiteral("Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
-                       "Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster "
-                       "im angegebenen Zustand."));
+        QCoreApplication::translate("CommandLine", "Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
+                       "Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster im angegebenen Zustand."));
     auto add = [&](const QStringList& names, const QString& description, const QString& value = {}) {
         parser->addOption(QCommandLineOption(names, description, value));
     };
-    add({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Diese Hilfe anzeigen."));
-    add({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Die Version anzeigen."));
-    add({QStringLiteral("example")}, QStringLiteral("Mit diesem Beispiel beginnen: 6.1 bis 6.5."), QStringLiteral("6.x"));
-    add({QStringLiteral("value1")}, QStringLiteral("Wert im Feld Value1 (ganze Zahl, 32 Bit)."), QStringLiteral("N"));
-    add({QStringLiteral("value2")}, QStringLiteral("Wert im Feld Value2 (ganze Zahl, 32 Bit)."), QStringLiteral("N"));
-    add({QStringLiteral("value3")}, QStringLiteral("Wert im Feld Value3 (ganze Zahl, 32 Bit)."), QStringLiteral("N"));
-    add({QStringLiteral("motion")}, QStringLiteral("Bewegung: none, x, y, z oder all (alle Achsen)."), QStringLiteral("ACHSE"));
-    add({QStringLiteral("speed")}, QStringLiteral("Geschwindigkeit in Grad je Takt (ganze Zahl)."), QStringLiteral("N"));
-    add({QStringLiteral("angle")}, QStringLiteral("Anfangswinkel der Drehung in Grad."), QStringLiteral("GRAD"));
-    add({QStringLiteral("paused")}, QStringLiteral("\"Bewegung aus / ein\" ausgeschaltet."));
-    add({QStringLiteral("parallel")}, QStringLiteral("Parallelprojektion statt Perspektivprojektion."));
-    add({QStringLiteral("axes")}, QStringLiteral("Koordinatenachsen einblenden."));
+    add({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Diese Hilfe anzeigen."));
+    add({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("CommandLine", "Die Version anzeigen."));
+    add({QStringLiteral("example")}, QCoreApplication::translate("CommandLine", "Mit diesem Beispiel beginnen: 6.1 bis 6.5."), QCoreApplication::translate("CommandLine", "6.x"));
+    add({QStringLiteral("value1")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value1 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
+    add({QStringLiteral("value2")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value2 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
+    add({QStringLiteral("value3")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value3 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
+    add({QStringLiteral("motion")}, QCoreApplication::translate("CommandLine", "Bewegung: none, x, y, z oder all (alle Achsen)."), QCoreApplication::translate("CommandLine", "ACHSE"));
+    add({QStringLiteral("speed")}, QCoreApplication::translate("CommandLine", "Geschwindigkeit in Grad je Takt (ganze Zahl)."), QCoreApplication::translate("CommandLine", "N"));
+    add({QStringLiteral("angle")}, QCoreApplication::translate("CommandLine", "Anfangswinkel der Drehung in Grad."), QCoreApplication::translate("CommandLine", "GRAD"));
+    add({QStringLiteral("paused")}, QCoreApplication::translate("CommandLine", "\"Bewegung aus / ein\" ausgeschaltet."));
+    add({QStringLiteral("parallel")}, QCoreApplication::translate("CommandLine", "Parallelprojektion statt Perspektivprojektion."));
+    add({QStringLiteral("axes")}, QCoreApplication::translate("CommandLine", "Koordinatenachsen einblenden."));
     add({QStringLiteral("lang")},
-        QStringLiteral("Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, "
+        QCoreApplication::translate("CommandLine", "Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, "
                        "sonst de). Wird nicht gespeichert."),
-        QStringLiteral("SPRACHE"));
+        QCoreApplication::translate("CommandLine", "SPRACHE"));
     add({QStringLiteral("snapshot")},
-        QStringLiteral("Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht "
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht "
                        "auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout."),
-        QStringLiteral("DATEI"));
-    add({QStringLiteral("size")}, QStringLiteral("Bildgröße in Pixeln (Vorgabe 1280x1000)."), QStringLiteral("BxH"));
+        QCoreApplication::translate("CommandLine", "DATEI"));
+    add({QStringLiteral("size")}, QCoreApplication::translate("CommandLine", "Bildgröße in Pixeln (Vorgabe 1280x1000)."), QCoreApplication::translate("CommandLine", "BxH"));
     add({QStringLiteral("frames")},
-        QStringLiteral("Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
+        QCoreApplication::translate("CommandLine", "Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
                        "mit --gif: N Takte als Bilder der Animation."),
-        QStringLiteral("N"));
+        QCoreApplication::translate("CommandLine", "N"));
     add({QStringLiteral("gif")},
-        QStringLiteral("Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
                        "schreiben, 100 ms je Bild."),
-        QStringLiteral("DATEI"));
+        QCoreApplication::translate("CommandLine", "DATEI"));
     add({QStringLiteral("lesson")},
-        QStringLiteral("Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten "
+        QCoreApplication::translate("CommandLine", "Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten "
                        "davor; mit --snapshot, --gif, --state oder --history."),
-        QStringLiteral("DATEI"));
-    add({QStringLiteral("lesson-step")}, QStringLiteral("Mit --lesson: der Schritt (Vorgabe 1)."), QStringLiteral("N"));
+        QCoreApplication::translate("CommandLine", "DATEI"));
+    add({QStringLiteral("lesson-step")}, QCoreApplication::translate("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."), QCoreApplication::translate("CommandLine", "N"));
     add({QStringLiteral("depth")},
-        QStringLiteral("Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
+        QCoreApplication::translate("CommandLine", "Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
     add({QStringLiteral("depth-scale")},
-        QStringLiteral("Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects "
+        QCoreApplication::translate("CommandLine", "Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects "
                        "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
-        QStringLiteral("SKALA"));
-    add({QStringLiteral("linear")}, QStringLiteral("Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."));
+        QCoreApplication::translate("CommandLine", "SKALA"));
+    add({QStringLiteral("linear")}, QCoreApplication::translate("CommandLine", "Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."));
     add({QStringLiteral("volume")},
-        QStringLiteral("Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
                        "DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte)."),
-        QStringLiteral("DATEI"));
+        QCoreApplication::translate("CommandLine", "DATEI"));
     add({QStringLiteral("state")},
-        QStringLiteral("Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."));
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."));
     add({QStringLiteral("history")},
-        QStringLiteral("Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
                        "(Ursprung oben links, y nach unten)."),
-        QStringLiteral("X,Y"));
+        QCoreApplication::translate("CommandLine", "X,Y"));
     add({QStringLiteral("steps")},
         QStringLiteral("Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
                        "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."));
@@ -95,6 +120,7 @@ std::unique_ptr<QCommandLineParser> MakeParser()
         QStringLiteral("Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
                        "Schritt N (0: nach dem Löschen)."),
         QStringLiteral("N"));
+    AddWindowOptions(add);
     return parser;
 }
 
@@ -103,23 +129,37 @@ QString OptionError(const QString& option, const QString& problem)
     return QStringLiteral("kalverotinen: --%1: %2").arg(option, problem);
 }
 
-// The parser's own messages are English; give the same facts in German.
+// What Qt's message `source` (in the language installed) says about the
+// option named at its %1, without the dashes; empty when it is another message.
+QString QtMessageOption(const QString& errorText, const char* source)
+{
+    const QString message = QCoreApplication::translate("QCommandLineParser", source);
+    const qsizetype at = message.indexOf(QLatin1String("%1"));
+    const QString before = message.left(at), after = message.mid(at + 2);
+    if (at < 0 || !errorText.startsWith(before) || !errorText.endsWith(after) ||
+        errorText.size() <= before.size() + after.size())
+        return {};
+    QString option = errorText.mid(before.size(), errorText.size() - before.size() - after.size());
+    while (option.startsWith(QLatin1Char('-')))
+        option.remove(0, 1);
+    return option;
+}
+
+// The parser's own messages, as the same facts in our one-line form.
 QString ParserError(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.first();
-        return QStringLiteral("kalverotinen: %1%2: unbekannte Option")
+        return QCoreApplication::translate("CommandLine", "kalverotinen: %1%2: unbekannte Option")
             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
-    static const QRegularExpression missing(QStringLiteral("^Missing value after '-*([^']*)'"));
-    const QRegularExpressionMatch match = missing.match(parser.errorText());
-    if (match.hasMatch())
-        return OptionError(match.captured(1), QStringLiteral("Wert fehlt"));
-    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '-*([^']*)'"));
-    const QRegularExpressionMatch value = unexpected.match(parser.errorText());
-    if (value.hasMatch())
-        return OptionError(value.captured(1), QStringLiteral("erwartet keinen Wert"));
+    const QString missing = QtMessageOption(parser.errorText(), "Missing value after '%1'.");
+    if (!missing.isEmpty())
+        return OptionError(missing, QCoreApplication::translate("CommandLine", "Wert fehlt"));
+    const QString unexpected = QtMessageOption(parser.errorText(), "Unexpected value after '%1'.");
+    if (!unexpected.isEmpty())
+        return OptionError(unexpected, QCoreApplication::translate("CommandLine", "erwartet keinen Wert"));
     return QStringLiteral("kalverotinen: ") + parser.errorText();
 }
 
@@ -134,8 +174,79 @@ QString RepeatedOption(const QCommandLineParser& parser)
         else if (name == QLatin1String("v"))
             name = QStringLiteral("version");
         if (seen.contains(name))
-            return QStringLiteral("kalverotinen: --%1 zweimal angegeben").arg(name);
+            return QCoreApplication::translate("CommandLine", "kalverotinen: --%1 zweimal angegeben").arg(name);
         seen << name;
+    }
+    return {};
+}
+
+QString PixelError(const QString& option, const QString& text)
+{
+    return OptionError(option, QCoreApplication::translate("CommandLine", "\"%1\" ist kein Pixel X,Y (zwei ganze Zahlen ab 0)").arg(text));
+}
+
+std::optional<QPoint> ParsePixel(const QString& text)
+{
+    static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
+    const QRegularExpressionMatch match = xy.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+QString WindowOnly(const QString& option)
+{
+    return OptionError(option, QCoreApplication::translate("CommandLine", "gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps"));
+}
+
+// The window's options into o; the first error, or empty.
+QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& o)
+{
+    auto value = [&](const char* name) -> std::optional<QString> {
+        const QString option = QLatin1String(name);
+        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+    };
+    o.fullScreen = parser.isSet(QStringLiteral("fullscreen"));
+    if (o.fullScreen && o.Headless())
+        return WindowOnly(QStringLiteral("fullscreen"));
+    if (const std::optional<QString> text = value("text-size")) {
+        const std::optional<std::int32_t> percent = ParseInteger(*text);
+        if (!percent || (*percent != 100 && *percent != 150 && *percent != 200))
+            return OptionError(QStringLiteral("text-size"),
+                               QCoreApplication::translate("CommandLine", "\"%1\" ist keine Textgröße (100, 150, 200)").arg(*text));
+        o.textPercent = *percent;
+    }
+    if (const std::optional<QString> text = value("controls")) {
+        for (int place = 0; place < 3; ++place)
+            if (*text == QLatin1String(kControlsPlaces[place]))
+                o.controls = static_cast<ControlsPlace>(place);
+        if (!o.controls)
+            return OptionError(QStringLiteral("controls"),
+                               QCoreApplication::translate("CommandLine", "\"%1\" ist kein Ort der Bedienelemente (over, beside, hidden)").arg(*text));
+        if (o.Headless())
+            return WindowOnly(QStringLiteral("controls"));
+    }
+    if (const std::optional<QString> text = value("tools")) {
+        for (const QString& name : text->split(QLatin1Char(','))) {
+            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history};
+            bool known = false;
+            for (int tool = 0; tool < 4; ++tool)
+                if (name == QLatin1String(kToolNames[tool]))
+                    known = *chosen[tool] = true;
+            if (!known)
+                return OptionError(QStringLiteral("tools"),
+                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history)").arg(name));
+        }
+        if (o.Headless() && (o.tools.state || o.tools.history))
+            return OptionError(QStringLiteral("tools"),
+                               QCoreApplication::translate("CommandLine", "state und history gelten nur für das Fenster; mit --snapshot nur depth, linear"));
+    }
+    if (const std::optional<QString> text = value("probe")) {
+        o.probe = ParsePixel(*text);
+        if (!o.probe)
+            return PixelError(QStringLiteral("probe"), *text);
+        if (o.Headless())
+            return WindowOnly(QStringLiteral("probe"));
     }
     return {};
 }
@@ -151,9 +262,9 @@ bool SurvivesFileSystem(const QString& name)
 QString LessonOptionError(CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
-        return OptionError(QStringLiteral("lesson"), QStringLiteral("Dateiname fehlt"));
+        return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
     if (!o.Headless())
-        return OptionError(QStringLiteral("lesson"), QStringLiteral("gilt nur mit --snapshot, --gif, --state oder --history"));
+        return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --state oder --history"));
     const std::pair<bool, const char*> stateOptions[] = {
         {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
         {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
@@ -162,7 +273,7 @@ QString LessonOptionError(CommandLineOptions& o, const QString& path)
     };
     for (const auto& [given, name] : stateOptions)
         if (given)
-            return OptionError(QLatin1String(name), QStringLiteral("nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+            return OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
     o.lesson = path;
     return {};
 }
@@ -177,11 +288,32 @@ QString VersionLine()
 QString CommandLineHelp()
 {
     QString text = MakeParser()->helpText();
-    // The headings come from Qt's catalogue, which has no German here.
-    text.replace(QRegularExpression(QStringLiteral("^Usage: \\S*")), QStringLiteral("Aufruf: kalverotinen"));
-    text.replace(QStringLiteral(" [options]"), QStringLiteral(" [Optionen]"));
-    text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOptionen:\n"));
+    // The first line names the program as it is called, whatever its path;
+    // the heading is ours, so it follows the language even without Qt's catalogue.
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 QCoreApplication::translate("CommandLine", "Aufruf: kalverotinen [Optionen]"));
+    static const char* const qtHeading = "Options:";  // Qt's own text, not ours to translate
+    const QString heading = QCoreApplication::translate("QCommandLineParser", qtHeading);
+    text.replace(QLatin1Char('\n') + heading + QLatin1Char('\n'),
+                 QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Optionen:") + QLatin1Char('\n'));
     return text;
+}
+
+// "--lang X" or "--lang=X" where X is a language, else the one remembered:
+// read before the whole line is, so that a mistake anywhere is told in it.
+Language CommandLineLanguage(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        std::optional<Language> language;
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+            language = ParseLanguage(arguments[i + 1]);
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            language = ParseLanguage(argument.mid(7));
+        if (language)
+            return *language;
+    }
+    return RememberedLanguage();
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments)
@@ -190,7 +322,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser->parse(arguments))
         return {std::nullopt, ParserError(*parser)};
     if (!parser->positionalArguments().isEmpty())
-        return {std::nullopt, QStringLiteral("kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)")
+        return {std::nullopt, QCoreApplication::translate("CommandLine", "kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)")
                                   .arg(parser->positionalArguments().first())};
     if (const QString repeated = RepeatedOption(*parser); !repeated.isEmpty())
         return {std::nullopt, repeated};
@@ -220,7 +352,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         into = ParseInteger(*text);
         if (!into)
             error = OptionError(QLatin1String(name),
-                                QStringLiteral("\"%1\" ist keine ganze Zahl im 32-Bit-Bereich").arg(*text));
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine ganze Zahl im 32-Bit-Bereich").arg(*text));
     };
 
     if (const std::optional<QString> text = value("example")) {
@@ -228,7 +360,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (*text == QLatin1String(example.number))
                 o.example = example.id;
         if (!o.example)
-            error = OptionError(QStringLiteral("example"), QStringLiteral("\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
+            error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
     }
     integer("value1", o.value1);
     integer("value2", o.value2);
@@ -240,7 +372,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                 o.motion = static_cast<int>(item);
         if (!o.motion)
             error = OptionError(QStringLiteral("motion"),
-                                QStringLiteral("\"%1\" ist keine Bewegung (none, x, y, z, all)").arg(*text));
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bewegung (none, x, y, z, all)").arg(*text));
     }
     if (const std::optional<QString> text = value("angle"); text && error.isEmpty()) {
         bool ok = false;
@@ -248,19 +380,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (ok && std::isfinite(angle))
             o.angle = angle;
         else
-            error = OptionError(QStringLiteral("angle"), QStringLiteral("\"%1\" ist kein Winkel in Grad").arg(*text));
+            error = OptionError(QStringLiteral("angle"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Winkel in Grad").arg(*text));
     }
     if (const std::optional<QString> text = value("lang"); text && error.isEmpty()) {
         o.language = ParseLanguage(*text);
         if (!o.language)
-            error = OptionError(QStringLiteral("lang"), QStringLiteral("\"%1\" ist keine Sprache (de, en)").arg(*text));
+            error = OptionError(QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Sprache (de, en)").arg(*text));
     }
     if (const std::optional<QString> text = value("snapshot"); text && error.isEmpty()) {
         if (text->isEmpty())
-            error = OptionError(QStringLiteral("snapshot"), QStringLiteral("Dateiname fehlt"));
+            error = OptionError(QStringLiteral("snapshot"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!SurvivesFileSystem(*text))
             error = OptionError(QStringLiteral("snapshot"),
-                                QStringLiteral("der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich "
+                                QCoreApplication::translate("CommandLine", "der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich "
                                                "nicht unverändert speichern"));
         else
             o.snapshot = PngPath(*text);
@@ -268,24 +400,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (const std::optional<QString> text = value("gif"); text && error.isEmpty()) {
         o.gif = *text;
         if (o.gif.isEmpty())
-            error = OptionError(QStringLiteral("gif"), QStringLiteral("Dateiname fehlt"));
+            error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!o.snapshot.isEmpty())
-            error = OptionError(QStringLiteral("gif"), QStringLiteral("nicht zusammen mit --snapshot"));
+            error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --snapshot"));
     }
     if (const std::optional<QString> text = value("volume"); text && error.isEmpty()) {
         o.volume = *text;
         if (o.volume.isEmpty())
-            error = OptionError(QStringLiteral("volume"), QStringLiteral("Dateiname fehlt"));
+            error = OptionError(QStringLiteral("volume"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
     }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
-        static const QRegularExpression xy(QStringLiteral("^([0-9]{1,6}),([0-9]{1,6})$"));
-        const QRegularExpressionMatch match = xy.match(*historyText);
-        if (match.hasMatch())
-            o.history = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
-        else
-            error = OptionError(QStringLiteral("history"),
-                                QStringLiteral("\"%1\" ist kein Pixel X,Y (zwei ganze Zahlen ab 0)").arg(*historyText));
+        o.history = ParsePixel(*historyText);
+        if (!o.history)
+            error = PixelError(QStringLiteral("history"), *historyText);
     }
     if (const std::optional<QString> text = value("size"); text && error.isEmpty()) {
         static const QRegularExpression wxh(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
@@ -294,9 +422,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > kMaxSnapshotSide || h > kMaxSnapshotSide)
             error = OptionError(QStringLiteral("size"),
-                                QStringLiteral("\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Größe BxH von 1x1 bis %2x%2").arg(*text).arg(kMaxSnapshotSide));
         else if (!o.Headless())
-            error = OptionError(QStringLiteral("size"), QStringLiteral("gilt nur mit --snapshot, --gif, --volume, --state oder --history"));
+            error = OptionError(QStringLiteral("size"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --volume, --state oder --history"));
         else
             o.size = ClientSize{w, h};
     }
@@ -304,9 +432,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1 || *n > kMaxFrames)
             error = OptionError(QStringLiteral("frames"),
-                                QStringLiteral("\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
         else if (o.snapshot.isEmpty() && o.gif.isEmpty())
-            error = OptionError(QStringLiteral("frames"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
+            error = OptionError(QStringLiteral("frames"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));
         else
             o.frames = *n;
     }
@@ -315,14 +443,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (const std::optional<QString> text = value("lesson-step"); text && error.isEmpty()) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1)
-            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("\"%1\" ist keine Schrittnummer ab 1").arg(*text));
+            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer ab 1").arg(*text));
         else if (o.lesson.isEmpty())
-            error = OptionError(QStringLiteral("lesson-step"), QStringLiteral("gilt nur mit --lesson"));
+            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
         else
             o.lessonStep = *n;
     }
     if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
-        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot oder --gif"));
+        error = OptionError(QStringLiteral("depth"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));
     if (const std::optional<QString> text = value("depth-scale"); text && error.isEmpty()) {
         static const std::pair<const char*, DepthScale> kScales[] = {
             {"frame", DepthScale::Frame}, {"full", DepthScale::Full}, {"objects", DepthScale::Objects}};
@@ -334,12 +462,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             }
         if (!known)
             error = OptionError(QStringLiteral("depth-scale"),
-                                QStringLiteral("\"%1\" ist keine Skala (frame, full, objects)").arg(*text));
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Skala (frame, full, objects)").arg(*text));
         else if (!o.depth)
-            error = OptionError(QStringLiteral("depth-scale"), QStringLiteral("gilt nur mit --depth"));
+            error = OptionError(QStringLiteral("depth-scale"), QCoreApplication::translate("CommandLine", "gilt nur mit --depth"));
     }
     if (o.linear && !o.depth && error.isEmpty())
-        error = OptionError(QStringLiteral("linear"), QStringLiteral("gilt nur mit --depth"));
+        error = OptionError(QStringLiteral("linear"), QCoreApplication::translate("CommandLine", "gilt nur mit --depth"));
     if (const std::optional<QString> text = value("step"); text && error.isEmpty()) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 0)
@@ -351,15 +479,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.step = *n;
     }
-    if (o.depth && o.snapshot.isEmpty() && error.isEmpty())
-        error = OptionError(QStringLiteral("depth"), QStringLiteral("gilt nur mit --snapshot"));
     if (o.history && error.isEmpty() &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
-        error = OptionError(QStringLiteral("history"), QStringLiteral("%1,%2 liegt außerhalb des Bildes (%3x%4)")
+        error = OptionError(QStringLiteral("history"), QCoreApplication::translate("CommandLine", "%1,%2 liegt außerhalb des Bildes (%3x%4)")
                                                            .arg(o.history->x())
                                                            .arg(o.history->y())
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
+    if (error.isEmpty())
+        error = ReadWindowOptions(*parser, o);
     if (!error.isEmpty())
         return {std::nullopt, error};
     return {o, {}};

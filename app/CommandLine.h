@@ -16,6 +16,18 @@
 
 namespace kalv {
 
+// Where the four control groups lie ("--controls").
+enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
+
+// The tools "--tools" can switch on, by the names it takes.
+struct ToolChoice {
+    bool depth = false;    // "Tiefenpuffer anzeigen"
+    bool linear = false;   // the depth view, by eye distance (turns the view on)
+    bool state = false;    // "GL-Zustand anzeigen"
+    bool history = false;  // "Pixel-Geschichte": armed for the next click
+    bool Any() const { return depth || linear || state || history; }
+};
+
 struct CommandLineOptions {
     bool help = false;
     bool version = false;
@@ -46,6 +58,12 @@ struct CommandLineOptions {
     bool steps = false;                  // print the frame's steps
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
 
+    // The window as a lesson needs it at the projector; none is remembered.
+    bool fullScreen = false;
+    std::optional<int> textPercent;      // "Textgröße": 100, 150, 200 (also for pictures)
+    std::optional<ControlsPlace> controls;
+    ToolChoice tools;                    // depth and linear also for pictures
+    std::optional<QPoint> probe;         // the history of this pixel shown; origin top left, y down
 
     // Drawn without a window: pictures, the GL state, a pixel's history, the steps.
     bool Headless() const
@@ -62,8 +80,12 @@ struct ParsedCommandLine {
 // arguments includes the program name first, as argv does.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
-// Usage with every option, in German.
+// Usage with every option, in the language installed (German without one).
 QString CommandLineHelp();
+
+// The language for the command line's own words: the valid "--lang" given,
+// else the one remembered, else German.
+Language CommandLineLanguage(const QStringList& arguments);
 
 // "kalverotinen 1.0"
 QString VersionLine();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -107,8 +108,14 @@ void ExampleMenu::Retranslate()
         submenus_[i]->setTitle(Translated(kSubmenus[i].title));
         submenus_[i]->setAccessibleName(Translated(kSubmenus[i].spoken));
     }
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        items_[i]->setText(Translated(kExamples[i].menuCaption));
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        // The key shown after a tab, as menus show shortcuts, but not made the
+        // item's shortcut: the window-wide key (AddKeys) zeroes the fields as
+        // opening the menu does, and stays the only path for it.
+        const QKeySequence key(Qt::CTRL | (Qt::Key_0 + kExamples[i].digit));
+        items_[i]->setText(Translated(kExamples[i].menuCaption) + QLatin1Char('\t') +
+                           key.toString(QKeySequence::NativeText));
+    }
 }
 
 }  // namespace kalv

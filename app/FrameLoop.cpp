@@ -24,7 +24,7 @@ bool FrameLoop::CreateContext(const QSurfaceFormat& request)
         if (!context_->MakeCurrent())
             throw GLBindingError(tr("Der OpenGL-Kontext konnte nicht aktiviert werden.").toStdString());
         startup_.contextReady = StartupProfile::Clock::now();
-        glyphs_ = InitialiseContextState(GlyphScale());
+        glyphs_ = InitialiseContextState(surface_.devicePixelRatio(), TextScale());
         startup_.glyphsReady = StartupProfile::Clock::now();
         const QString family = QString::fromStdString(TextFontFamily());
         if (family.compare(QLatin1String(kTextFace), Qt::CaseInsensitive) != 0)
@@ -63,14 +63,15 @@ bool FrameLoop::BuildGlyphsFor(double devicePixelRatio)
 {
     if (!MakeContextCurrent())
         return false;
-    glyphs_.Follow(devicePixelRatio * preferences_.TextPercent() / 100.0);
+    glyphs_.Follow(devicePixelRatio, TextScale());
     return true;
 }
 
-double FrameLoop::GlyphScale() const
+double FrameLoop::TextScale() const
 {
-    // Glyphs are bitmaps in device pixels: the screen's scale times the text size chosen.
-    return surface_.devicePixelRatio() * preferences_.TextPercent() / 100.0;
+    // Glyphs are bitmaps in device pixels: the screen's scale times this
+    // (the text size chosen); above 1 the scene texts are laid out anew.
+    return preferences_.TextPercent() / 100.0;
 }
 
 FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
@@ -92,7 +93,7 @@ bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
     // no event for it, and comparing one number per frame costs nothing
     // (the ratio is one of the frame's inputs, so a change is always drawn).
     if (current)
-        glyphs_.Follow(GlyphScale());
+        glyphs_.Follow(surface_.devicePixelRatio(), TextScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = current ? inputs.client : ClientSize{};
     lookInside_.BeforeFrame(state_, fields, client, glyphs_.Bases());

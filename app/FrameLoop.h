@@ -74,7 +74,7 @@ signals:
     void presented();
 
 private:
-    double GlyphScale() const;
+    double TextScale() const;
     FrameInputs CurrentInputs(const FieldValues& fields) const;
     // The frame into the back buffer, not yet presented; false if nothing was drawn.
     bool Render(const FrameInputs& inputs, const FieldValues& fields);

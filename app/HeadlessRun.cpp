@@ -16,6 +16,7 @@
 #include "VolumeFigure.h"
 #include "WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -98,12 +99,15 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     ActiveLanguage language;
     language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
+    if (options.textPercent)
+        target->SetTextScale(*options.textPercent / 100.0);
+    const bool depthView = options.depth || options.tools.depth || options.tools.linear;
     // A frame as the window shows it, with the depth view over it when asked.
     // A picture stands still: the depth view shows why pixels hold no depth.
     auto drawShown = [&] {
         double clearDepth = 1.0;
         RejectionMap rejections;
-        if (options.depth) {
+        if (depthView) {
             rejections = TakeRejectionMap(*target, start.view, start.fields);
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
@@ -115,12 +119,14 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         } else {
             target->Draw(start.view, start.fields);
         }
-        if (options.depth) {
+        if (depthView) {
             target->Bind();
             DepthViewOptions view;
-            view.linear = options.linear;
+            view.linear = options.linear || options.tools.linear;
             view.scale = options.depthScale;
-            ShowDepthView(options.size, clearDepth, view, 1.0, QLocale(), &rejections);
+            // The legend's text grows with the scene's.
+            ShowDepthView(options.size, clearDepth, view, options.textPercent.value_or(100) / 100.0, QLocale(),
+                          &rejections);
         }
     };
     // A lesson's step as the window shows it after the steps before.
@@ -202,7 +208,8 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     }
     if (history) {
         if (!history->valid) {
-            std::fprintf(err, "kalverotinen: --history: keine Geschichte für dieses Pixel\n");
+            std::fprintf(err, "kalverotinen: --history: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine", "keine Geschichte für dieses Pixel")));
             return 1;
         }
         if (!WriteOutput(out, PixelHistoryJson(*history, options.size.height) + '\n', "--history", err))

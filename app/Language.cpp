@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace kalv {
@@ -13,6 +14,11 @@ QLocale LocaleOf(Language language)
 }
 
 }  // namespace
+
+QString ToolkitGermanCatalogue()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+}
 
 std::optional<Language> ParseLanguage(const QString& code)
 {
@@ -36,6 +42,7 @@ ActiveLanguage::ActiveLanguage() : previousDefault_(QLocale())
 ActiveLanguage::~ActiveLanguage()
 {
     RemoveCatalogue();
+    FollowToolkit(Language::English);
     QLocale::setDefault(previousDefault_);
 }
 
@@ -62,8 +69,29 @@ Language ActiveLanguage::Set(Language wanted, const QString& catalogue)
         RemoveCatalogue();
     }
     current_ = wanted;
+    FollowToolkit(current_);
     QLocale::setDefault(LocaleOf(current_));
     return current_;
+}
+
+void ActiveLanguage::FollowToolkit(Language language)
+{
+    if (language == Language::English) {
+        if (toolkit_)
+            QCoreApplication::removeTranslator(toolkit_.get());
+        toolkit_.reset();
+        return;
+    }
+    if (toolkit_)
+        return;
+    // Without it (the package missing) Qt's few own words stay English:
+    // worth a line in the log, not a German interface lost.
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(ToolkitGermanCatalogue()) && QCoreApplication::installTranslator(toolkit.get()))
+        toolkit_ = std::move(toolkit);
+    else
+        qWarning("kalverotinen: Qt-Übersetzung \"%s\" nicht lesbar, Qts eigene Wörter bleiben englisch",
+                 qPrintable(ToolkitGermanCatalogue()));
 }
 
 }  // namespace kalv

@@ -23,8 +23,13 @@ QString LanguageCode(Language language);
 // The English catalogue built into the program.
 inline constexpr const char* kEnglishCatalogue = ":/i18n/kalverotinen_en.qm";
 
+// Qt's own German catalogue (shortcut names, dialog buttons), as Debian
+// installs it with the toolkit's translations.
+QString ToolkitGermanCatalogue();
+
 // While it lives, the application speaks the language set: the catalogue
-// installed for English, and the default locale (decimal separators) of the
+// installed for English, Qt's own catalogue for German (the toolkit's source
+// texts are English), and the default locale (decimal separators) of the
 // language. Destroying it leaves the application as it found it.
 class ActiveLanguage {
 public:
@@ -40,8 +45,10 @@ public:
 
 private:
     void RemoveCatalogue();
+    void FollowToolkit(Language language);
 
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> toolkit_;  // Qt's German texts
     QLocale previousDefault_;
     Language current_ = Language::German;
 };

@@ -15,12 +15,13 @@ Language Preferences::SetLanguage(Language language, bool remember)
     return shown;
 }
 
-void Preferences::SetTextPercent(int percent)
+void Preferences::SetTextPercent(int percent, bool remember)
 {
+    if (remember)
+        RememberTextPercent(percent);
     if (percent == textPercent_)
         return;
     textPercent_ = percent;
-    RememberTextPercent(percent);
     emit textPercentChanged(percent);
 }
 

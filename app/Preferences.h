@@ -21,9 +21,9 @@ public:
     // Returns the language in effect (German when the catalogue cannot be read).
     Language SetLanguage(Language language, bool remember);
 
-    // "Textgröße" in percent: 100, 150 or 200.
+    // "Textgröße" in percent: 100, 150 or 200; `remember` as for the language.
     int TextPercent() const { return textPercent_; }
-    void SetTextPercent(int percent);
+    void SetTextPercent(int percent, bool remember = true);
 
 signals:
     // After every SetLanguage, with the language in effect.

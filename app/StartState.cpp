@@ -2,7 +2,9 @@
 
 #include "Animation.h"
 #include "ExampleMenu.h"
+#include "LookInside.h"
 #include "Preferences.h"
+#include "ProjectorItems.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 
@@ -55,7 +57,34 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
         form.CheckBox1->click();
     if (o.language)
         form.Preferences().SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
+    ApplyLessonOptions(o, form);
     // The window's first frame copies the fields, as after any user's typing.
+}
+
+void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
+{
+    // None of these is remembered: the next start is as the menus left it.
+    if (o.textPercent)
+        form.Preferences().SetTextPercent(*o.textPercent, false);
+    if (o.controls == ControlsPlace::Hidden)
+        form.Projector().HideControlsItem->setChecked(true);
+    LookInside& tools = form.LookInside();
+    if (o.tools.depth || o.tools.linear)
+        tools.DepthViewItem->setChecked(true);
+    if (o.tools.linear)
+        tools.LinearDepthItem->setChecked(true);
+    if (o.tools.state)
+        tools.StateItem->setChecked(true);
+    if (o.tools.history)
+        tools.HistoryItem->trigger();  // the next click on the scene is probed
+    if (o.probe)
+        tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
+}
+
+void ApplyToShownWindow(const CommandLineOptions& o, TForm1& form)
+{
+    if (o.fullScreen)
+        form.Projector().FullScreenItem->setChecked(true);
 }
 
 }  // namespace kalv

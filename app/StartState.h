@@ -20,7 +20,15 @@ struct StartState {
 StartState StartStateFor(const CommandLineOptions& options);
 
 // Chooses the example, fills the fields and sets the controls through the
-// window's handlers, in the order a user would click them.
+// window's handlers, in the order a user would click them; then the lesson's
+// options (ApplyLessonOptions).
 void ApplyToWindow(const CommandLineOptions& options, TForm1& form);
+
+// Text size, hidden controls, tools and the probed pixel, through the same
+// items the context menu offers; nothing of it is remembered.
+void ApplyLessonOptions(const CommandLineOptions& options, TForm1& form);
+
+// What needs the window shown first: full screen.
+void ApplyToShownWindow(const CommandLineOptions& options, TForm1& form);
 
 }  // namespace kalv

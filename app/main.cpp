@@ -6,6 +6,7 @@
 #include "WriteFailure.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -18,13 +19,19 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const kalv::ParsedCommandLine parsed = kalv::ParseCommandLine(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
-        return 2;
+    if (!parsed.options || parsed.options->help) {
+        // Told in the language asked for (or remembered): read again with it installed.
+        QCoreApplication messages(argc, argv);
+        kalv::ActiveLanguage language;
+        language.Set(kalv::CommandLineLanguage(arguments));
+        const kalv::ParsedCommandLine told = kalv::ParseCommandLine(arguments);
+        if (!told.options) {
+            std::fprintf(stderr, "%s\n", qPrintable(told.error));
+            return 2;
+        }
+        return kalv::WriteOutput(stdout, kalv::CommandLineHelp().toLocal8Bit(), "--help", stderr) ? 0 : 1;
     }
     const kalv::CommandLineOptions& options = *parsed.options;
-    if (options.help)
-        return kalv::WriteOutput(stdout, kalv::CommandLineHelp().toLocal8Bit(), "--help", stderr) ? 0 : 1;
     if (options.version)
         return kalv::WriteOutput(stdout, (kalv::VersionLine() + u'\n').toLocal8Bit(), "--version", stderr) ? 0 : 1;
 
@@ -39,5 +46,6 @@ int main(int argc, char* argv[])
     kalv::TForm1 form;
     kalv::ApplyToWindow(options, form);
     form.ShowOnWorkArea();
+    kalv::ApplyToShownWindow(options, form);
     return application.exec();
 }

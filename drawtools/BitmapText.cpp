@@ -1,10 +1,37 @@
 #include "Cp1252.h"
 #include "DrawTools.h"
 #include "GlyphRaster.h"
+#include "PlainTextState.h"
+
+#include <algorithm>
 
 namespace kalv {
+namespace {
 
-void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight)
+GlyphMetrics MetricsOf(const std::vector<GlyphBitmap>& glyphs, int pixelHeight)
+{
+    GlyphMetrics metrics;
+    metrics.pixelHeight = pixelHeight;
+    for (std::size_t code = 0; code < glyphs.size() && code < metrics.glyphs.size(); ++code) {
+        const GlyphBitmap& g = glyphs[code];
+        GlyphMetrics::Glyph& m = metrics.glyphs[code];
+        m.advance = g.advance;
+        if (g.bits.empty())
+            continue;
+        // glBitmap puts the bitmap's lower left corner at pen - origin.
+        m.inkLeft = -g.xOrigin;
+        m.inkRight = m.inkLeft + static_cast<float>(g.width);
+        m.inkBottom = -g.yOrigin;
+        m.inkTop = m.inkBottom + static_cast<float>(g.height);
+        metrics.ascent = std::max(metrics.ascent, m.inkTop);
+        metrics.descent = std::max(metrics.descent, -m.inkBottom);
+    }
+    return metrics;
+}
+
+}  // namespace
+
+GlyphMetrics BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeight)
 {
     const std::vector<GlyphBitmap> glyphs = RasteriseCp1252Glyphs(faceName, pixelHeight);
 
@@ -24,34 +51,26 @@ void BuildBitmapFont(GLuint listBase, const std::string& faceName, int pixelHeig
         glEndList();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
+    return MetricsOf(glyphs, pixelHeight);
 }
 
-GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight)
+GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight, GlyphMetrics* metrics)
 {
     const GLuint base = glGenLists(256);
-    if (base != 0)
-        BuildBitmapFont(base, faceName, pixelHeight);
+    if (base != 0) {
+        GlyphMetrics built = BuildBitmapFont(base, faceName, pixelHeight);
+        if (metrics)
+            *metrics = built;
+    }
     return base;
 }
 
 void DrawText2D(GLuint listBase, std::string_view text, double x, double y)
 {
-    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
-    const bool lighting = glIsEnabled(GL_LIGHTING) == GL_TRUE;
-    if (blend)
-        glDisable(GL_BLEND);
-    // With lighting on, the raster colour would come from the material.
-    if (lighting)
-        glDisable(GL_LIGHTING);
-
+    const PlainTextState plain;
     glListBase(listBase);
     glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
-
-    if (blend)
-        glEnable(GL_BLEND);
-    if (lighting)
-        glEnable(GL_LIGHTING);
 }
 
 }  // namespace kalv

@@ -88,6 +88,12 @@ void HeadlessTarget::Resize(ClientSize size)
     CreateFramebuffer();
 }
 
+void HeadlessTarget::SetTextScale(double scale)
+{
+    Bind();
+    fonts_.Follow(1.0, scale);
+}
+
 bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
 {
     if (!context_->MakeCurrent())

@@ -34,6 +34,9 @@ public:
     bool Draw(ViewState& state, const FieldValues& fields);
     // Throws GLBindingError when the context cannot be made current.
     void Resize(ClientSize size);
+    // Rebuilds the glyphs at this multiple of their designed size
+    // ("Textgröße": 1, 1.5, 2). Throws as Resize.
+    void SetTextScale(double scale);
 
     // A pixel in window coordinates (origin bottom-left, as GL counts).
     // Reading throws GLBindingError when the context cannot be made current.

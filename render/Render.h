@@ -8,6 +8,7 @@
 
 #include <QSurfaceFormat>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -60,15 +61,17 @@ private:
 // ---- fixed set-up -------------------------------------------------------------
 
 // The two glyph blocks (FontBase15, FontBase20), built for one device pixel
-// ratio. Glyphs are bitmaps in device pixels, so on a scaled screen they are
-// built devicePixelRatio times larger to keep their size beside the controls.
-// Owns the display lists: they are deleted with this object when the context
-// that built them is current then; otherwise they go with that context.
+// ratio and text scale. Glyphs are bitmaps in device pixels, so on a scaled
+// screen they are built devicePixelRatio times larger to keep their size
+// beside the controls, and textScale times larger again at the projector
+// ("Textgröße"). Owns the display lists: they are deleted with this object
+// when the context that built them is current then; otherwise they go with
+// that context.
 class GlyphLists {
 public:
     GlyphLists() = default;  // none built: bases 0
     // Builds both blocks with a context current.
-    explicit GlyphLists(double devicePixelRatio);
+    explicit GlyphLists(double devicePixelRatio, double textScale = 1.0);
     ~GlyphLists();
     GlyphLists(GlyphLists&& other) noexcept;
     GlyphLists& operator=(GlyphLists&& other) noexcept;
@@ -76,25 +79,28 @@ public:
     GlyphLists& operator=(const GlyphLists&) = delete;
 
     const FontBases& Bases() const { return bases_; }
+    // The scale the glyphs are built for: devicePixelRatio times textScale.
     double DevicePixelRatio() const { return ratio_; }
 
-    // With the building context current: when `devicePixelRatio` differs
-    // from the one these were built for (the window moved to a screen with
-    // another scale), builds new blocks and then deletes the old ones.
-    // Returns whether it rebuilt; the same ratio changes nothing at all.
-    bool Follow(double devicePixelRatio);
+    // With the building context current: when the glyphs' scale or the
+    // text scale differ from the ones these were built for (the window moved
+    // to a screen with another scale, another text size), builds new blocks
+    // and then deletes the old ones. Returns whether it rebuilt; the same
+    // scales change nothing at all.
+    bool Follow(double devicePixelRatio, double textScale = 1.0);
 
 private:
     void Delete();
 
     FontBases bases_;
+    std::unique_ptr<std::array<GlyphMetrics, 2>> metrics_;  // where bases_ points
     double ratio_ = 0.0;
     QOpenGLContext* builtIn_ = nullptr;
 };
 
 // Run once with the new context current: builds both glyph blocks, then sets
 // light 1 and the two-sided lighting model. Returns the glyph blocks.
-GlyphLists InitialiseContextState(double devicePixelRatio = 1.0);
+GlyphLists InitialiseContextState(double devicePixelRatio = 1.0, double textScale = 1.0);
 
 // The glyph height in device pixels for a character height in logical pixels.
 int GlyphPixelHeight(int logicalPixels, double devicePixelRatio);

@@ -2,6 +2,7 @@
 
 #include "Scenes.h"
 #include "SceneTools.h"
+#include "TextBlock.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
@@ -26,11 +27,13 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glCullFace(GL_FRONT_AND_BACK)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase15, kHeads, -7, -5);
-        DrawText2D(fonts.FontBase15, kTitle, -10, -8);
-        DrawText2D(fonts.FontBase15, kSphere, -7, -8.8);
-        DrawText2D(fonts.FontBase15, kEven, -5, -11);
-        DrawText2D(fonts.FontBase15, kOdd, -5, -11.8);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase15, kHeads, -7, -5);
+        block.Line(fonts.FontBase15, kTitle, -10, -8);
+        block.Line(fonts.FontBase15, kSphere, -7, -8.8);
+        block.Line(fonts.FontBase15, kEven, -5, -11);
+        block.Line(fonts.FontBase15, kOdd, -5, -11.8);
+        block.Draw();
     }
 
     glEnable(GL_LIGHTING);
@@ -85,9 +88,11 @@ void DrawExample65(const ViewState& state, const FontBases& fonts)
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "             ungerade:  glCullFace(GL_FRONT)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase15, kTitle, -4.5, -8);
-        DrawText2D(fonts.FontBase15, kEven, -5, -10);
-        DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase15, kTitle, -4.5, -8);
+        block.Line(fonts.FontBase15, kEven, -5, -10);
+        block.Line(fonts.FontBase15, kOdd, -5, -11);
+        block.Draw();
     }
 
     glEnable(GL_LIGHTING);

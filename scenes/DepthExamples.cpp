@@ -2,6 +2,7 @@
 
 #include "Scenes.h"
 #include "SceneTools.h"
+#include "TextBlock.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
@@ -78,9 +79,11 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glDisable(GL_DEPTH_TEST)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase15, kTitle, -3, -8);
-        DrawText2D(fonts.FontBase15, kEven, -5, -10);
-        DrawText2D(fonts.FontBase15, kOdd, -5, -11);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase15, kTitle, -3, -8);
+        block.Line(fonts.FontBase15, kEven, -5, -10);
+        block.Line(fonts.FontBase15, kOdd, -5, -11);
+        block.Draw();
     }
 
     if (IsOdd(state.Value1))
@@ -129,9 +132,11 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
     const std::string kFoot = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer aktiviert und deaktiviert"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase15, kHeads, -8, -7);
-        DrawText2D(fonts.FontBase15, kTitle, -7, -10);
-        DrawText2D(fonts.FontBase20, kFoot, -7, -15);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase15, kHeads, -8, -7);
+        block.Line(fonts.FontBase15, kTitle, -7, -10);
+        block.Line(fonts.FontBase20, kFoot, -7, -15);
+        block.Draw();
     }
 
     EnableLight1();
@@ -162,13 +167,16 @@ void DrawExample63(const ViewState& state, const FontBases& fonts)
     const std::string kParameter = Translated(QT_TRANSLATE_NOOP("Scenes", " Parameter = "));
 
     const double d = ClearDepthFor(state.Value1);
+    const std::string depthText = FormatClearDepth(d);
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase15, kTitle, -7, -8);
-        DrawText2D(fonts.FontBase15, kLine1, -7, -10);
-        DrawText2D(fonts.FontBase15, kLine2, -7, -11);
-        DrawText2D(fonts.FontBase15, kParameter, -5, -11.8);
-        DrawText2D(fonts.FontBase15, FormatClearDepth(d), -1, -11.8);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase15, kTitle, -7, -8);
+        block.Line(fonts.FontBase15, kLine1, -7, -10);
+        block.Line(fonts.FontBase15, kLine2, -7, -11);
+        block.Line(fonts.FontBase15, kParameter, -5, -11.8);
+        block.Line(fonts.FontBase15, depthText, -1, -11.8);
+        block.Draw();
     }
 
     EnableLight1();

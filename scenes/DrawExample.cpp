@@ -1,6 +1,7 @@
 #include "Scenes.h"
 #include "Examples.h"
 #include "SceneTools.h"
+#include "TextBlock.h"
 
 namespace kalv {
 
@@ -20,8 +21,11 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
 {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
     {
-        MarkedObject title(fonts.Marker, "Text", ObjectKind::Flat);
-        DrawText2D(fonts.FontBase20, Translated(kProgramTitle), -4.0, 10.0);
+        MarkedObject marked(fonts.Marker, "Text", ObjectKind::Flat);
+        const std::string title = Translated(kProgramTitle);
+        TextBlock block(fonts);
+        block.Line(fonts.FontBase20, title, -4.0, 10.0);
+        block.Draw();
     }
 
     if (const Example* example = FindExample(state.ExampleId))

@@ -39,5 +39,9 @@ for entry in "${pictures[@]}"; do
   # shellcheck disable=SC2086  # the options are separate words on purpose
   run "$program" $options --size 800x625 --snapshot "docs/$name.png"
 done
+# The text sizes at a 1024x768 projector, on the example with the longest lines.
+for percent in 100 150 200; do
+  run "$program" --example 6.4 --text-size "$percent" --size 1024x768 --snapshot "docs/textgroesse-$percent.png"
+done
 optipng -quiet -o5 -strip all docs/*.png
 du -ch docs/*.png | tail -1

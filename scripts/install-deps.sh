@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools
   libgl-dev libglu1-mesa-dev freeglut3-dev libgif-dev
-  libgl1-mesa-dri fonts-liberation2
+  libgl1-mesa-dri fonts-liberation2 qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream dpkg-dev file)

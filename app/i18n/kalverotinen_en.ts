@@ -2,6 +2,315 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Das Fenster im Vollbild öffnen.</source>
+        <translation>Open the window full screen.</translation>
+    </message>
+    <message>
+        <source>Textgröße der Szenentexte in Prozent: 100, 150 oder 200 (auch für --snapshot).</source>
+        <translation>Size of the scene texts in percent: 100, 150 or 200 (also for --snapshot).</translation>
+    </message>
+    <message>
+        <source>PROZENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>Bedienelemente: over (über der Szene), beside (neben der Szene) oder hidden (ausgeblendet).</source>
+        <translation>Controls: over (over the scene), beside (beside the scene) or hidden.</translation>
+    </message>
+    <message>
+        <source>ORT</source>
+        <translation>PLACE</translation>
+    </message>
+    <message>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history); depth and linear also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen (Ursprung oben links, y nach unten).</source>
+        <translation>Open the window with the pixel history of pixel X,Y of the drawing area (origin top left, y down).</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>Diese Hilfe anzeigen.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Die Version anzeigen.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Beispiel beginnen: 6.1 bis 6.5.</source>
+        <translation>Start with this example: 6.1 to 6.5.</translation>
+    </message>
+    <message>
+        <source>6.x</source>
+        <translation>6.x</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value1 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value1 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value2 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value2 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>Wert im Feld Value3 (ganze Zahl, 32 Bit).</source>
+        <translation>Value in the field Value3 (integer, 32 bits).</translation>
+    </message>
+    <message>
+        <source>Bewegung: none, x, y, z oder all (alle Achsen).</source>
+        <translation>Motion: none, x, y, z or all (all axes).</translation>
+    </message>
+    <message>
+        <source>ACHSE</source>
+        <translation>AXIS</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in Grad je Takt (ganze Zahl).</source>
+        <translation>Speed in degrees per tick (integer).</translation>
+    </message>
+    <message>
+        <source>Anfangswinkel der Drehung in Grad.</source>
+        <translation>Starting angle of the rotation in degrees.</translation>
+    </message>
+    <message>
+        <source>GRAD</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>&quot;Bewegung aus / ein&quot; ausgeschaltet.</source>
+        <translation>&quot;Motion off / on&quot; switched off.</translation>
+    </message>
+    <message>
+        <source>Parallelprojektion statt Perspektivprojektion.</source>
+        <translation>Parallel projection instead of perspective projection.</translation>
+    </message>
+    <message>
+        <source>Koordinatenachsen einblenden.</source>
+        <translation>Show the coordinate axes.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, sonst de). Wird nicht gespeichert.</source>
+        <translation>Language of the interface and the scene texts: de or en (default: the one chosen last, else de). Not remembered.</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Bildgröße in Pixeln (Vorgabe 1280x1000).</source>
+        <translation>Picture size in pixels (default 1280x1000).</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben.</source>
+        <translation>With --snapshot: write the depth buffer view instead of the colour picture.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben.</source>
+        <translation>Draw without a window and print the GL state after the picture as JSON.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben (Ursprung oben links, y nach unten).</source>
+        <translation>Draw without a window and print the pixel history of pixel X,Y as JSON (origin top left, y down).</translation>
+    </message>
+    <message>
+        <source>kalverotinen: %1%2: unbekannte Option</source>
+        <translation>kalverotinen: %1%2: unknown option</translation>
+    </message>
+    <message>
+        <source>Wert fehlt</source>
+        <translation>value missing</translation>
+    </message>
+    <message>
+        <source>erwartet keinen Wert</source>
+        <translation>takes no value</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Pixel X,Y (zwei ganze Zahlen ab 0)</source>
+        <translation>&quot;%1&quot; is no pixel X,Y (two integers from 0)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Textgröße (100, 150, 200)</source>
+        <translation>&quot;%1&quot; is no text size (100, 150, 200)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Ort der Bedienelemente (over, beside, hidden)</source>
+        <translation>&quot;%1&quot; is no place for the controls (over, beside, hidden)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history)</source>
+        <translation>&quot;%1&quot; is no tool (depth, linear, state, history)</translation>
+    </message>
+    <message>
+        <source>state und history gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
+        <translation>state and history apply to the window only; with --snapshot only depth, linear</translation>
+    </message>
+    <message>
+        <source>Aufruf: kalverotinen [Optionen]</source>
+        <translation>Usage: kalverotinen [options]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)</source>
+        <translation>kalverotinen: %1: unexpected argument (options start with --)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine ganze Zahl im 32-Bit-Bereich</source>
+        <translation>&quot;%1&quot; is no integer in the 32-bit range</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Beispiel (6.1 bis 6.5)</source>
+        <translation>&quot;%1&quot; is no example (6.1 to 6.5)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Bewegung (none, x, y, z, all)</source>
+        <translation>&quot;%1&quot; is no motion (none, x, y, z, all)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Winkel in Grad</source>
+        <translation>&quot;%1&quot; is no angle in degrees</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Sprache (de, en)</source>
+        <translation>&quot;%1&quot; is no language (de, en)</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt</source>
+        <translation>file name missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Größe BxH von 1x1 bis %2x%2</source>
+        <translation>&quot;%1&quot; is no size WxH from 1x1 to %2x%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Anzahl von 1 bis %2</source>
+        <translation>&quot;%1&quot; is no count from 1 to %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 liegt außerhalb des Bildes (%3x%4)</source>
+        <translation>%1,%2 lies outside the picture (%3x%4)</translation>
+    </message>
+    <message>
+        <source>keine Geschichte für dieses Pixel</source>
+        <translation>no history for this pixel</translation>
+    </message>
+    <message>
+        <source>Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.
+Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster im angegebenen Zustand.</source>
+        <translation>Depth test, depth buffer and culling in OpenGL in five examples.
+Without --snapshot, --gif, --volume, --state, --history and --steps the window opens in the given state.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout.</source>
+        <translation>Draw without a window, write the picture as PNG to FILE and end. If FILE does not end in .png, .png is appended (as when saving in the window), except for a device such as /dev/stdout.</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; mit --gif: N Takte als Bilder der Animation.</source>
+        <translation>With --snapshot: write N consecutive ticks as FILE-001.png, FILE-002.png ...; with --gif: N ticks as the pictures of the animation.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI schreiben, 100 ms je Bild.</source>
+        <translation>Draw without a window and write the ticks (--frames, default 1) as an animated GIF to FILE, 100 ms per picture.</translation>
+    </message>
+    <message>
+        <source>Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten davor; mit --snapshot, --gif, --state oder --history.</source>
+        <translation>Draw the state of a step of the lesson FILE (*.kalv.json), after the steps before it; with --snapshot, --gif, --state or --history.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: der Schritt (Vorgabe 1).</source>
+        <translation>With --lesson: the step (default 1).</translation>
+    </message>
+    <message>
+        <source>Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects (nur Objekte, ohne den Szenentext). Vorgabe: frame.</source>
+        <translation>With --depth: grey scale frame (fitted to this picture), full (0 to 1) or objects (objects only, without the scene text). Default: frame.</translation>
+    </message>
+    <message>
+        <source>SKALA</source>
+        <translation>SCALE</translation>
+    </message>
+    <message>
+        <source>Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe.</source>
+        <translation>With --depth: grey by the distance to the eye instead of the window depth.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte).</source>
+        <translation>Draw without a window and write the view volume from the side with the depth curve as PNG to FILE (with --history: the pixel&apos;s fragments as points).</translation>
+    </message>
+    <message>
+        <source>kalverotinen: --%1 zweimal angegeben</source>
+        <translation>kalverotinen: --%1 given twice</translation>
+    </message>
+    <message>
+        <source>gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps</source>
+        <translation>applies to the window only, not with --snapshot, --gif, --volume, --state, --history or --steps</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot, --gif, --state oder --history</source>
+        <translation>applies only with --snapshot, --gif, --state or --history</translation>
+    </message>
+    <message>
+        <source>nicht zusammen mit --lesson (der Schritt gibt den Zustand)</source>
+        <translation>not together with --lesson (the step gives the state)</translation>
+    </message>
+    <message>
+        <source>der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich nicht unverändert speichern</source>
+        <translation>the file name holds bytes that are not UTF-8; it could not be saved unchanged</translation>
+    </message>
+    <message>
+        <source>nicht zusammen mit --snapshot</source>
+        <translation>not together with --snapshot</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot, --gif, --volume, --state oder --history</source>
+        <translation>applies only with --snapshot, --gif, --volume, --state or --history</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot oder --gif</source>
+        <translation>applies only with --snapshot or --gif</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Schrittnummer ab 1</source>
+        <translation>&quot;%1&quot; is no step number from 1</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --lesson</source>
+        <translation>applies only with --lesson</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Skala (frame, full, objects)</source>
+        <translation>&quot;%1&quot; is no scale (frame, full, objects)</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --depth</source>
+        <translation>applies only with --depth</translation>
+    </message>
+</context>
+<context>
     <name>DepthView</name>
     <message>
         <source>Abstand zum Auge (Einheiten)</source>

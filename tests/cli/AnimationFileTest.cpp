@@ -107,7 +107,9 @@ TEST(AnimationFile, BadInputIsRefusedInOneLineAndWritesNothing)
     }
     const ChildRun unwritable = Kalverotinen({"--gif", dir.filePath(QStringLiteral("fehlt/a.gif")), "--size", "64x48"});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("No such file or directory"))) << unwritable.err.toStdString();
+    // The system's reason in the interface's language (German by default, through Qt's own catalogue).
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden")))
+        << unwritable.err.toStdString();
     EXPECT_TRUE(Entries(dir).isEmpty()) << Entries(dir).join(' ').toStdString();
 }
 

@@ -147,6 +147,22 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         // Bytes that are not UTF-8 arrive as replacement characters: the
         // file would be written under another name.
         {{"--snapshot", QStringLiteral("bild\uFFFD.png")}, "--snapshot"},
+        {{"--text-size", "120"}, "--text-size"},
+        {{"--text-size", "groß"}, "--text-size"},
+        {{"--controls", "left"}, "--controls"},
+        {{"--controls"}, "--controls"},
+        {{"--tools", "depth,colour"}, "--tools"},
+        {{"--tools", ""}, "--tools"},
+        {{"--tools", "depth,,state"}, "--tools"},
+        {{"--probe", "3"}, "--probe"},
+        {{"--probe", "-1,2"}, "--probe"},
+        {{"--fullscreen=1"}, "--fullscreen"},
+        {{"--snapshot", "a.png", "--fullscreen"}, "--fullscreen"},
+        {{"--snapshot", "a.png", "--controls", "beside"}, "--controls"},
+        {{"--state", "--probe", "1,1"}, "--probe"},
+        {{"--snapshot", "a.png", "--tools", "depth,state"}, "--tools"},
+        {{"--gif", "a.gif", "--fullscreen"}, "--fullscreen"},
+        {{"--volume", "a.png", "--probe", "1,1"}, "--probe"},
     };
     for (const BadInput& bad : cases) {
         const ParsedCommandLine parsed = Parse(bad.arguments);
@@ -158,6 +174,44 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
     }
 }
 
+TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
+{
+    const ParsedCommandLine window = Parse({"--fullscreen", "--text-size", "150", "--controls", "hidden", "--tools",
+                                            "history,depth,state,linear", "--probe", "12,34"});
+    ASSERT_TRUE(window.options) << window.error.toStdString();
+    const CommandLineOptions& o = *window.options;
+    EXPECT_TRUE(o.fullScreen);
+    EXPECT_EQ(o.textPercent, 150);
+    EXPECT_EQ(o.controls, ControlsPlace::Hidden);
+    EXPECT_TRUE(o.tools.depth && o.tools.linear && o.tools.state && o.tools.history);
+    EXPECT_EQ(o.probe, QPoint(12, 34));
+    EXPECT_FALSE(o.Headless());
+
+    const std::pair<const char*, ControlsPlace> places[] = {
+        {"over", ControlsPlace::Over}, {"beside", ControlsPlace::Beside}, {"hidden", ControlsPlace::Hidden}};
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(Parse({"--controls", name}).options->controls, place) << name;
+    const std::optional<CommandLineOptions> none = Parse({}).options;
+    EXPECT_FALSE(none->fullScreen || none->textPercent || none->controls || none->tools.Any() || none->probe);
+
+    // For pictures: the text size and the depth view's tools.
+    const ParsedCommandLine picture =
+        Parse({"--snapshot", "a.png", "--text-size", "200", "--tools", "linear"});
+    ASSERT_TRUE(picture.options) << picture.error.toStdString();
+    EXPECT_EQ(picture.options->textPercent, 200);
+    EXPECT_TRUE(picture.options->tools.linear);
+}
+
+TEST(CommandLineParse, TheLanguageOfItsWordsIsTheOneAskedForElseTheOneRemembered)
+{
+    EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--lang", "en", "--colour"}), Language::English);
+    EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--colour", "--lang=en"}), Language::English);
+    EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--lang", "de"}), Language::German);
+    // A wrong or missing language falls back to the remembered one (German in a fresh configuration).
+    EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--lang", "fr"}), Language::German);
+    EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--lang"}), Language::German);
+}
+
 TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
 {
     const QString help = CommandLineHelp();
@@ -166,7 +220,8 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
     for (const char* option : {"--help", "--version", "--example", "--value1", "--value2", "--value3", "--motion",
                                "--speed", "--angle", "--paused", "--parallel", "--axes", "--snapshot", "--size",
                                "--frames", "--depth", "--state", "--history", "--steps", "--step", "--lang",
-                               "--depth-scale", "--linear", "--volume"})
+                               "--depth-scale", "--linear", "--volume", "--fullscreen", "--text-size", "--controls",
+                               "--tools", "--probe"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);

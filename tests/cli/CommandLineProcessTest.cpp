@@ -9,6 +9,7 @@
 #include "Scenes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,7 +77,12 @@ TEST(CommandLineProcess, AnUnwritablePathGivesTheSystemsReasonAndNoFile)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(option))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("No such file or directory"))) << run.err.toStdString();
+        // The system's reason in the interface's language, through Qt's own catalogue.
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Die Datei oder das Verzeichnis konnte nicht gefunden werden")))
+            << run.err.toStdString();
+        const Outcome english =
+            Kalverotinen({"--lang", "en", "--example", "6.3", option, dir.filePath(QStringLiteral("fehlt/bild.png"))});
+        EXPECT_TRUE(english.err.contains(QStringLiteral("No such file or directory"))) << english.err.toStdString();
         EXPECT_TRUE(Entries(dir).isEmpty());
     }
 }
@@ -345,6 +351,62 @@ TEST(CommandLineProcess, StepZeroIsTheClearAndAStepTooFarWritesNothing)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("%1 Schritte").arg(count))) << refused.err.toStdString();
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_TRUE(Entries(dir).isEmpty());
+}
+
+// Help and refusals speak the language asked for, else the one remembered, else German.
+TEST(CommandLineProcess, HelpAndErrorsFollowTheLanguage)
+{
+    const Outcome german = Kalverotinen({"--help"});
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf: kalverotinen [Optionen]"))) << german.out.toStdString();
+    EXPECT_TRUE(german.out.contains(QStringLiteral("Die Version anzeigen.")));
+    const Outcome english = Kalverotinen({"--help", "--lang", "en"});
+    EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: kalverotinen [options]"))) << english.out.toStdString();
+    EXPECT_TRUE(english.out.contains(QStringLiteral("Show the version.")));
+    EXPECT_TRUE(english.out.contains(QStringLiteral("\nOptions:\n")));
+
+    const Outcome wrong = Kalverotinen({"--lang", "en", "--text-size", "120"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, QStringLiteral("kalverotinen: --text-size: \"120\" is no text size (100, 150, 200)\n"));
+    const Outcome missing = Kalverotinen({"--lang", "en", "--value1"});
+    EXPECT_EQ(missing.err, QStringLiteral("kalverotinen: --value1: value missing\n"));
+    const Outcome fehlt = Kalverotinen({"--value1"});
+    EXPECT_EQ(fehlt.err, QStringLiteral("kalverotinen: --value1: Wert fehlt\n"));
+
+    // A configuration that remembers English.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(QStringLiteral("kalverotinen"));
+    QFile ini(config.filePath(QStringLiteral("kalverotinen/kalverotinen.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Darstellung]\nSprache=en\n");
+    ini.close();
+    QProcessEnvironment remembered = kalv::test::ChildEnvironment();
+    remembered.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    EXPECT_TRUE(Kalverotinen({"--help"}, remembered).out.startsWith(QStringLiteral("Usage:")));
+    EXPECT_EQ(Kalverotinen({"--example", "7"}, remembered).err,
+              QStringLiteral("kalverotinen: --example: \"7\" is no example (6.1 to 6.5)\n"));
+    EXPECT_TRUE(Kalverotinen({"--help", "--lang", "de"}, remembered).out.startsWith(QStringLiteral("Aufruf:")));
+}
+
+// The text size reaches pictures: twice the size inks about four times the pixels.
+TEST(CommandLineProcess, PicturesTakeTheTextSize)
+{
+    QTemporaryDir dir;
+    auto textInk = [&](const char* percent) {
+        const QString file = dir.filePath(QStringLiteral("text-%1.png").arg(QLatin1String(percent)));
+        const Outcome run = Kalverotinen({"--size", "640x480", "--text-size", percent, "--snapshot", file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage picture(file);
+        int black = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                black += picture.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        return black;
+    };
+    const int normal = textInk("100");
+    const int twice = textInk("200");
+    EXPECT_GT(normal, 100);
+    EXPECT_GT(twice, 3 * normal);
+    EXPECT_LT(twice, 5 * normal);
 }
 
 TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)

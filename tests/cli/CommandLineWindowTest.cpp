@@ -8,7 +8,10 @@
 #include "LookInside.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "ProjectorItems.h"
+#include "Preferences.h"
 #include "StartState.h"
+#include "Settings.h"
 #include "TForm1.h"
 #include "FrameLoop.h"
 #include "PictureSaving.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -217,23 +221,27 @@ QImage SnapshotOf(const QStringList& arguments, QSize size, const QTemporaryDir&
     return QImage(file);
 }
 
+// Also at a larger text size: the window lays its texts out as the picture does.
 TEST_F(CommandLineWindowTest, SnapshotIsTheWindowsOwnFrame)
 {
-    const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
-                                   "--paused", "--axes"};
-    ApplyToWindow(Options(arguments), form);
-    WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
-    const QImage shown = form.Frames().Grab();
-    ASSERT_FALSE(shown.isNull());
+    const QStringList base = {"--example", "6.3", "--value1", "-20", "--motion", "x", "--angle", "25",
+                              "--paused", "--axes"};
+    for (const QStringList& arguments : {base, QStringList(base) << "--text-size" << "200"}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        ApplyToWindow(Options(arguments), form);  // the same options again change nothing else
+        WaitFrames(form, 3);  // the fields copied and 6.3's clear depth in effect
+        const QImage shown = form.Frames().Grab();
+        ASSERT_FALSE(shown.isNull());
 
-    QTemporaryDir dir;
-    const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
-    ASSERT_EQ(snapshot.size(), shown.size());
-    // The window's buffer and the offscreen one have different pixel
-    // formats, and the software rasteriser's conversions for them round a
-    // rare lit pixel differently by one level: a changed state or frame
-    // differs by far more.
-    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+        QTemporaryDir dir;
+        const QImage snapshot = SnapshotOf(arguments, shown.size(), dir);
+        ASSERT_EQ(snapshot.size(), shown.size());
+        // The window's buffer and the offscreen one have different pixel
+        // formats, and the software rasteriser's conversions for them round a
+        // rare lit pixel differently by one level: a changed state or frame
+        // differs by far more.
+        EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+    }
 }
 
 // The depth view, legend and clear-value colour included.
@@ -253,6 +261,27 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
     // The window's depth buffer has more bits than the offscreen one: a
     // grey can round one level apart, a missing legend or view cannot.
     EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+}
+
+// The lesson's options act through the context menu's own items and leave
+// nothing remembered for the next start.
+TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembered)
+{
+    ApplyToWindow(Options({"--example", "6.4", "--text-size", "150", "--controls", "hidden", "--tools",
+                           "linear,state", "--probe", "200,150"}),
+                  form);
+    EXPECT_EQ(form.Preferences().TextPercent(), 150);
+    EXPECT_EQ(RememberedTextPercent(), 100);
+    EXPECT_TRUE(form.Projector().HideControlsItem->isChecked());
+    EXPECT_FALSE(form.Panel2->isVisible());
+    EXPECT_TRUE(form.LookInside().DepthViewItem->isChecked());
+    EXPECT_TRUE(form.LookInside().LinearDepthItem->isChecked());
+    EXPECT_TRUE(form.LookInside().StateItem->isChecked());
+    WaitFrames(form, 2);
+    const std::optional<PixelHistory>& history = form.LookInside().LastHistory();
+    ASSERT_TRUE(history && history->valid);
+    EXPECT_EQ(history->x, 200);
+    EXPECT_EQ(history->y, form.Frames().DrawingClientSize().height - 1 - 150);
 }
 
 TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)

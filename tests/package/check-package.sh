@@ -29,7 +29,7 @@ mkdir -p "$work/src/debian" && touch "$work/src/debian/control"
 found=$(cd "$work/src" && dpkg-shlibdeps -O -e "$work/root/usr/bin/kalverotinen" 2>/dev/null \
         | sed -n 's/^shlibs:Depends=//p' | names)
 status=0
-for p in $found libgl1-mesa-dri fonts-liberation2; do
+for p in $found libgl1-mesa-dri fonts-liberation2 qt6-translations-l10n; do
   if ! grep -qx "$p" <<<"$declared"; then
     echo "not declared: $p"
     status=1

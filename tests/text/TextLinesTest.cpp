@@ -6,6 +6,7 @@
 #include "Cp1252.h"
 #include "FramePixels.h"
 #include "GlyphRaster.h"
+#include "SceneLines.h"
 #include "Scenes.h"
 
 #include <gtest/gtest.h>
@@ -26,64 +27,12 @@ namespace {
 
 constexpr ClientSize kSize{1280, 1000};
 
-struct Line {
-    int size;              // 15 or 20 px
-    std::string utf8;
-    double x, y;           // in the plane z = 0 of the camera's coordinates
-};
-
-struct ExampleText {
-    const char* name;
-    int example;
-    int value1;
-    bool perspective;
-    std::vector<Line> lines;
-};
-void PrintTo(const ExampleText& c, std::ostream* out) { *out << c.name; }
-
-const Line kTitle{20, "Projekt KALVEROTINEN", -4, 10};
-
-std::string DecimalPoint()
-{
-    const std::string separator = ToCp1252(QLocale::system().decimalPoint().toStdString());
-    return separator.size() == 1 && separator != "?" ? separator : ".";
-}
+using test::ExampleText;
+using Line = test::SceneLine;
 
 std::vector<ExampleText> Examples()
 {
-    return {
-        {"None", kExampleNone, 0, true, {kTitle}},
-        {"Cone61", kExample61, 0, true,
-         {kTitle,
-          {15, "Beispiel 6.1: Kegel und Kugel", -3, -8},
-          {15, "Value1 gerade:        glEnable(GL_DEPTH_TEST)", -5, -10},
-          {15, "            ungerade:    glDisable(GL_DEPTH_TEST)", -5, -11}}},
-        // Parallel: the perspective view ends above the footer line.
-        {"Tori62", kExample62, 0, false,
-         {kTitle,
-          {15, "glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)", -8, -7},
-          {15, "Beispiel 6.2: Verschlungene Tori mit und ohne Tiefentest", -7, -10},
-          {20, "z-Buffer aktiviert und deaktiviert", -7, -15}}},
-        {"Tori63", kExample63, 5, true,
-         {kTitle,
-          {15, "Beispiel 6.3: Verschlungene Tori, Tiefentest", -7, -8},
-          {15, "z-Buffer mit glClearDepth(0.98) initialisiert", -7, -10},
-          {15, "Value1: Änderung des Parameters von glClearDepth(..)", -7, -11},
-          {15, " Parameter = ", -5, -11.8},
-          {15, "0" + DecimalPoint() + "9805", -1, -11.8}}},
-        {"Cubes64", kExample64, 0, true,
-         {kTitle,
-          {15, "glDisable(GL_CULL_FACE)       glEnable(GL_CULL_FACE)", -7, -5},
-          {15, "Beispiel 6.4: Wirkung von CullFace(..) bei einem außen roten und innen grünen Würfel.", -10, -8},
-          {15, "  Im Würfelinneren befindet sich eine blaue Kugel.", -7, -8.8},
-          {15, "Value1 gerade:        glCullFace(GL_FRONT)", -5, -11},
-          {15, "            ungerade:    glCullFace(GL_FRONT_AND_BACK)", -5, -11.8}}},
-        {"Church65", kExample65, 1, true,
-         {kTitle,
-          {15, "Beispiel 6.5: Culling bei der Darstellung der Kirche", -4.5, -8},
-          {15, "Value1  gerade:      glCullFace(GL_BACK)", -5, -10},
-          {15, "             ungerade:  glCullFace(GL_FRONT)", -5, -11}}},
-    };
+    return test::SceneTextExamples();
 }
 
 const std::vector<GlyphBitmap>& Glyphs(int size)

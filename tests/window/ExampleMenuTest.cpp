@@ -121,6 +121,9 @@ TEST_F(ExampleMenuTest, EveryRowOfTheTableIsReachedTheSameWayByMenuKeyFullScreen
         ASSERT_TRUE(barMenu->actions().contains(item));
         EXPECT_TRUE(item->text().startsWith(QStringLiteral("Beispiel %1 ").arg(QLatin1String(example.number))))
             << item->text().toStdString();
+        // The key beside the caption, in the desktop's words, as shortcut text only.
+        EXPECT_TRUE(item->text().endsWith(QStringLiteral("\tStrg+%1").arg(example.digit))) << item->text().toStdString();
+        EXPECT_TRUE(item->shortcut().isEmpty());
 
         Unchosen();
         ChooseFromMenu(barMenu, item);

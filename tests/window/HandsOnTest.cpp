@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -285,6 +286,25 @@ TEST(HeadlessLanguage, AnUnreadableCatalogueLeavesTheInterfaceGerman)
     ActiveLanguage language;
     EXPECT_EQ(language.Set(Language::English), Language::English) << "the built-in catalogue";
     EXPECT_EQ(QCoreApplication::translate("Scenes", kProgramTitle), QStringLiteral("Project KALVEROTINEN"));
+}
+
+// Qt's own words (shortcut names, the buttons of its dialogs) come from the
+// toolkit's catalogue: German with the German interface, English otherwise.
+TEST(HeadlessLanguage, QtsOwnWordsFollowTheInterfaceLanguage)
+{
+    const QKeySequence save(Qt::CTRL | Qt::Key_S);
+    auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    auto saveButton = [] { return QCoreApplication::translate("QPlatformTheme", "Save"); };
+    ActiveLanguage language;
+    language.Set(Language::German);
+    EXPECT_EQ(save.toString(QKeySequence::NativeText), QStringLiteral("Strg+S"));
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(saveButton(), QStringLiteral("Speichern"));
+    language.Set(Language::English);
+    EXPECT_EQ(save.toString(QKeySequence::NativeText), QStringLiteral("Ctrl+S"));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    language.Set(Language::German);
+    EXPECT_EQ(save.toString(QKeySequence::NativeText), QStringLiteral("Strg+S"));
 }
 
 }  // namespace

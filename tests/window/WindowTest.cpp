@@ -62,9 +62,10 @@ TEST_F(WindowTest, CaptionMenuAndFillsTheWorkArea)
     EXPECT_EQ(top[0]->text(), QStringLiteral("Beispiele 6.1-6.3  || "));
     EXPECT_EQ(top[1]->text(), QStringLiteral("Beispiele 6.4+6.5  ||"));
     EXPECT_EQ(top[2]->text(), QStringLiteral("Ende"));
-    EXPECT_EQ(form.Fall11->text(), QStringLiteral("Beispiel 6.4 (Würfel mit innerer Kugel)"));
+    // The caption, then after a tab the key that chooses it (shortcut text).
+    EXPECT_EQ(form.Fall11->text(), QStringLiteral("Beispiel 6.4 (Würfel mit innerer Kugel)\tStrg+4"));
     EXPECT_EQ(form.Fall11->toolTip(), QStringLiteral("Fall11"));
-    EXPECT_EQ(form.Fall2->text(), QStringLiteral("Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)"));
+    EXPECT_EQ(form.Fall2->text(), QStringLiteral("Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)\tStrg+2"));
 
     const QRect work = form.screen()->availableGeometry();
     EXPECT_TRUE(form.isMaximized());

@@ -1,0 +1,244 @@
+// The scene texts at the projector's text sizes: every word of every line
+// is found on the picture whole, inside the drawing area, with no other ink
+// near it, and the lines keep their order. Words are found by their glyphs
+// alone (from the same rasteriser the lists are built from), wherever the
+// layout put them, so the test does not take any position from the code
+// under test; only which lines GL can place at all (a valid raster
+// position) is asked of GL.
+
+#include "Cp1252.h"
+#include "FramePixels.h"
+#include "GlyphRaster.h"
+#include "SceneLines.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kalv {
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;  // inclusive, window pixels, origin bottom left
+    bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+// A word's ink relative to the first ink pixel, as glBitmap lays it out.
+struct Pattern {
+    std::vector<std::pair<int, int>> ink;  // (dx, dy), the first one (0, 0)
+    Box box;                               // around the ink, relative as well
+};
+
+Pattern PatternOf(const std::string& word, const std::vector<GlyphBitmap>& glyphs)
+{
+    std::vector<std::pair<int, int>> ink;
+    float pen = 0.0f;
+    for (unsigned char code : word) {
+        const GlyphBitmap& g = glyphs[code];
+        const int left = static_cast<int>(std::floor(pen - g.xOrigin + 0.0001f));
+        const int bottom = static_cast<int>(std::floor(-g.yOrigin + 0.0001f));
+        for (int row = 0; row < g.height; ++row)
+            for (int col = 0; col < g.width; ++col)
+                if (g.Ink(col, row))
+                    ink.emplace_back(left + col, bottom + row);
+        pen += g.advance;
+    }
+    std::sort(ink.begin(), ink.end());
+    ink.erase(std::unique(ink.begin(), ink.end()), ink.end());
+    Pattern p;
+    const auto [fx, fy] = ink.front();
+    p.box = Box{0, 0, 0, 0};
+    for (auto& [x, y] : ink) {
+        x -= fx;
+        y -= fy;
+        p.box = Box{std::min(p.box.x0, x), std::min(p.box.y0, y), std::max(p.box.x1, x), std::max(p.box.y1, y)};
+    }
+    p.ink = std::move(ink);
+    return p;
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+class Picture {
+public:
+    explicit Picture(const test::FramePixels& frame) : width_(frame.Width()), height_(frame.Height())
+    {
+        black_.resize(static_cast<std::size_t>(width_ * height_));
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (test::IsBlack(frame.At(x, y))) {
+                    black_[Index(x, y)] = true;
+                    inked_.emplace_back(x, y);
+                }
+    }
+
+    // Every place where `p` is inked exactly: its ink black and inside the
+    // picture, and nothing else black within `margin` pixels of its box.
+    std::vector<Box> Find(const Pattern& p, int margin) const
+    {
+        std::vector<Box> found;
+        for (const auto& [ax, ay] : inked_) {
+            const Box box{ax + p.box.x0, ay + p.box.y0, ax + p.box.x1, ay + p.box.y1};
+            if (box.x0 < 0 || box.y0 < 0 || box.x1 >= width_ || box.y1 >= height_)
+                continue;
+            bool match = true;
+            for (const auto& [dx, dy] : p.ink)
+                if (!black_[Index(ax + dx, ay + dy)]) {
+                    match = false;
+                    break;
+                }
+            if (match && BlackAround(box, margin) == static_cast<int>(p.ink.size()))
+                found.push_back(box);
+        }
+        return found;
+    }
+
+    // Black pixels in `box` grown by `margin` on every side.
+    int BlackAround(const Box& box, int margin) const
+    {
+        int black = 0;
+        for (int y = std::max(box.y0 - margin, 0); y <= std::min(box.y1 + margin, height_ - 1); ++y)
+            for (int x = std::max(box.x0 - margin, 0); x <= std::min(box.x1 + margin, width_ - 1); ++x)
+                black += black_[Index(x, y)] ? 1 : 0;
+        return black;
+    }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+
+    int width_, height_;
+    std::vector<bool> black_;
+    std::vector<std::pair<int, int>> inked_;
+};
+
+struct Projector {
+    ClientSize size;
+    int percent;
+};
+void PrintTo(const Projector& p, std::ostream* out) { *out << p.size.width << "x" << p.size.height << "@" << p.percent; }
+
+class TextFit : public ::testing::TestWithParam<Projector> {};
+
+TEST_P(TextFit, EveryWordIsWholeInsideTheAreaApartFromTheOthersAndTheLinesKeepTheirOrder)
+{
+    const Projector projector = GetParam();
+    const double scale = projector.percent / 100.0;
+    HeadlessTarget target(projector.size);
+    target.SetTextScale(scale);
+
+    std::map<int, std::vector<GlyphBitmap>> glyphs;
+    for (int size : {15, 20})
+        glyphs[size] = RasteriseCp1252Glyphs(kTextFace, GlyphPixelHeight(size, scale));
+    // Half a blank: closer than that, another word's ink would be a collision.
+    const int margin = std::max(1, static_cast<int>(glyphs[15][' '].advance) / 2);
+
+    for (const test::ExampleText& c : test::SceneTextExamples()) {
+        SCOPED_TRACE(c.name);
+        ViewState state;
+        state.ExampleId = static_cast<std::int8_t>(c.example);
+        state.Perspective = c.perspective;
+        for (int frame = 0; frame < 2; ++frame)
+            ASSERT_TRUE(target.Draw(state, FieldValues{1, c.value1, 0, 0}));
+        const Picture picture{test::FramePixels(target)};
+
+        // The lines GL can place: a raster position outside the view draws nothing at any size.
+        LoadProjection(c.perspective, projector.size);
+        LoadCamera();
+        std::vector<const test::SceneLine*> drawn;
+        for (const test::SceneLine& line : c.lines) {
+            glRasterPos2f(static_cast<float>(line.x), static_cast<float>(line.y));
+            GLint valid = GL_FALSE;
+            glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+            if (valid)
+                drawn.push_back(&line);
+        }
+
+        std::map<std::pair<int, std::string>, int> expected;  // (size, word) -> how often
+        for (const test::SceneLine* line : drawn)
+            for (const std::string& word : Words(ToCp1252(line->utf8)))
+                ++expected[{line->size, word}];
+
+        // Every place each word is inked, with a clear ring around it; a
+        // word found inside a longer one ("gerade:" in "ungerade:") is that
+        // longer word's.
+        std::map<std::pair<int, std::string>, Pattern> patterns;
+        std::map<std::pair<int, std::string>, std::vector<Box>> found;
+        for (const auto& entry : expected) {
+            const auto& key = entry.first;
+            patterns[key] = PatternOf(key.second, glyphs[key.first]);
+            found[key] = picture.Find(patterns[key], 1);
+        }
+        auto inside = [](const Box& a, const Box& b) {
+            return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1;
+        };
+        std::map<std::pair<int, std::string>, std::vector<Box>> where;
+        std::vector<Box> all;
+        for (const auto& [key, boxes] : found) {
+            for (const Box& box : boxes) {
+                bool partOfLonger = false;
+                for (const auto& [other, otherBoxes] : found)
+                    if (other.first == key.first && other.second.size() > key.second.size() &&
+                        other.second.find(key.second) != std::string::npos)
+                        for (const Box& longer : otherBoxes)
+                            partOfLonger = partOfLonger || inside(box, longer);
+                if (partOfLonger)
+                    continue;
+                where[key].push_back(box);
+                all.push_back(box);
+                EXPECT_EQ(picture.BlackAround(box, margin), static_cast<int>(patterns[key].ink.size()))
+                    << "\"" << key.second << "\" has other ink within " << margin << " pixels";
+            }
+            EXPECT_EQ(static_cast<int>(where[key].size()), expected[key])
+                << "\"" << key.second << "\" (" << key.first << " px) found whole " << where[key].size()
+                << " times";
+        }
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(all[i].Meets(all[j])) << "two words' ink boxes overlap";
+
+        // Order: a line's first word lies below the line before it, or on
+        // its right where both share an anchor height.
+        const Box* previous = nullptr;
+        double previousY = 0.0;
+        for (const test::SceneLine* line : drawn) {
+            const std::vector<std::string> words = Words(ToCp1252(line->utf8));
+            const std::vector<Box>& first = where[{line->size, words.front()}];
+            if (first.size() != 1)
+                continue;  // reported above, or a word met twice
+            if (previous) {
+                if (line->y == previousY)
+                    EXPECT_GT(first.front().x0, previous->x1) << line->utf8;
+                else
+                    EXPECT_LT(first.front().y1, previous->y0) << line->utf8;
+            }
+            previous = &first.front();
+            previousY = line->y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projectors, TextFit,
+                         ::testing::Values(Projector{{1024, 768}, 100}, Projector{{1024, 768}, 150},
+                                           Projector{{1024, 768}, 200}, Projector{{1920, 1080}, 100},
+                                           Projector{{1920, 1080}, 150}, Projector{{1920, 1080}, 200}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size.width) + "x" +
+                                    std::to_string(info.param.size.height) + "at" +
+                                    std::to_string(info.param.percent);
+                         });
+
+}  // namespace
+}  // namespace kalv
