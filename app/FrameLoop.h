@@ -85,7 +85,7 @@ private:
     LookInside& lookInside_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
-    std::unique_ptr<RenderContext> context_;  // the specification's RC
+    std::unique_ptr<RenderContext> context_;  // RC: made with the window, deleted before it
     GlyphLists glyphs_;
     QString contextError_;
     GLErrorLog glErrors_;
