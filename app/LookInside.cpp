@@ -96,6 +96,11 @@ void LookInside::Arm(bool armed)
     surface_.setCursor(armed ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
+void LookInside::FollowStep(std::optional<FrameStep> step)
+{
+    step_ = std::move(step);
+}
+
 void LookInside::Probe(const QPointF& pos)
 {
     Arm(false);
@@ -116,9 +121,13 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
         clearDepth_ = CurrentClearDepth();
     if (pendingProbe_)
         TakeHistory(state, fields, client, fonts);
+    // Each object's state, listed from the state this frame starts with.
+    if (StateItem->isChecked())
+        objectStates_ = ListFrameSteps(state, fields, client, fonts);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes.
-    if (depthView && still)
+    // The map replays the whole frame; a step shows only part of it.
+    if (depthView && still && !step_)
         rejections_ = TakeRejectionMap(state, fields, client, fonts);
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
@@ -135,7 +144,7 @@ void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, 
     const double ratio = surface_.devicePixelRatio();
     const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
     const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
-    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y);
+    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
 }
 
 void LookInside::AfterFrame(const ViewState& state, ClientSize client)
@@ -155,8 +164,11 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
     rejections_.reset();
-    if (StateItem->isChecked())
-        statePanel_->ShowLines(DescribeState(ReadGLState(), state));
+    if (StateItem->isChecked()) {
+        statePanel_->SetMoment(step_ ? &*step_ : nullptr);
+        statePanel_->ShowLines(DescribeState(step_ ? step_->state : ReadGLState(), state));
+        statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
+    }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_, QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
                                                          static_cast<int>(std::floor(pendingProbe_->y()))));

@@ -7,6 +7,7 @@
 
 #include "DepthCanvas.h"
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
 #include "Render.h"
@@ -69,6 +70,10 @@ public:
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
+    // While the frame is shown step by step: the step shown, which the
+    // history and the state panel follow; none for the live frame.
+    void FollowStep(std::optional<FrameStep> step);
+
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
     void Probe(const QPointF& pos);
@@ -104,6 +109,8 @@ private:
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
+    std::optional<FrameStep> step_;  // while stepping
+    std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
 };
 
 }  // namespace kalv
