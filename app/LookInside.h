@@ -92,6 +92,10 @@ protected:
 
 private:
     void Arm(bool armed);
+    // The keyboard's way to a pixel while armed: arrows move a crosshair
+    // (by device pixels), Enter probes where it stands.
+    void MoveCrosshair(QPoint by);
+    void ProbeAtCrosshair();
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 
     DrawingSurface& surface_;
@@ -100,6 +104,7 @@ private:
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
     bool armed_ = false;
+    std::optional<QPoint> crosshair_;  // device pixels of the surface, from the top left
     double clearDepth_ = 1.0;
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
     // The last frame's inputs: a frame with the same ones stands still, and
@@ -109,6 +114,10 @@ private:
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
+    // Where and for which frame the history shown was taken.
+    std::optional<QPointF> probedAt_;
+    std::optional<kalv::FrameInputs> historyInputs_;
+    int historyStep_ = kWholeFrame;
     std::optional<FrameStep> step_;  // while stepping
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
 };
