@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,6 +74,7 @@ void LookInside::Retranslate()
     StateItem->setText(tr("GL-Zustand anzeigen"));
     HistoryItem->setText(tr("Pixel-Geschichte"));
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
+    statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
 }
 

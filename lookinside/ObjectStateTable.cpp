@@ -11,25 +11,26 @@
 namespace kalv {
 namespace {
 
-QString OnOff(bool on)
+// What is in force, or "aus": the function or face only matters while on.
+QString WhileOn(bool on, unsigned value)
 {
-    return on ? QCoreApplication::translate("GLState", "an") : QCoreApplication::translate("GLState", "aus");
+    return on ? EnumName(value) : QCoreApplication::translate("GLState", "aus");
 }
 
 }  // namespace
 
 QStringList ObjectStateHeads()
 {
-    return {QCoreApplication::translate("GLState", "Objekt"), QStringLiteral("GL_DEPTH_TEST"),
-            QStringLiteral("GL_DEPTH_FUNC"), QStringLiteral("GL_CULL_FACE"), QStringLiteral("glCullFace"),
-            QStringLiteral("glFrontFace"), QStringLiteral("glClearDepth")};
+    return {QCoreApplication::translate("GLState", "Objekt"), QCoreApplication::translate("GLState", "Tiefentest"),
+            QCoreApplication::translate("GLState", "Culling"), QCoreApplication::translate("GLState", "Vorderseite"),
+            QCoreApplication::translate("GLState", "Löschwert")};
 }
 
 QStringList ObjectStateCells(const FrameStep& step, const QLocale& locale)
 {
     const GLStateReadout& gl = step.state;
-    return {ObjectName(step.object), OnOff(gl.depthTest), EnumName(gl.depthFunc), OnOff(gl.cullFace),
-            EnumName(gl.cullFaceMode), EnumName(gl.frontFace), FormatDecimal(gl.clearDepth, 4, locale)};
+    return {ObjectName(step.object), WhileOn(gl.depthTest, gl.depthFunc), WhileOn(gl.cullFace, gl.cullFaceMode),
+            EnumName(gl.frontFace), FormatDecimal(gl.clearDepth, 4, locale)};
 }
 
 ObjectStateTable::ObjectStateTable(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this))

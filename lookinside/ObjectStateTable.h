@@ -1,6 +1,6 @@
 #pragma once
-// The state each drawn object met, one row per object: depth test and
-// function, culling and the face it culls, the front face's winding and the
+// The state each drawn object met, one row per object: the depth function
+// (or "aus"), the face culled (or "aus"), the front face's winding and the
 // clear value in force - so an object drawn with other state than the frame
 // ends with (6.4's culled right cube) shows at a glance.
 

@@ -6,7 +6,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,7 +22,8 @@ const QColor kHighlight(255, 214, 90);
 }  // namespace
 
 StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
-    : QFrame(parent), highlight_(hold), moment_(new QLabel(this)), lines_(new QGridLayout),
+    : QFrame(parent), highlight_(hold), moment_(new QLabel(this)), objectsButton_(new QToolButton(this)),
+      lines_(new QGridLayout),
       objects_(new ObjectStateTable(this)), fade_(new QTimer(this))
 {
     MakeOverlay(this);
@@ -32,9 +35,25 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
     QFont bold = moment_->font();
     bold.setBold(true);
     moment_->setFont(bold);
-    column->addWidget(moment_);
+    auto* head = new QHBoxLayout;
+    head->addWidget(moment_);
+    head->addStretch();
+    head->addWidget(objectsButton_);
+    column->addLayout(head);
     column->addLayout(lines_);
     column->addWidget(objects_);
+    objectsButton_->setCheckable(true);
+    objectsButton_->setAutoRaise(true);
+    objectsButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    objectsButton_->setArrowType(Qt::RightArrow);
+    objectsButton_->setText(tr("Je Objekt"));
+    objects_->hide();
+    connect(objectsButton_, &QToolButton::toggled, this, [this](bool open) {
+        objectsButton_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        objects_->setVisible(open);
+        adjustSize();
+        PlaceAtRightEdge();
+    });
     lines_->setHorizontalSpacing(12);
     lines_->setVerticalSpacing(1);
     SetMoment(nullptr);

@@ -14,6 +14,7 @@
 
 class QGridLayout;
 class QLabel;
+class QToolButton;
 class QTimer;
 
 namespace kalv {
@@ -49,6 +50,9 @@ public:
     bool IsHighlighted(int line) const;
     QString Moment() const;
     const ObjectStateTable& Objects() const { return *objects_; }
+    // "Je Objekt": the table is folded away until asked for, so the panel
+    // stays as small as the lines on a small window.
+    QToolButton* ObjectsButton() const { return objectsButton_; }
 
 private:
     void Repaint();
@@ -57,6 +61,7 @@ private:
     bool wanted_ = false;  // on screen unless the window keeps its panels hidden
     ChangeHighlight highlight_;
     QLabel* moment_;
+    QToolButton* objectsButton_;  // opens the table below the lines
     QGridLayout* lines_;
     ObjectStateTable* objects_;
     std::vector<QLabel*> names_;

@@ -470,6 +470,22 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Zustand je Objekt</source>
         <translation>State per object</translation>
     </message>
+    <message>
+        <source>Tiefentest</source>
+        <translation>Depth test</translation>
+    </message>
+    <message>
+        <source>Culling</source>
+        <translation>Culling</translation>
+    </message>
+    <message>
+        <source>Vorderseite</source>
+        <translation>Front face</translation>
+    </message>
+    <message>
+        <source>Löschwert</source>
+        <translation>Clear value</translation>
+    </message>
 </context>
 <context>
     <name>Motions</name>
@@ -961,6 +977,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>während: %1</source>
         <translation>during: %1</translation>
+    </message>
+    <message>
+        <source>Je Objekt</source>
+        <translation>Per object</translation>
     </message>
 </context>
 <context>

@@ -460,12 +460,10 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
         const QJsonObject o = objects[row - 1].toObject();
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(table.Cell(row, 0), o["object"].toString());
-        EXPECT_EQ(table.Cell(row, 1), o["depth_test"].toBool() ? "an" : "aus");
-        EXPECT_EQ(table.Cell(row, 2), o["depth_func"].toString());
-        EXPECT_EQ(table.Cell(row, 3), o["cull_face"].toBool() ? "an" : "aus");
-        EXPECT_EQ(table.Cell(row, 4), o["cull_face_mode"].toString());
-        EXPECT_EQ(table.Cell(row, 5), o["front_face"].toString());
-        EXPECT_EQ(table.Cell(row, 6), QString::number(o["clear_depth"].toDouble(), 'f', 4).replace('.', ','));
+        EXPECT_EQ(table.Cell(row, 1), o["depth_test"].toBool() ? o["depth_func"].toString() : "aus");
+        EXPECT_EQ(table.Cell(row, 2), o["cull_face"].toBool() ? o["cull_face_mode"].toString() : "aus");
+        EXPECT_EQ(table.Cell(row, 3), o["front_face"].toString());
+        EXPECT_EQ(table.Cell(row, 4), QString::number(o["clear_depth"].toDouble(), 'f', 4).replace('.', ','));
     }
     form.LookInside().StateItem->setChecked(false);
 }

@@ -16,6 +16,7 @@
 #include "WindowPicture.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QTimer>
 
 #include <string>
@@ -138,15 +139,21 @@ TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
     form.LookInside().StateItem->setChecked(true);
     StatePanel* panel = form.LookInside().StateView();
     EXPECT_EQ(panel->Moment(), QStringLiteral("nach dem Bild"));
+    // Folded away at first: the panel is as small as its lines.
     const ObjectStateTable& table = panel->Objects();
+    EXPECT_FALSE(table.isVisible());
+    const int folded = panel->width();
+    QTest::mouseClick(panel->ObjectsButton(), Qt::LeftButton);
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_GE(panel->width(), folded);
+    EXPECT_EQ(panel->geometry().right(), form.centralWidget()->width() - 1 - 8);  // still at the right edge
     EXPECT_EQ(table.Cell(0, 0), QStringLiteral("Objekt"));
     int cube = 0;
     for (int row = 1; row <= table.RowCount(); ++row)
         if (table.Cell(row, 0) == QStringLiteral("Würfel rechts"))
             cube = row;
     ASSERT_GT(cube, 0);
-    EXPECT_EQ(table.Cell(cube, 3), QStringLiteral("an"));
-    EXPECT_EQ(table.Cell(cube, 4), QStringLiteral("GL_FRONT"));
+    EXPECT_EQ(table.Cell(cube, 2), QStringLiteral("GL_FRONT"));
     EXPECT_EQ(panel->Value(3), QStringLiteral("aus"));  // GL_CULL_FACE after the frame
 
     form.Stepping().Start();
@@ -158,6 +165,8 @@ TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
     EXPECT_EQ(panel->Moment(), QStringLiteral("während: Löschen"));
     form.Stepping().Leave();
     EXPECT_EQ(panel->Moment(), QStringLiteral("nach dem Bild"));
+    QTest::mouseClick(panel->ObjectsButton(), Qt::LeftButton);
+    EXPECT_FALSE(table.isVisible());
     form.LookInside().StateItem->setChecked(false);
 }
 

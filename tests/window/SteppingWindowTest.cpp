@@ -147,6 +147,7 @@ TEST_F(SteppingWindowTest, ConeThenSphereIn61ThroughTheKeys)
 TEST_F(SteppingWindowTest, TheObjectJustDrawnIsRinged)
 {
     Show(kExample61, 1);
+    const QImage live = test::Presented(form);
     stepping().Start();
     stepping().GoTo(IndexOf("Kugel"));
     const QImage marked = test::Presented(form);
@@ -159,9 +160,11 @@ TEST_F(SteppingWindowTest, TheObjectJustDrawnIsRinged)
     const Rgb ring = test::At(marked, QPoint(centre.x(), top - 1));
     EXPECT_EQ(ring, (Rgb{200, 0, 200})) << ring;
     EXPECT_EQ(test::At(marked, QPoint(centre.x(), top - 2)), (Rgb{255, 255, 255}));
-    EXPECT_EQ(test::At(marked, QPoint(centre.x(), top - 3)), test::kCream);
+    // Beyond the ring, and once stepping is left, the picture is the frame's.
+    EXPECT_EQ(test::At(marked, QPoint(centre.x(), top - 3)), test::At(live, QPoint(centre.x(), top - 3)));
+    EXPECT_NE(test::At(live, QPoint(centre.x(), top - 1)), ring);
     stepping().Leave();
-    EXPECT_EQ(test::At(test::Presented(form), QPoint(centre.x(), top - 1)), test::kCream);
+    EXPECT_TRUE(test::Presented(form) == live);
 }
 
 // The state panel and the depth view follow the step: in 6.4 the right cube
