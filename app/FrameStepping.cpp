@@ -1,5 +1,6 @@
 #include "FrameStepping.h"
 
+#include "ClaimedKey.h"
 #include "LookInside.h"
 #include "SceneMenu.h"
 #include "StepCaption.h"
@@ -141,21 +142,8 @@ bool FrameStepping::eventFilter(QObject* watched, QEvent* event)
     const std::optional<int> target = leave ? std::nullopt : StepForKey(key->key());
     if ((!leave && !target) || (key->modifiers() & ~(Qt::KeypadModifier)) != Qt::NoModifier)
         return QObject::eventFilter(watched, event);
-    // Claimed before any shortcut (full screen's Esc) and any field's use
-    // of the key: while stepping these keys step.
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    // A widget's native window hands the key on to the focus widget: the
-    // key is taken there, once.
-    if (watched->inherits("QWidgetWindow"))
-        return QObject::eventFilter(watched, event);
-    if (leave)
-        Leave();
-    else
-        GoTo(*target);
-    return true;
+    // While stepping these keys step, before full screen's Esc and a field's arrows.
+    return TakeClaimedKey(watched, event, [&] { leave ? Leave() : GoTo(*target); });
 }
 
 }  // namespace kalv

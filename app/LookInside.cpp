@@ -1,5 +1,6 @@
 #include "LookInside.h"
 
+#include "ClaimedKey.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
@@ -255,24 +256,16 @@ bool LookInside::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (key->key() != Qt::Key_Escape && !move && !enter)
             return QObject::eventFilter(watched, event);
-        // The armed probe claims its keys before any shortcut on them (full
-        // screen's Esc, stepping's arrows) and any field's use of them: the
-        // first Esc gives up the probe, the next one leaves.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        // A widget's native window hands the key on to the focus widget:
-        // the key is taken there, once.
-        if (watched->inherits("QWidgetWindow"))
-            return QObject::eventFilter(watched, event);
-        if (move)
-            MoveCrosshair(*move);
-        else if (enter)
-            ProbeAtCrosshair();
-        else
-            Arm(false);
-        return true;
+        // The armed probe's keys come before full screen's Esc and stepping's
+        // arrows: the first Esc gives up the probe, the next one leaves.
+        return TakeClaimedKey(watched, event, [&] {
+            if (move)
+                MoveCrosshair(*move);
+            else if (enter)
+                ProbeAtCrosshair();
+            else
+                Arm(false);
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -28,9 +28,7 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
     auto* head = new QHBoxLayout;
     title_ = new QLabel(this);
     title_->setTextFormat(Qt::PlainText);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
+    MakeBold(title_);
     close_ = new QToolButton(this);
     close_->setText(QStringLiteral("×"));
     close_->setAutoRaise(true);

@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 #include "HistoryText.h"
+#include "OverlayStyle.h"
 #include "StateReading.h"
 
 #include <QCoreApplication>
@@ -61,9 +62,7 @@ void ObjectStateTable::ShowObjects(const std::vector<FrameStep>& steps, int curr
     for (int c = 0; c < heads.size(); ++c) {
         QLabel* head = CellLabel(0, c);
         head->setText(heads[c]);
-        QFont font = head->font();
-        font.setBold(true);
-        head->setFont(font);
+        MakeBold(head);
     }
     rows_ = 0;
     for (const FrameStep& step : steps) {

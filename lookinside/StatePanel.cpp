@@ -32,9 +32,7 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(2);
-    QFont bold = moment_->font();
-    bold.setBold(true);
-    moment_->setFont(bold);
+    MakeBold(moment_);
     auto* head = new QHBoxLayout;
     head->addWidget(moment_);
     head->addStretch();

@@ -48,9 +48,7 @@ StepCaption::StepCaption(QWidget* area) : QFrame(area), title_(new QLabel(this))
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 4, 10, 4);
     column->setSpacing(1);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
+    MakeBold(title_);
     for (QLabel* label : {title_, state_}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignHCenter);

@@ -3,6 +3,7 @@
 
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
+#include "MarkedFrame.h"
 #include "ObjectCounter.h"
 
 #include <GL/glext.h>
@@ -96,10 +97,7 @@ std::vector<unsigned char> StepFootprint(int step, const ViewState& state, const
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     FootprintMarker marker(step);
-    FontBases marked = fonts;
-    marked.Marker = &marker;
-    ViewState copy = state;
-    DrawFrame(copy, fields, client, marked);
+    DrawMarkedFrame(marker, state, fields, client, fonts);
     UsePlainPixelTransfer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, client.width, client.height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, footprint.data());

@@ -10,7 +10,7 @@
 #include "LookInside.h"
 #include "ObjectStateTable.h"
 #include "Scenes.h"
-#include "ShownWindow.h"
+#include "StillWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "WindowPicture.h"
@@ -24,24 +24,8 @@
 namespace kalv {
 namespace {
 
-class PanelsFollowTest : public test::ShownWindow {
+class PanelsFollowTest : public test::StillWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        form.Timer1->stop();  // only the frames the test draws
-    }
-
-    void Show(std::int8_t example, int value1)
-    {
-        form.State().ExampleId = example;
-        form.Wert1->SetValue(value1);
-        form.FormPaint();
-        form.FormPaint();
-    }
-
     // Where world point (x, y, z) lies on the drawing surface, as the
     // surface's pixels count (device = logical pixels here).
     QPoint SurfacePixel(double x, double y, double z)

@@ -10,7 +10,7 @@
 #include "Probe.h"
 #include "Scenes.h"
 #include "SceneMenu.h"
-#include "ShownWindow.h"
+#include "StillWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "StepCaption.h"
@@ -27,24 +27,8 @@
 namespace kalv {
 namespace {
 
-class SteppingWindowTest : public test::ShownWindow {
+class SteppingWindowTest : public test::StillWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        form.Timer1->stop();  // only the frames the test draws
-    }
-
-    void Show(std::int8_t example, int value1)
-    {
-        form.State().ExampleId = example;
-        form.Wert1->SetValue(value1);
-        form.FormPaint();
-        form.FormPaint();
-    }
-
     // A key as the user types it, with the focus on the GL surface.
     void Key(Qt::Key key)
     {
