@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #ifndef KALVEROTINEN_VERSION
@@ -28,7 +29,7 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
-constexpr const char* kToolNames[] = {"depth", "linear", "state", "history"};
+constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "steps"};
 
 // The options that open the window as a lesson needs it.
 template <typename Add>
@@ -43,7 +44,7 @@ void AddWindowOptions(const Add& add)
         QCoreApplication::translate("CommandLine", "ORT"));
     add({QStringLiteral("tools")},
         QCoreApplication::translate("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), "
-                       "state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot."),
+                       "state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt); depth und linear auch für --snapshot."),
         QCoreApplication::translate("CommandLine", "LISTE"));
     add({QStringLiteral("probe")},
         QCoreApplication::translate("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
@@ -114,12 +115,12 @@ std::unique_ptr<QCommandLineParser> MakeParser()
                        "(Ursprung oben links, y nach unten)."),
         QCoreApplication::translate("CommandLine", "X,Y"));
     add({QStringLiteral("steps")},
-        QStringLiteral("Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
+        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
                        "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."));
     add({QStringLiteral("step")},
-        QStringLiteral("Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
+        QCoreApplication::translate("CommandLine", "Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
                        "Schritt N (0: nach dem Löschen)."),
-        QStringLiteral("N"));
+        QCoreApplication::translate("CommandLine", "N"));
     AddWindowOptions(add);
     return parser;
 }
@@ -228,18 +229,19 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
     }
     if (const std::optional<QString> text = value("tools")) {
         for (const QString& name : text->split(QLatin1Char(','))) {
-            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history};
+            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history, &o.tools.steps};
+            static_assert(std::size(chosen) == std::size(kToolNames));
             bool known = false;
-            for (int tool = 0; tool < 4; ++tool)
+            for (std::size_t tool = 0; tool < std::size(kToolNames); ++tool)
                 if (name == QLatin1String(kToolNames[tool]))
                     known = *chosen[tool] = true;
             if (!known)
                 return OptionError(QStringLiteral("tools"),
-                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history)").arg(name));
+                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history, steps)").arg(name));
         }
-        if (o.Headless() && (o.tools.state || o.tools.history))
+        if (o.Headless() && (o.tools.state || o.tools.history || o.tools.steps))
             return OptionError(QStringLiteral("tools"),
-                               QCoreApplication::translate("CommandLine", "state und history gelten nur für das Fenster; mit --snapshot nur depth, linear"));
+                               QCoreApplication::translate("CommandLine", "state, history und steps gelten nur für das Fenster; mit --snapshot nur depth, linear"));
     }
     if (const std::optional<QString> text = value("probe")) {
         o.probe = ParsePixel(*text);
@@ -471,11 +473,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (const std::optional<QString> text = value("step"); text && error.isEmpty()) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 0)
-            error = OptionError(QStringLiteral("step"), QStringLiteral("\"%1\" ist keine Schrittnummer (ganze Zahl ab 0)").arg(*text));
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer (ganze Zahl ab 0)").arg(*text));
         else if (o.snapshot.isEmpty() && !o.state && !o.history)
-            error = OptionError(QStringLiteral("step"), QStringLiteral("gilt nur mit --snapshot, --state oder --history"));
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --state oder --history"));
         else if (o.frames > 0)
-            error = OptionError(QStringLiteral("step"), QStringLiteral("gilt nicht mit --frames"));
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --frames"));
         else
             o.step = *n;
     }

@@ -1,6 +1,7 @@
 #include "FrameLoop.h"
 
 #include "DrawingSurface.h"
+#include "FrameStepping.h"
 #include "LookInside.h"
 #include "Preferences.h"
 
@@ -8,10 +9,10 @@
 
 namespace kalv {
 
-FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside,
+FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
                      const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent)
-    : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), preferences_(preferences),
-      fields_(std::move(fields))
+    : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), stepping_(stepping),
+      preferences_(preferences), fields_(std::move(fields))
 {
 }
 
@@ -83,6 +84,7 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     tools[ToolInput::LinearDepth] = lookInside.depthOptions.linear;
     tools[ToolInput::ProbePending] = lookInside.probePending;
     tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
+    tools[ToolInput::FrameStep] = stepping_.FrameInput();
     return GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
 }
 
@@ -96,12 +98,17 @@ bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
         glyphs_.Follow(surface_.devicePixelRatio(), TextScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     const ClientSize client = current ? inputs.client : ClientSize{};
+    GLErrorLog* const errors = kCheckGLErrors ? &glErrors_ : nullptr;
+    if (stepping_.Active() && current)
+        stepping_.BeforeFrame(state_, inputs, fields, glyphs_.Bases(), errors);
     lookInside_.BeforeFrame(state_, fields, client, glyphs_.Bases());
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
-    if (!DrawFrame(state_, fields, client, glyphs_.Bases(), kCheckGLErrors ? &glErrors_ : nullptr))
+    if (stepping_.Active() ? !stepping_.Draw(state_, fields, client, glyphs_.Bases())
+                           : !DrawFrame(state_, fields, client, glyphs_.Bases(), errors))
         return false;
     lookInside_.AfterFrame(state_, client);
+    stepping_.AfterFrame(state_, fields, client, glyphs_.Bases());
     return true;
 }
 

@@ -21,6 +21,7 @@
 namespace kalv {
 
 class DrawingSurface;
+class FrameStepping;
 class LookInside;
 class Preferences;
 
@@ -36,8 +37,8 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, const Preferences& preferences,
-              std::function<FieldValues()> fields, QObject* parent);
+    FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
+              const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);
 
     // Called once the controls and menu are built. Creates the context,
     // builds the glyph lists and sets the light; on
@@ -83,6 +84,7 @@ private:
     DrawingSurface& surface_;
     ViewState& state_;
     LookInside& lookInside_;
+    FrameStepping& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
     std::unique_ptr<RenderContext> context_;  // RC: made with the window, deleted before it

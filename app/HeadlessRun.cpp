@@ -143,8 +143,11 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         steps = ListFrameSteps(start.view, start.fields, options.size, target->Fonts());
     }
     if (options.step && *options.step >= static_cast<int>(steps.size())) {
-        std::fprintf(err, "kalverotinen: --step: %d gibt es nicht: das Bild hat %zu Schritte (0 bis %zu)\n",
-                     *options.step, steps.size(), steps.size() - 1);
+        const QString why = QCoreApplication::translate("CommandLine", "%1 gibt es nicht: das Bild hat %2 Schritte (0 bis %3)")
+                                .arg(*options.step)
+                                .arg(steps.size())
+                                .arg(steps.size() - 1);
+        std::fprintf(err, "kalverotinen: --step: %s\n", qPrintable(why));
         return 2;
     }
     std::optional<PixelHistory> history;

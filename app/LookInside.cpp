@@ -1,5 +1,6 @@
 #include "LookInside.h"
 
+#include "ClaimedKey.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
@@ -10,11 +11,32 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalv {
+namespace {
+
+// How far an arrow key moves the probe's crosshair, in device pixels.
+std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return std::nullopt;
+    const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left: return QPoint(-step, 0);
+    case Qt::Key_Right: return QPoint(step, 0);
+    case Qt::Key_Up: return QPoint(0, -step);
+    case Qt::Key_Down: return QPoint(0, step);
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
     : QObject(&area), surface_(surface), area_(area), redraw_(std::move(redraw)),
@@ -53,6 +75,7 @@ void LookInside::Retranslate()
     StateItem->setText(tr("GL-Zustand anzeigen"));
     HistoryItem->setText(tr("Pixel-Geschichte"));
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
+    statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
 }
 
@@ -94,6 +117,42 @@ void LookInside::Arm(bool armed)
         QCoreApplication::instance()->removeEventFilter(this);
     armed_ = armed;
     surface_.setCursor(armed ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (!armed && crosshair_) {
+        crosshair_.reset();
+        historyPanel_->EndCrosshair();
+    }
+}
+
+void LookInside::MoveCrosshair(QPoint by)
+{
+    const double ratio = surface_.devicePixelRatio();
+    const int width = static_cast<int>(std::lround(surface_.width() * ratio));
+    const int height = static_cast<int>(std::lround(surface_.height() * ratio));
+    if (!crosshair_) {
+        // From the pixel probed last, else from the middle of the scene.
+        crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),
+                                        static_cast<int>(std::floor(probedAt_->y() * ratio)))
+                               : QPoint(width / 2, height / 2);
+    }
+    *crosshair_ += by;
+    crosshair_->setX(std::clamp(crosshair_->x(), 0, std::max(width - 1, 0)));
+    crosshair_->setY(std::clamp(crosshair_->y(), 0, std::max(height - 1, 0)));
+    historyPanel_->ShowCrosshair(QPoint(static_cast<int>(std::floor(crosshair_->x() / ratio)),
+                                        static_cast<int>(std::floor(crosshair_->y() / ratio))));
+}
+
+void LookInside::ProbeAtCrosshair()
+{
+    if (!crosshair_)
+        MoveCrosshair({});
+    const double ratio = surface_.devicePixelRatio();
+    // The middle of the device pixel: the history takes the pixel it lies in.
+    Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
+}
+
+void LookInside::FollowStep(std::optional<FrameStep> step)
+{
+    step_ = std::move(step);
 }
 
 void LookInside::Probe(const QPointF& pos)
@@ -114,11 +173,29 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     lastInputs_ = inputs;
     if (depthView)
         clearDepth_ = CurrentClearDepth();
-    if (pendingProbe_)
+    // The open history follows the frame: outdated while the picture
+    // moves, taken again at the same pixel once it stands still.
+    const int step = step_ ? step_->index : kWholeFrame;
+    if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() &&
+        (!SameFrameInputs(*historyInputs_, inputs) || historyStep_ != step)) {
+        if (still)
+            pendingProbe_ = probedAt_;
+        else
+            historyPanel_->MarkOutdated();
+    }
+    if (pendingProbe_) {
         TakeHistory(state, fields, client, fonts);
+        probedAt_ = pendingProbe_;
+        historyInputs_ = inputs;
+        historyStep_ = step;
+    }
+    // Each object's state, listed from the state this frame starts with.
+    if (StateItem->isChecked())
+        objectStates_ = ListFrameSteps(state, fields, client, fonts);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes.
-    if (depthView && still)
+    // The map replays the whole frame; a step shows only part of it.
+    if (depthView && still && !step_)
         rejections_ = TakeRejectionMap(state, fields, client, fonts);
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
@@ -135,7 +212,7 @@ void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, 
     const double ratio = surface_.devicePixelRatio();
     const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
     const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
-    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y);
+    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
 }
 
 void LookInside::AfterFrame(const ViewState& state, ClientSize client)
@@ -155,11 +232,16 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
     rejections_.reset();
-    if (StateItem->isChecked())
-        statePanel_->ShowLines(DescribeState(ReadGLState(), state));
+    if (StateItem->isChecked()) {
+        statePanel_->SetMoment(step_ ? &*step_ : nullptr);
+        statePanel_->ShowLines(DescribeState(step_ ? step_->state : ReadGLState(), state));
+        statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
+    }
     if (pendingProbe_ && lastHistory_) {
-        historyPanel_->ShowHistory(*lastHistory_, QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
-                                                         static_cast<int>(std::floor(pendingProbe_->y()))));
+        historyPanel_->ShowHistory(*lastHistory_,
+                                   QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
+                                          static_cast<int>(std::floor(pendingProbe_->y()))),
+                                   historyStep_);
         pendingProbe_.reset();
     }
 }
@@ -168,16 +250,22 @@ bool LookInside::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &area_ && event->type() == QEvent::Resize)
         statePanel_->PlaceAtRightEdge();
-    if (armed_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // The armed probe claims Esc before any shortcut on it (full screen's
-        // leave key): the first Esc gives up the probe, the next one leaves.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        Arm(false);
-        return true;
+    if (armed_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<QPoint> move = CrosshairMove(key->key(), key->modifiers());
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (key->key() != Qt::Key_Escape && !move && !enter)
+            return QObject::eventFilter(watched, event);
+        // The armed probe's keys come before full screen's Esc and stepping's
+        // arrows: the first Esc gives up the probe, the next one leaves.
+        return TakeClaimedKey(watched, event, [&] {
+            if (move)
+                MoveCrosshair(*move);
+            else if (enter)
+                ProbeAtCrosshair();
+            else
+                Arm(false);
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 
 #include "DepthCanvas.h"
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
 #include "Render.h"
@@ -69,6 +70,10 @@ public:
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
+    // While the frame is shown step by step: the step shown, which the
+    // history and the state panel follow; none for the live frame.
+    void FollowStep(std::optional<FrameStep> step);
+
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
     void Probe(const QPointF& pos);
@@ -87,6 +92,10 @@ protected:
 
 private:
     void Arm(bool armed);
+    // The keyboard's way to a pixel while armed: arrows move a crosshair
+    // (by device pixels), Enter probes where it stands.
+    void MoveCrosshair(QPoint by);
+    void ProbeAtCrosshair();
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 
     DrawingSurface& surface_;
@@ -95,6 +104,7 @@ private:
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
     bool armed_ = false;
+    std::optional<QPoint> crosshair_;  // device pixels of the surface, from the top left
     double clearDepth_ = 1.0;
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
     // The last frame's inputs: a frame with the same ones stands still, and
@@ -104,6 +114,12 @@ private:
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
+    // Where and for which frame the history shown was taken.
+    std::optional<QPointF> probedAt_;
+    std::optional<kalv::FrameInputs> historyInputs_;
+    int historyStep_ = kWholeFrame;
+    std::optional<FrameStep> step_;  // while stepping
+    std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
 };
 
 }  // namespace kalv

@@ -44,6 +44,7 @@ enum class ToolInput : std::size_t {
     LinearDepth,   // "Tiefe linear anzeigen"
     ProbePending,  // a pixel history waits for the next frame
     Language,      // "Sprache": the scene texts and their decimal separator
+    FrameStep,     // "Schritt für Schritt": the step shown, plus one
     Count
 };
 

@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
+#include "FrameStepping.h"
 #include "LookInside.h"
 #include "PictureSaving.h"
 #include "PointerRouting.h"
@@ -47,7 +48,11 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     for (QWidget* panel : LookInside_->Panels())
         Overlays_.Add(panel);
     LookInside_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Preferences_, [this] { return ShownFields(); }, this);
+    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), *LookInside_, [this] { FormPaint(); });
+    Overlays_.Add(Stepping_->Caption());
+    Stepping_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
+    Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
+                            [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
 
     ConnectHandlers();
@@ -115,6 +120,7 @@ void TForm1::RetranslateUi()
     Pointer_->Retranslate();
     Projector_->Retranslate();
     LookInside_->Retranslate();
+    Stepping_->Retranslate();
     UpdateSceneDescription();
 }
 
@@ -224,7 +230,8 @@ void TForm1::Ende1Click()
 
 void TForm1::Timer1Timer()
 {
-    AdvanceRotation(ViewState_);
+    if (!Stepping_->Active())  // stepping holds the picture: the animation waits
+        AdvanceRotation(ViewState_);
     Frames_->Paint(FrameCause::Tick);  // synchronously, inside the tick
 }
 

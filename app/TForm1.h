@@ -15,6 +15,7 @@ namespace kalv {
 
 class DrawingSurface;
 class FrameLoop;
+class FrameStepping;
 class LookInside;
 class PictureSaving;
 class PointerRouting;
@@ -39,6 +40,7 @@ public:
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
     kalv::LookInside& LookInside() const { return *LookInside_; }
+    FrameStepping& Stepping() const { return *Stepping_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
     PointerRouting& Pointer() const { return *Pointer_; }
@@ -89,6 +91,7 @@ private:
     PictureSaving* Pictures_ = nullptr;
     PointerRouting* Pointer_ = nullptr;
     kalv::LookInside* LookInside_ = nullptr;
+    FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
 };

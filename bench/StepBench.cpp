@@ -12,6 +12,7 @@
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
+#include "StepMark.h"
 
 #include <GL/glext.h>
 #include <benchmark/benchmark.h>
@@ -113,6 +114,29 @@ void StepShown(benchmark::State& run, std::int8_t example, int step)
         1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / static_cast<double>(run.iterations());
 }
 
+// One step as "Schritt für Schritt" shows it in the window on a key press
+// (the inputs unchanged, so no live frame first): the steps listed, the
+// frame cut after the step, the ring around the step's object, finished.
+// Budget: 100 ms at 1920 x 1080 for any step.
+void StepShownMarked(benchmark::State& run, std::int8_t example, int step)
+{
+    HeadlessTarget target(kSlide);
+    ViewState state = Turned(example, 30.0f);
+    const FieldValues fields;
+    target.Draw(state, fields);
+    const std::clock_t cpuStart = std::clock();
+    for (auto _ : run) {
+        target.Bind();
+        const auto steps = ListFrameSteps(state, fields, kSlide, target.Fonts());
+        DrawFrameUpToStep(step, state, fields, kSlide, target.Fonts());
+        MarkStep(step, state, fields, kSlide, target.Fonts());
+        glFinish();
+        benchmark::DoNotOptimize(steps.size());
+    }
+    run.counters["process_cpu_ms"] =
+        1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / static_cast<double>(run.iterations());
+}
+
 // Pairs of frames, one drawn as without stepping, one through the stepping
 // path showing the whole frame; the ratio is what stepping off would cost
 // if it cost anything (it draws the same frame through the same code).
@@ -159,6 +183,9 @@ void RegisterAll()
             wallClock.push_back(benchmark::RegisterBenchmark(
                 ("step_shown/" + std::string(ExampleNumber(example)) + "/1920x1080/" + std::to_string(step)).c_str(),
                 StepShown, example, step));
+    for (int step : {1, 3, 6})
+        wallClock.push_back(benchmark::RegisterBenchmark(
+            ("step_shown_marked/6.2/1920x1080/" + std::to_string(step)).c_str(), StepShownMarked, kExample62, step));
     for (benchmark::internal::Benchmark* b : wallClock)
         b->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
     // Paired inside each iteration, so the load of the moment hits both alike.

@@ -3,6 +3,7 @@
 
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
+#include "MarkedFrame.h"
 #include "ObjectCounter.h"
 
 #include <GL/glext.h>
@@ -76,10 +77,7 @@ std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues&
     const Framebuffer sink(1, 1, false);
     glBindFramebuffer(GL_FRAMEBUFFER, sink.Name());
     StepRecorder recorder(steps);
-    FontBases marked = fonts;
-    marked.Marker = &recorder;
-    ViewState copy = state;
-    DrawFrame(copy, fields, client, marked);
+    DrawMarkedFrame(recorder, state, fields, client, fonts);
     return steps;
 }
 
@@ -88,10 +86,7 @@ void DrawFrameUpToStep(int last, const ViewState& state, const FieldValues& fiel
 {
     GLStateGuard guard;
     StepCut cut(last);
-    FontBases marked = fonts;
-    marked.Marker = &cut;
-    ViewState copy = state;
-    DrawFrame(copy, fields, client, marked);
+    DrawMarkedFrame(cut, state, fields, client, fonts);
 }
 
 }  // namespace kalv

@@ -27,6 +27,8 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
     column->setContentsMargins(8, 4, 4, 8);
     auto* head = new QHBoxLayout;
     title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
+    MakeBold(title_);
     close_ = new QToolButton(this);
     close_->setText(QStringLiteral("×"));
     close_->setAutoRaise(true);
@@ -52,21 +54,18 @@ HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
     hide();
 }
 
-void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
+void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel, int upToStep)
 {
     shown_ = history;
+    upToStep_ = upToStep;
+    open_ = true;
+    outdated_ = false;
+    text_->setEnabled(true);
+    SetTitle();
     SetText(DescribeHistory(history).join(QLatin1Char('\n')));
-
-    // Left of, right of, above and below the pixel, on its row and column.
+    pixel_ = pixel;
+    ShowCrosshair(pixel);
     const int x = pixel.x(), y = pixel.y();
-    bars_[0]->setGeometry(x - kGap - kBar, y, kBar, 1);
-    bars_[1]->setGeometry(x + kGap + 1, y, kBar, 1);
-    bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
-    bars_[3]->setGeometry(x, y + kGap + 1, 1, kBar);
-    for (QWidget* bar : bars_) {
-        visibility_(bar, true);
-        bar->raise();
-    }
 
     // Below right of the pixel, flipped where the area ends.
     const QWidget* area = parentWidget();
@@ -80,8 +79,57 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel)
     raise();
 }
 
+void HistoryPanel::ShowCrosshair(QPoint pixel)
+{
+    // Left of, right of, above and below the pixel, on its row and column.
+    const int x = pixel.x(), y = pixel.y();
+    bars_[0]->setGeometry(x - kGap - kBar, y, kBar, 1);
+    bars_[1]->setGeometry(x + kGap + 1, y, kBar, 1);
+    bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
+    bars_[3]->setGeometry(x, y + kGap + 1, 1, kBar);
+    for (QWidget* bar : bars_) {
+        visibility_(bar, true);
+        bar->raise();
+    }
+}
+
+void HistoryPanel::EndCrosshair()
+{
+    if (open_) {
+        ShowCrosshair(pixel_);
+        return;
+    }
+    for (QWidget* bar : bars_)
+        visibility_(bar, false);
+}
+
+void HistoryPanel::MarkOutdated()
+{
+    if (outdated_ || !open_)
+        return;
+    outdated_ = true;
+    text_->setEnabled(false);  // greyed: not the frame on screen
+    SetTitle();
+}
+
+void HistoryPanel::SetTitle()
+{
+    QString title = upToStep_ == kWholeFrame ? tr("Pixel-Geschichte")
+                                             : tr("Pixel-Geschichte bis Schritt %1").arg(upToStep_);
+    if (outdated_)
+        title = tr("%1 – veraltet").arg(title);
+    title_->setText(title);
+    setAccessibleName(title);
+}
+
+QString HistoryPanel::Title() const
+{
+    return title_->text();
+}
+
 void HistoryPanel::Close()
 {
+    open_ = false;
     visibility_(this, false);
     for (QWidget* bar : bars_)
         visibility_(bar, false);
@@ -89,8 +137,7 @@ void HistoryPanel::Close()
 
 void HistoryPanel::Retranslate()
 {
-    setAccessibleName(tr("Pixel-Geschichte"));
-    title_->setText(QStringLiteral("<b>%1</b>").arg(tr("Pixel-Geschichte")));
+    SetTitle();
     close_->setToolTip(tr("Schließen"));
     close_->setAccessibleName(tr("Schließen"));
     // Also while hidden (the controls put away, or the panel closed): it

@@ -24,9 +24,21 @@ public:
     explicit HistoryPanel(QWidget* area);
     void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
 
-    // pixel: the probed pixel in the area's logical coordinates.
-    void ShowHistory(const PixelHistory& history, QPoint pixel);
+    // pixel: the probed pixel in the area's logical coordinates; upToStep:
+    // the frame step the history ends with (kWholeFrame: the whole frame).
+    void ShowHistory(const PixelHistory& history, QPoint pixel, int upToStep = kWholeFrame);
+    // The frame changed and the picture still moves: the numbers shown no
+    // longer describe it, and the panel says so until the next history.
+    void MarkOutdated();
+    // The crosshair alone at pixel (the area's logical coordinates), as the
+    // keys move it before a history is taken; EndCrosshair puts it back
+    // around the history's pixel, or away when no history is open.
+    void ShowCrosshair(QPoint pixel);
+    void EndCrosshair();
     void Close();
+    bool IsOpen() const { return open_; }
+    bool Outdated() const { return outdated_; }
+    QString Title() const;
     QString Text() const;
     // Captions, and the history shown, in the language installed.
     void Retranslate();
@@ -34,11 +46,16 @@ public:
 
 private:
     void SetText(const QString& text);
+    void SetTitle();
     PanelVisibility visibility_ = ShowAsWanted();
     QLabel* title_;
     QToolButton* close_;
     QLabel* text_;
     std::optional<PixelHistory> shown_;  // retold when the language changes
+    int upToStep_ = kWholeFrame;
+    QPoint pixel_;
+    bool open_ = false;
+    bool outdated_ = false;
     std::array<QWidget*, 4> bars_{};
 };
 

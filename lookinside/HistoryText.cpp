@@ -41,12 +41,12 @@ QString Colour(const ColourRgba& c)
     QT_TRANSLATE_NOOP("Objects", "Kirche: Turmspitzen"),
 };
 
+}  // namespace
+
 QString ObjectName(const std::string& name)
 {
     return QCoreApplication::translate("Objects", name.c_str());
 }
-
-}  // namespace
 
 QString FacingName(Facing facing)
 {

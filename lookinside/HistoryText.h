@@ -9,6 +9,8 @@
 
 namespace kalv {
 
+// An object's name as the scene gives it (German), in the language installed.
+QString ObjectName(const std::string& name);
 QString FacingName(Facing facing);
 QString OutcomeText(const FragmentStep& step, const QLocale& locale = QLocale());
 QStringList DescribeHistory(const PixelHistory& history, const QLocale& locale = QLocale());

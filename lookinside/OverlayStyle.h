@@ -15,6 +15,14 @@ inline QFont PanelFont()
     return font;
 }
 
+// Headings in a panel: its font, bold.
+inline void MakeBold(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
 inline void MakeOverlay(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_NativeWindow);

@@ -1,10 +1,15 @@
 #include "StatePanel.h"
 
+#include "HistoryText.h"
+#include "ObjectStateTable.h"
 #include "OverlayStyle.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -17,15 +22,39 @@ const QColor kHighlight(255, 214, 90);
 }  // namespace
 
 StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
-    : QFrame(parent), highlight_(hold), fade_(new QTimer(this))
+    : QFrame(parent), highlight_(hold), moment_(new QLabel(this)), objectsButton_(new QToolButton(this)),
+      lines_(new QGridLayout),
+      objects_(new ObjectStateTable(this)), fade_(new QTimer(this))
 {
     MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAccessibleName(tr("GL-Zustand"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(2);
+    MakeBold(moment_);
+    auto* head = new QHBoxLayout;
+    head->addWidget(moment_);
+    head->addStretch();
+    head->addWidget(objectsButton_);
+    column->addLayout(head);
+    column->addLayout(lines_);
+    column->addWidget(objects_);
+    objectsButton_->setCheckable(true);
+    objectsButton_->setAutoRaise(true);
+    objectsButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    objectsButton_->setArrowType(Qt::RightArrow);
+    objectsButton_->setText(tr("Je Objekt"));
+    objects_->hide();
+    connect(objectsButton_, &QToolButton::toggled, this, [this](bool open) {
+        objectsButton_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        objects_->setVisible(open);
+        adjustSize();
+        PlaceAtRightEdge();
+    });
+    lines_->setHorizontalSpacing(12);
+    lines_->setVerticalSpacing(1);
+    SetMoment(nullptr);
     fade_->setSingleShot(true);
     connect(fade_, &QTimer::timeout, this, &StatePanel::Repaint);
     hide();
@@ -33,7 +62,7 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
 
 void StatePanel::ShowLines(const std::vector<StateLine>& lines)
 {
-    auto* grid = static_cast<QGridLayout*>(layout());
+    QGridLayout* grid = lines_;
     while (names_.size() < lines.size()) {
         const int row = static_cast<int>(names_.size());
         names_.push_back(new QLabel(this));
@@ -68,6 +97,28 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
         visibility_(this, true);
         raise();
     }
+}
+
+void StatePanel::SetMoment(const FrameStep* step)
+{
+    const QString text = !step ? tr("nach dem Bild")
+                       : step->index == 0 ? tr("während: Löschen")
+                                          : tr("während: %1").arg(ObjectName(step->object));
+    if (moment_->text() != text)
+        moment_->setText(text);
+}
+
+void StatePanel::ShowObjects(const std::vector<FrameStep>& steps, int current)
+{
+    objects_->ShowObjects(steps, current);
+    if (wanted_)
+        adjustSize();  // rows come and go with the example
+    PlaceAtRightEdge();
+}
+
+QString StatePanel::Moment() const
+{
+    return moment_->text();
 }
 
 void StatePanel::Withdraw()

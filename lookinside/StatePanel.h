@@ -4,6 +4,7 @@
 // previous frame is highlighted for about two seconds.
 
 #include "ChangeHighlight.h"
+#include "FrameSteps.h"
 #include "PanelVisibility.h"
 #include "StateReading.h"
 
@@ -11,10 +12,14 @@
 
 #include <vector>
 
+class QGridLayout;
 class QLabel;
+class QToolButton;
 class QTimer;
 
 namespace kalv {
+
+class ObjectStateTable;
 
 class StatePanel : public QFrame {
     Q_OBJECT
@@ -25,6 +30,12 @@ public:
 
     // Shows the lines, and the panel if it was withdrawn.
     void ShowLines(const std::vector<StateLine>& lines);
+    // What the lines describe: the state after the frame, or (while the
+    // frame is shown step by step) the state `step` was drawn with.
+    void SetMoment(const FrameStep* step);
+    // The state each object of the frame was drawn with, below the lines;
+    // current: the step shown (0: none).
+    void ShowObjects(const std::vector<FrameStep>& steps, int current);
     // The tool is off: the panel goes, and a frame does not bring it back.
     void Withdraw();
     // Forget the last reading: after the panel was hidden, the next reading
@@ -37,6 +48,11 @@ public:
     QString Name(int line) const;
     QString Value(int line) const;
     bool IsHighlighted(int line) const;
+    QString Moment() const;
+    const ObjectStateTable& Objects() const { return *objects_; }
+    // "Je Objekt": the table is folded away until asked for, so the panel
+    // stays as small as the lines on a small window.
+    QToolButton* ObjectsButton() const { return objectsButton_; }
 
 private:
     void Repaint();
@@ -44,6 +60,10 @@ private:
     PanelVisibility visibility_ = ShowAsWanted();
     bool wanted_ = false;  // on screen unless the window keeps its panels hidden
     ChangeHighlight highlight_;
+    QLabel* moment_;
+    QToolButton* objectsButton_;  // opens the table below the lines
+    QGridLayout* lines_;
+    ObjectStateTable* objects_;
     std::vector<QLabel*> names_;
     std::vector<QLabel*> values_;
     QTimer* fade_;

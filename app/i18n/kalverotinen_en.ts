@@ -24,10 +24,6 @@
         <translation>PLACE</translation>
     </message>
     <message>
-        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot.</source>
-        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history); depth and linear also for --snapshot.</translation>
-    </message>
-    <message>
         <source>LISTE</source>
         <translation>LIST</translation>
     </message>
@@ -158,14 +154,6 @@
     <message>
         <source>&quot;%1&quot; ist kein Ort der Bedienelemente (over, beside, hidden)</source>
         <translation>&quot;%1&quot; is no place for the controls (over, beside, hidden)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history)</source>
-        <translation>&quot;%1&quot; is no tool (depth, linear, state, history)</translation>
-    </message>
-    <message>
-        <source>state und history gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
-        <translation>state and history apply to the window only; with --snapshot only depth, linear</translation>
     </message>
     <message>
         <source>Aufruf: kalverotinen [Optionen]</source>
@@ -309,6 +297,42 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>gilt nur mit --depth</source>
         <translation>applies only with --depth</translation>
     </message>
+    <message>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt); depth und linear auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), steps (step by step); depth and linear also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben.</source>
+        <translation>Draw without a window and print the steps of the picture (the clear, then each drawn object with the GL state it was drawn with) as JSON.</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach Schritt N (0: nach dem Löschen).</source>
+        <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, steps)</source>
+        <translation>&quot;%1&quot; is not a tool (depth, linear, state, history, steps)</translation>
+    </message>
+    <message>
+        <source>state, history und steps gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
+        <translation>state, history and steps apply to the window only; with --snapshot only depth, linear</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Schrittnummer (ganze Zahl ab 0)</source>
+        <translation>&quot;%1&quot; is not a step number (a whole number from 0)</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot, --state oder --history</source>
+        <translation>applies only with --snapshot, --state or --history</translation>
+    </message>
+    <message>
+        <source>gilt nicht mit --frames</source>
+        <translation>does not apply with --frames</translation>
+    </message>
+    <message>
+        <source>%1 gibt es nicht: das Bild hat %2 Schritte (0 bis %3)</source>
+        <translation>there is no step %1: the picture has %2 steps (0 to %3)</translation>
+    </message>
 </context>
 <context>
     <name>DepthView</name>
@@ -437,6 +461,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>keine</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Zustand je Objekt</source>
+        <translation>State per object</translation>
+    </message>
+    <message>
+        <source>Tiefentest</source>
+        <translation>Depth test</translation>
+    </message>
+    <message>
+        <source>Culling</source>
+        <translation>Culling</translation>
+    </message>
+    <message>
+        <source>Vorderseite</source>
+        <translation>Front face</translation>
+    </message>
+    <message>
+        <source>Löschwert</source>
+        <translation>Clear value</translation>
     </message>
 </context>
 <context>
@@ -815,6 +863,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::FrameStepping</name>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>Step by step</translation>
+    </message>
+</context>
+<context>
     <name>kalv::HistoryPanel</name>
     <message>
         <source>Pixel-Geschichte</source>
@@ -823,6 +878,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte bis Schritt %1</source>
+        <translation>Pixel history up to step %1</translation>
+    </message>
+    <message>
+        <source>%1 – veraltet</source>
+        <translation>%1 – outdated</translation>
     </message>
 </context>
 <context>
@@ -902,6 +965,49 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>GL-Zustand</source>
         <translation>GL state</translation>
+    </message>
+    <message>
+        <source>nach dem Bild</source>
+        <translation>after the frame</translation>
+    </message>
+    <message>
+        <source>während: Löschen</source>
+        <translation>during: the clear</translation>
+    </message>
+    <message>
+        <source>während: %1</source>
+        <translation>during: %1</translation>
+    </message>
+    <message>
+        <source>Je Objekt</source>
+        <translation>Per object</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StepCaption</name>
+    <message>
+        <source>an (%1)</source>
+        <translation>on (%1)</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Löschen (glClear)</source>
+        <translation>Clear (glClear)</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Tiefentest %1 · Löschwert %2 · Culling %3</source>
+        <translation>Depth test %1 · clear value %2 · culling %3</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>Step by step</translation>
     </message>
 </context>
 <context>

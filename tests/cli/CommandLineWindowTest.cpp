@@ -14,7 +14,12 @@
 #include "Settings.h"
 #include "TForm1.h"
 #include "FrameLoop.h"
+#include "FrameStepping.h"
 #include "PictureSaving.h"
+#include "HistoryPanel.h"
+#include "ObjectStateTable.h"
+#include "StatePanel.h"
+#include "WindowPicture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +29,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -381,6 +389,91 @@ TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)
     QTest::keyClick(form.Wert2, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Beispiel-6.3-Value1--40.png"))) << proposed.toStdString();
     EXPECT_TRUE(QFile::exists(file));
+}
+
+}  // namespace
+}  // namespace kalv
+
+namespace kalv {
+namespace {
+
+// What the program prints with these options at the drawing area's size.
+QList<QJsonObject> PrintedBy(const QStringList& arguments, QSize size)
+{
+    QProcess program;
+    program.setProcessEnvironment(test::ChildEnvironment());
+    program.start(QStringLiteral(KALVEROTINEN_BINARY),
+                  QStringList(arguments) << "--size" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : program.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+// A pixel read off the window's history panel gives the same history on
+// the command line (top left, y down, device pixels), and the state panel's
+// table is --state's "objects".
+TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines)
+{
+    const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--paused"};
+    ApplyToWindow(Options(arguments), form);
+    form.LookInside().StateItem->setChecked(true);
+    WaitFrames(form, 3);
+    // On the blue torus' left, where its faces overlap (device = logical pixels here).
+    const QPoint origin = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0)));
+    const QPoint pixel = test::OnScreen(form, -2.0, 0.0, 0.0) - origin;
+    QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, pixel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().HistoryView()->isVisible(); }, 3000));
+    const PixelHistory& shown = *form.LookInside().LastHistory();
+    ASSERT_GE(shown.steps.size(), 2u);
+    const QString named = QStringLiteral("Pixel (%1, %2)").arg(pixel.x()).arg(pixel.y());
+    EXPECT_TRUE(form.LookInside().HistoryView()->Text().startsWith(named)) << form.LookInside().HistoryView()->Text().toStdString();
+
+    const ClientSize client = form.Frames().DrawingClientSize();
+    const QList<QJsonObject> printed =
+        PrintedBy(QStringList(arguments) << "--state" << "--history" << QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()),
+                  QSize(client.width, client.height));
+    ASSERT_EQ(printed.size(), 2);
+    const QJsonObject history = printed[1];
+    EXPECT_EQ(history["pixel"].toArray(), (QJsonArray{pixel.x(), pixel.y()}));
+    const QJsonArray fragments = history["fragments"].toArray();
+    ASSERT_EQ(fragments.size(), static_cast<qsizetype>(shown.steps.size()));
+    for (qsizetype i = 0; i < fragments.size(); ++i) {
+        const FragmentStep& s = shown.steps[static_cast<std::size_t>(i)];
+        const QJsonObject f = fragments[i].toObject();
+        SCOPED_TRACE("fragment " + std::to_string(i + 1));
+        EXPECT_EQ(f["order"].toInt(), s.order);
+        EXPECT_EQ(f["object"].toString().toStdString(), s.object);
+        EXPECT_EQ(f["result"].toString(),
+                  s.outcome == Outcome::Written ? "written" : s.outcome == Outcome::Culled ? "culled" : "depth-failed");
+        // The window's depth buffer has more bits than the program's offscreen one.
+        EXPECT_NEAR(f["depth"].toDouble(), s.depth, 1e-6);
+    }
+
+    const QJsonArray objects = printed[0]["objects"].toArray();
+    const ObjectStateTable& table = form.LookInside().StateView()->Objects();
+    ASSERT_EQ(table.RowCount(), objects.size());
+    for (int row = 1; row <= table.RowCount(); ++row) {
+        const QJsonObject o = objects[row - 1].toObject();
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(table.Cell(row, 0), o["object"].toString());
+        EXPECT_EQ(table.Cell(row, 1), o["depth_test"].toBool() ? o["depth_func"].toString() : "aus");
+        EXPECT_EQ(table.Cell(row, 2), o["cull_face"].toBool() ? o["cull_face_mode"].toString() : "aus");
+        EXPECT_EQ(table.Cell(row, 3), o["front_face"].toString());
+        EXPECT_EQ(table.Cell(row, 4), QString::number(o["clear_depth"].toDouble(), 'f', 4).replace('.', ','));
+    }
+    form.LookInside().StateItem->setChecked(false);
+}
+
+TEST_F(CommandLineWindowTest, ToolsStepsOpensTheWindowStepping)
+{
+    ApplyToWindow(Options({"--example", "6.1", "--tools", "steps"}), form);
+    EXPECT_TRUE(form.Stepping().Active());
+    EXPECT_TRUE(form.Stepping().SteppingItem->isChecked());
+    form.Stepping().Leave();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "PixelHistory.h"
 #include "RejectionMap.h"
 #include "Scenes.h"
+#include "StepMark.h"
 #include "VolumeFigure.h"
 
 #include <GL/glext.h>
@@ -91,6 +92,14 @@ std::vector<Tool> Tools()
              t.Bind();
              for (int step : {0, 2, 3, 99})
                  DrawFrameUpToStep(step, s, f, t.Size(), t.Fonts());
+         },
+         {}},
+        // The ring around a step's object: its footprint drawn, read and ringed.
+        {"StepMark",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             t.Bind();
+             for (int step : {1, 2, 3})
+                 MarkStep(step, s, f, t.Size(), t.Fonts());
          },
          {}},
     };

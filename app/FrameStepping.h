@@ -1,0 +1,87 @@
+#pragma once
+// "Schritt für Schritt": the frame shown as it stood after the clear and
+// after each object it draws, one picture per step. The animation waits,
+// the frame's inputs stay in force; → / ← (Page Down / Page Up) step, Home
+// and End jump to the clear and the whole frame, Esc or Ctrl+E leave. A
+// caption names the step and the state its object was drawn with, a ring
+// marks what the object wrote, and the look-inside tools follow the step.
+//
+// The live frame keeps running underneath: whenever the inputs change it
+// is drawn (never shown) first, so the GL state it carries on is exactly
+// that of frames never stepped; the step itself is drawn inside a guard.
+
+#include "FrameSteps.h"
+#include "GLErrorLog.h"
+#include "PanelVisibility.h"
+#include "StillPicture.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace kalv {
+
+class LookInside;
+class SceneMenu;
+class StepCaption;
+
+class FrameStepping : public QObject {
+    Q_OBJECT
+public:
+    // area: the drawing area, parent of the caption. redraw draws and
+    // presents a frame now.
+    FrameStepping(SceneMenu& menu, QWidget& area, LookInside& lookInside, std::function<void()> redraw);
+
+    bool Active() const { return active_; }
+    // The step shown: 0 for the clear, the last index for the whole frame.
+    int Step() const { return step_; }
+    // The steps of the frame shown, as listed at the last stepped frame.
+    const std::vector<FrameStep>& Steps() const { return steps_; }
+    // The tool's part of the frame's inputs: 0 while off.
+    std::int64_t FrameInput() const { return active_ ? static_cast<std::int64_t>(step_) + 1 : 0; }
+
+    void Start();
+    void Leave();
+    void GoTo(int step);
+
+    // Around the frame, as FrameLoop calls them while stepping. BeforeFrame
+    // draws the live frame if its inputs are new and lists the steps;
+    // Draw draws the frame cut after the step; AfterFrame marks the step's
+    // object and shows the caption.
+    void BeforeFrame(ViewState& state, const FrameInputs& inputs, const FieldValues& fields,
+                     const FontBases& fonts, GLErrorLog* errors);
+    bool Draw(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts) const;
+    void AfterFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+
+    QWidget* Caption() const;
+    void SetPanelVisibility(const PanelVisibility& visibility);
+    void Retranslate();
+
+    QAction* SteppingItem = nullptr;  // "Schritt für Schritt", Ctrl+E
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The step a key leads to; none for keys stepping does not take.
+    std::optional<int> StepForKey(int key) const;
+    int LastIndex() const { return steps_.empty() ? 0 : static_cast<int>(steps_.size()) - 1; }
+
+    LookInside& lookInside_;
+    std::function<void()> redraw_;
+    StepCaption* caption_;
+    bool active_ = false;
+    int step_ = 0;
+    std::vector<FrameStep> steps_;
+    // The inputs of the live frame drawn last while stepping; its GL state
+    // is the one every frame with them starts from.
+    std::optional<FrameInputs> settled_;
+};
+
+}  // namespace kalv
