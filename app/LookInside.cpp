@@ -1,15 +1,20 @@
 #include "LookInside.h"
 
+#include "DepthScaleItems.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PointerReadout.h"
 #include "SceneMenu.h"
 #include "StatePanel.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <cmath>
@@ -22,8 +27,11 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
 {
     DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
     LinearDepthItem = menu.AddToggle({});
+    scales_ = new DepthScaleItems(menu);
     StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
     HistoryItem = menu.AddItem({});
+    volume_ = new VolumeTool(menu, area, redraw_);
+    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); });
     Retranslate();
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
@@ -32,6 +40,13 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
         if (on && !DepthViewItem->isChecked())
             DepthViewItem->setChecked(true);
         else if (DepthViewItem->isChecked())
+            redraw_();
+    });
+    // Choosing a scale asks for the depth view, as the linear view does.
+    connect(scales_, &DepthScaleItems::chosen, this, [this] {
+        if (!DepthViewItem->isChecked())
+            DepthViewItem->setChecked(true);
+        else
             redraw_();
     });
     connect(StateItem, &QAction::toggled, this, [this](bool on) {
@@ -54,6 +69,8 @@ void LookInside::Retranslate()
     HistoryItem->setText(tr("Pixel-Geschichte"));
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     historyPanel_->Retranslate();
+    volume_->Retranslate();
+    scales_->Retranslate();
 }
 
 void LookInside::ReleaseContextObjects()
@@ -66,13 +83,14 @@ LookInsideInputs LookInside::FrameInputs() const
     LookInsideInputs inputs;
     inputs.depthView = DepthViewItem->isChecked();
     inputs.depthOptions.linear = LinearDepthItem->isChecked();
+    inputs.depthOptions.scale = scales_->Chosen();
     inputs.probePending = pendingProbe_.has_value();
     return inputs;
 }
 
 std::vector<QWidget*> LookInside::Panels() const
 {
-    std::vector<QWidget*> panels{statePanel_, historyPanel_};
+    std::vector<QWidget*> panels{statePanel_, historyPanel_, volume_->Panel(), readout_->Label()};
     for (QWidget* bar : historyPanel_->CrosshairBars())
         panels.push_back(bar);
     return panels;
@@ -82,6 +100,8 @@ void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
+    volume_->Panel()->SetVisibility(visibility);
+    readout_->SetVisibility(visibility);
 }
 
 void LookInside::Arm(bool armed)
@@ -112,10 +132,11 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
     const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
     lastInputs_ = inputs;
-    if (depthView)
+    if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
     if (pendingProbe_)
         TakeHistory(state, fields, client, fonts);
+    volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes.
     if (depthView && still)
@@ -147,6 +168,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     if (DepthViewItem->isChecked()) {
         DepthViewOptions options;
         options.linear = LinearDepthItem->isChecked();
+        options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
         ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio(), QLocale(),
@@ -154,6 +176,8 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
+    readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
+                         depthCanvas_.get());
     rejections_.reset();
     if (StateItem->isChecked())
         statePanel_->ShowLines(DescribeState(ReadGLState(), state));

@@ -105,6 +105,31 @@ QRgb OutcomeColour(const FragmentStep& s)
                                                : qRgb(0, 0, 0);
 }
 
+// A pixel row's ray from `from` to `to` units from the eye.
+void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
+                  const QPen& pen)
+{
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, row, f.perspective, f.client))); };
+    p.setPen(pen);
+    p.drawLine(at(from), at(to));
+}
+
+// The axes of the inset and of the side view.
+std::pair<Axis, Axis> InsetAxes(const VolumeFigure& f)
+{
+    const QRect a = f.insetArea;
+    const double farH = HalfHeight(100.0, f.perspective, f.client) * 1.1;
+    return {Axis{0.0, kInsetDistance, double(a.left()), double(a.right())},
+            Axis{farH, -farH, double(a.top()), double(a.bottom())}};
+}
+
+std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
+{
+    const QRect a = f.sideArea;
+    const SideViewWindow& w = f.side.window;
+    return {DistanceAxis(w, a), Axis{w.high, w.low, double(a.top()), double(a.top() + a.height())}};
+}
+
 // The history's pixel's ray from `from` to `to` units from the eye, with its
 // fragments as dots where they lie on it.
 void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
@@ -113,8 +138,7 @@ void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, dou
     if (!f.ray)
         return;
     auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
-    p.setPen(QPen(Of(kRayColour), 1.5, Qt::DashLine));
-    p.drawLine(at(from), at(to));
+    PaintRayLine(p, x, y, from, to, f.rayRow, f, QPen(Of(kRayColour), 1.5, Qt::DashLine));
     if (!dots)
         return;
     p.setPen(QColor(0, 0, 0));
@@ -130,9 +154,8 @@ void PaintInset(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.insetArea;
     p.fillRect(a, QColor(250, 250, 250));
-    const Axis x{0.0, kInsetDistance, double(a.left()), double(a.right())};
-    const double farH = HalfHeight(100.0, f.perspective, parts.client) * 1.1;
-    const Axis y{farH, -farH, double(a.top()), double(a.bottom())};
+    const auto [x, y] = InsetAxes(f);
+    const double farH = y.from;
     if (f.side.anyObject) {
         p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), y(f.side.objectsHigh)),
                           QPointF(x(f.side.objectsFarthest), y(f.side.objectsLow))),
@@ -157,8 +180,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.sideArea;
     const SideViewWindow& w = f.side.window;
-    const Axis x = DistanceAxis(w, a);
-    const Axis y{w.high, w.low, double(a.top()), double(a.top() + a.height())};
+    const auto [x, y] = SideAxes(f);
     p.save();
     p.setClipRect(a);
     p.fillRect(a, QColor(255, 255, 255));
@@ -271,6 +293,19 @@ double RayHeight(double distance, int row, bool perspective, ClientSize client)
     return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
 }
 
+void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
+{
+    const QPen pen(Of(kPointerRayColour), 2.0);
+    p.save();
+    p.setClipRect(f.insetArea);
+    const auto [insetX, insetY] = InsetAxes(f);
+    PaintRayLine(p, insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
+    p.setClipRect(f.sideArea.adjusted(1, 1, -1, -1));
+    const auto [sideX, sideY] = SideAxes(f);
+    PaintRayLine(p, sideX, sideY, f.side.window.nearest, f.side.window.farthest, row, f, pen);
+    p.restore();
+}
+
 QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
 {
     return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
@@ -282,6 +317,7 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
 {
     VolumeFigure f;
     f.perspective = state.Perspective;
+    f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
     f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);

@@ -311,6 +311,29 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>DepthReadout</name>
+    <message>
+        <source>Pixel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Tiefe %1</source>
+        <translation>Depth %1</translation>
+    </message>
+    <message>
+        <source>%1 Einheiten vom Auge</source>
+        <translation>%1 units from the eye</translation>
+    </message>
+    <message>
+        <source>hält noch den Löschwert</source>
+        <translation>still holds the clear value</translation>
+    </message>
+    <message>
+        <source>Tiefe geschrieben</source>
+        <translation>depth written</translation>
+    </message>
+</context>
+<context>
     <name>DepthView</name>
     <message>
         <source>Abstand zum Auge (Einheiten)</source>
@@ -808,6 +831,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthScaleItems</name>
+    <message>
+        <source>Grauskala der Tiefe</source>
+        <translation>Depth grey scale</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
@@ -902,6 +932,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>GL-Zustand</source>
         <translation>GL state</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::VolumeTool</name>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>View volume</translation>
     </message>
 </context>
 <context>
