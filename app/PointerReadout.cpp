@@ -63,13 +63,14 @@ void PointerReadout::Show()
     }
     label_->setText(ReadoutText(*reading_));
     label_->adjustSize();
-    // Below right of the pointer, turned to the other side at the area's edges.
+    // Above right of the pointer (a pixel's history opens below right of
+    // it), turned to the other side at the area's edges.
     const QPoint at = surface_.mapToGlobal(pointer_->toPoint());
-    QPoint place = area_.mapFromGlobal(at) + QPoint(kOffset, kOffset);
+    QPoint place = area_.mapFromGlobal(at) + QPoint(kOffset, -kOffset - label_->height());
     if (place.x() + label_->width() > area_.width())
         place.rx() -= label_->width() + 2 * kOffset;
-    if (place.y() + label_->height() > area_.height())
-        place.ry() -= label_->height() + 2 * kOffset;
+    if (place.y() < 0)
+        place.ry() += label_->height() + 2 * kOffset;
     label_->move(std::max(0, place.x()), std::max(0, place.y()));
     visibility_(label_, true);
     label_->raise();

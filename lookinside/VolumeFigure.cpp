@@ -81,7 +81,9 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
 void Heading(QPainter& p, const QRect& panel, const QString& text)
 {
     p.setPen(QColor(0, 0, 0));
-    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft, text);
+    // Elided where a narrow panel cannot hold it all.
+    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft,
+               p.fontMetrics().elidedText(text, Qt::ElideRight, panel.width()));
 }
 
 // The side view's distance axis across a panel.
@@ -203,14 +205,22 @@ void PaintSide(QPainter& p, const Parts& parts)
     // The label beside the plane, or at the edge it lies beyond.
     const QString label = CutLabel(f.clearDepth, f.cutDistance, parts.locale);
     const double at = std::clamp(x(f.cutDistance), double(a.left()), double(a.right()));
-    const bool right = at > a.center().x();
     QString text = label;
     if (f.cutDistance > w.farthest)
         text += QStringLiteral(" →");
     else if (f.cutDistance < w.nearest)
         text = QStringLiteral("← ") + text;
     p.setPen(Of(kCutPlaneColour));
-    p.drawText(QRectF(right ? at - 406 : at + 6, a.top() + 4, 400, 18), right ? Qt::AlignRight : Qt::AlignLeft, text);
+    // Right of the line where it fits, else on the side with more room.
+    const int textWidth = p.fontMetrics().horizontalAdvance(text);
+    const double roomRight = a.right() - at - 6, roomLeft = at - a.left() - 6;
+    const bool onLeft = roomRight < textWidth && roomLeft > roomRight;
+    // Where neither side holds it, it stays inside the view over the line, on white.
+    const double left = std::clamp(onLeft ? at - 6 - textWidth : at + 6, a.left() + 2.0, a.right() - 2.0 - textWidth);
+    const QRectF box(left, a.top() + 4, textWidth, 18);
+    if (box.left() < at && box.right() > at)
+        p.fillRect(box, QColor(255, 255, 255, 220));
+    p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
     Heading(p, a, QCoreApplication::translate("VolumeView",
                                               "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
@@ -322,7 +332,7 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
-    f.insetArea = QRect(left, 28, width, insetHeight);
+    f.insetArea = QRect(left, 48, width, insetHeight);  // below the title and its heading
     const int sideTop = f.insetArea.bottom() + 48;
     const int rest = std::max(size.height() - sideTop - 60, 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);

@@ -68,9 +68,10 @@ QRect VolumePanelPlace(QSize area)
 {
     constexpr int margin = 8;
     // The control groups' column ends about 400 pixels from the top of a
-    // window opened at its designed size; below it the area is free.
-    const int width = std::clamp(area.width() * 2 / 5, 420, 760);
-    const int height = std::clamp(width * 9 / 10, 360, std::max(360, area.height() - 400 - margin));
+    // window opened at its designed size; below it the area is free, and
+    // the scene's middle stays clear where the area is wide.
+    const int width = std::clamp(area.width() * 7 / 25, 440, 700);
+    const int height = std::clamp(width * 11 / 10, 360, std::max(360, area.height() - 400 - margin));
     const QSize size(std::min(width, area.width() - 2 * margin), std::min(height, area.height() - 2 * margin));
     return QRect(QPoint(margin, std::max(margin, area.height() - size.height() - margin)), size);
 }
