@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #ifndef KALVEROTINEN_VERSION
@@ -28,7 +29,7 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
-constexpr const char* kToolNames[] = {"depth", "linear", "state", "history"};
+constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "volume"};
 
 // The options that open the window as a lesson needs it.
 template <typename Add>
@@ -43,7 +44,7 @@ void AddWindowOptions(const Add& add)
         QCoreApplication::translate("CommandLine", "ORT"));
     add({QStringLiteral("tools")},
         QCoreApplication::translate("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), "
-                       "state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot."),
+                       "state (GL-Zustand), history (Pixel-Geschichte), volume (Sichtvolumen); depth und linear auch für --snapshot."),
         QCoreApplication::translate("CommandLine", "LISTE"));
     add({QStringLiteral("probe")},
         QCoreApplication::translate("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
@@ -228,18 +229,19 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
     }
     if (const std::optional<QString> text = value("tools")) {
         for (const QString& name : text->split(QLatin1Char(','))) {
-            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history};
+            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history, &o.tools.volume};
+            static_assert(std::size(kToolNames) == std::size(chosen));
             bool known = false;
-            for (int tool = 0; tool < 4; ++tool)
+            for (std::size_t tool = 0; tool < std::size(chosen); ++tool)
                 if (name == QLatin1String(kToolNames[tool]))
                     known = *chosen[tool] = true;
             if (!known)
                 return OptionError(QStringLiteral("tools"),
-                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history)").arg(name));
+                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history, volume)").arg(name));
         }
-        if (o.Headless() && (o.tools.state || o.tools.history))
+        if (o.Headless() && (o.tools.state || o.tools.history || o.tools.volume))
             return OptionError(QStringLiteral("tools"),
-                               QCoreApplication::translate("CommandLine", "state und history gelten nur für das Fenster; mit --snapshot nur depth, linear"));
+                               QCoreApplication::translate("CommandLine", "state, history und volume gelten nur für das Fenster; mit --snapshot nur depth, linear"));
     }
     if (const std::optional<QString> text = value("probe")) {
         o.probe = ParsePixel(*text);

@@ -25,7 +25,8 @@ struct ToolChoice {
     bool linear = false;   // the depth view, by eye distance (turns the view on)
     bool state = false;    // "GL-Zustand anzeigen"
     bool history = false;  // "Pixel-Geschichte": armed for the next click
-    bool Any() const { return depth || linear || state || history; }
+    bool volume = false;   // "Sichtvolumen"
+    bool Any() const { return depth || linear || state || history || volume; }
 };
 
 struct CommandLineOptions {

@@ -75,6 +75,7 @@ void LookInside::Retranslate()
 
 void LookInside::ReleaseContextObjects()
 {
+    readout_->Forget();  // it reads the canvas's values
     depthCanvas_.reset();
 }
 

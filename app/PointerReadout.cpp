@@ -37,16 +37,21 @@ void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDept
 {
     wanted_ = wanted && !client.Empty();
     if (!wanted_) {
-        depth_.Forget();
-        Hide();
+        Forget();
         return;
     }
     if (canvas)
-        depth_.Take(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
+        depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
     else
         depth_.Take(client, clearDepth, perspective);
     if (pointer_)
         Show();
+}
+
+void PointerReadout::Forget()
+{
+    depth_.Forget();
+    Hide();
 }
 
 void PointerReadout::Show()

@@ -30,8 +30,11 @@ public:
     PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row);
 
     // After each frame, with its context current. wanted: a tool that reads
-    // depth is on. canvas: the depth view's, holding this frame's values, or nullptr.
+    // depth is on. canvas: the depth view's, holding this frame's values
+    // (read, not copied, until the next frame or Forget), or nullptr.
     void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
+    // Before the canvas goes: nothing of it is read any more.
+    void Forget();
     void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
 
     QLabel* Label() const { return label_; }

@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "ExampleMenu.h"
 #include "LookInside.h"
+#include "VolumeTool.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "SpinEdit.h"
@@ -77,6 +78,8 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         tools.StateItem->setChecked(true);
     if (o.tools.history)
         tools.HistoryItem->trigger();  // the next click on the scene is probed
+    if (o.tools.volume)
+        tools.Volume().Item->setChecked(true);
     if (o.probe)
         tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
 }

@@ -22,21 +22,23 @@ void FrameDepth::Take(ClientSize client, double clearDepth, bool perspective)
     }
     if (!clearProbe_ || clearProbe_->clearDepth != clearDepth)
         clearProbe_ = ClearProbe{clearDepth, StoredClearValue(clearDepth)};
-    values_.resize(static_cast<std::size_t>(client.width) * client.height);
+    own_.resize(static_cast<std::size_t>(client.width) * client.height);
     {
         GLStateGuard guard;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
         UsePlainPixelTransfer();
-        ReadDepthBuffer(client, values_.data());
+        ReadDepthBuffer(client, own_.data());
     }
+    values_ = own_.data();
     client_ = client;
     storedClear_ = clearProbe_->stored;
     perspective_ = perspective;
 }
 
-void FrameDepth::Take(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective)
+void FrameDepth::Borrow(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective)
 {
-    values_.assign(values, values + static_cast<std::size_t>(client.width) * client.height);
+    own_ = {};
+    values_ = values;
     client_ = client;
     storedClear_ = storedClear;
     perspective_ = perspective;
@@ -45,12 +47,13 @@ void FrameDepth::Take(ClientSize client, const std::uint32_t* values, std::uint3
 void FrameDepth::Forget()
 {
     client_ = {};
-    values_ = {};
+    own_ = {};
+    values_ = nullptr;
 }
 
 std::optional<DepthReading> FrameDepth::At(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= client_.width || y >= client_.height)
+    if (!values_ || x < 0 || y < 0 || x >= client_.width || y >= client_.height)
         return std::nullopt;
     const std::uint32_t stored = values_[static_cast<std::size_t>(client_.height - 1 - y) * client_.width + x];
     DepthReading reading;

@@ -27,9 +27,10 @@ public:
     // The depth buffer of the current draw framebuffer, which a frame
     // cleared to clearDepth drew with this projection. Leaves every GL state as it was.
     void Take(ClientSize client, double clearDepth, bool perspective);
-    // The same from values already read (rows from the bottom, GL_UNSIGNED_INT
-    // scaling) and the value the clear stored.
-    void Take(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective);
+    // The same from values another holds (rows from the bottom,
+    // GL_UNSIGNED_INT scaling), not copied: they must stay until the next
+    // Take or Forget. The depth view's are read anyway, 8 MB a frame.
+    void Borrow(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective);
     void Forget();
 
     // The pixel at (x, y) from the top left, if the frame has it.
@@ -38,7 +39,8 @@ public:
 
 private:
     ClientSize client_;
-    std::vector<std::uint32_t> values_;
+    std::vector<std::uint32_t> own_;
+    const std::uint32_t* values_ = nullptr;  // own_'s, or borrowed
     std::uint32_t storedClear_ = 0;
     bool perspective_ = true;
     struct ClearProbe {

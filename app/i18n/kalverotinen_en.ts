@@ -24,10 +24,6 @@
         <translation>PLACE</translation>
     </message>
     <message>
-        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte); depth und linear auch für --snapshot.</source>
-        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history); depth and linear also for --snapshot.</translation>
-    </message>
-    <message>
         <source>LISTE</source>
         <translation>LIST</translation>
     </message>
@@ -158,14 +154,6 @@
     <message>
         <source>&quot;%1&quot; ist kein Ort der Bedienelemente (over, beside, hidden)</source>
         <translation>&quot;%1&quot; is no place for the controls (over, beside, hidden)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history)</source>
-        <translation>&quot;%1&quot; is no tool (depth, linear, state, history)</translation>
-    </message>
-    <message>
-        <source>state und history gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
-        <translation>state and history apply to the window only; with --snapshot only depth, linear</translation>
     </message>
     <message>
         <source>Aufruf: kalverotinen [Optionen]</source>
@@ -308,6 +296,18 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>gilt nur mit --depth</source>
         <translation>applies only with --depth</translation>
+    </message>
+    <message>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), volume (Sichtvolumen); depth und linear auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), volume (view volume); depth and linear also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, volume)</source>
+        <translation>&quot;%1&quot; is no tool (depth, linear, state, history, volume)</translation>
+    </message>
+    <message>
+        <source>state, history und volume gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
+        <translation>state, history and volume apply to the window only; with --snapshot only depth, linear</translation>
     </message>
 </context>
 <context>

@@ -98,11 +98,11 @@ TEST_F(DepthToolsWindowTest, TheChosenScaleGreysTheShownPicture)
     const QPoint cube = LeftCube();
     const double d = StoredDepth(cube);
     ASSERT_LT(d, 1.0) << "the probe missed the cube";
-    const QPoint onScreen = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(cube));
     auto greyWith = [&](DepthScale scale) {
         Tools().Scales().ItemFor(scale)->trigger();
         Settle();  // still: the rejection colours too
-        return qRed(test::Presented(form).pixel(onScreen));
+        // The drawing area's own pixels (no other window over them), at ratio 1.
+        return qRed(form.Frames().Grab().pixel(cube));
     };
     const int full = greyWith(DepthScale::Full);
     EXPECT_NEAR(full, 16 + d * 224, 1.01);
