@@ -17,10 +17,10 @@ class VolumePanel : public QFrame {
     Q_OBJECT
 public:
     explicit VolumePanel(QWidget* area);
-    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
-
     // The size, in pixels, the next figure should have to fill the panel.
     QSize FigureSize() const;
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+
     // Shows the figure, and the panel if it was withdrawn.
     void ShowFigure(VolumeFigure figure);
     // The tool is off: the panel goes, and a frame does not bring it back.

@@ -10,7 +10,7 @@
 #include "PointerReadout.h"
 #include "Probe.h"
 #include "Scenes.h"
-#include "ShownWindow.h"
+#include "StillWindow.h"
 #include "SpinEdit.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QTimer>
 #include <QActionGroup>
 #include <QLabel>
 
@@ -28,25 +27,8 @@
 namespace kalv {
 namespace {
 
-// Near 1, far 100, written out: perspective 1 / (1 - 0.99 d), parallel 1 + 99 d.
-double ExpectedDistance(double d, bool perspective)
-{
-    return perspective ? 1.0 / (1.0 - 0.99 * d) : 1.0 + 99.0 * d;
-}
-
-class DepthToolsWindowTest : public test::ShownWindow {
+class DepthToolsWindowTest : public test::StillWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        form.Timer1->stop();  // only the frames the test draws
-        form.State().RotAngle = 0.0f;
-    }
-    void Settle()
-    {
-        form.FormPaint();
-        form.FormPaint();
-    }
     LookInside& Tools() { return form.LookInside(); }
     // The left cube of 6.4: its centre's pixel, in the surface's logical pixels.
     QPoint LeftCube()
@@ -129,7 +111,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     DepthReading reading = *Tools().Readout().Reading();
     EXPECT_EQ(QPoint(reading.x, reading.y), cube);  // device pixels at ratio 1, from the top left
     EXPECT_NEAR(reading.depth, d, 1e-9);
-    EXPECT_NEAR(reading.distance, ExpectedDistance(d, true), 1e-6);
+    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(d, true), 1e-6);
     EXPECT_FALSE(reading.clear);
     EXPECT_TRUE(Tools().Readout().Label()->isVisible());
     EXPECT_TRUE(Tools().Readout().Label()->text().contains(
@@ -150,7 +132,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
         reading = *Tools().Readout().Reading();
         EXPECT_TRUE(reading.clear);
         EXPECT_NEAR(reading.depth, 0.976, 1e-7);
-        EXPECT_NEAR(reading.distance, ExpectedDistance(0.976, projection == 0), 1e-4);
+        EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
         EXPECT_TRUE(Tools().Readout().Label()->text().contains(QStringLiteral("hält noch den Löschwert")));
     }
     form.RadioGroup2Items->button(0)->click();

@@ -8,7 +8,7 @@
 #include "LookInside.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
-#include "ShownWindow.h"
+#include "StillWindow.h"
 #include "SpinEdit.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QTimer>
 #include <QMenu>
 
 #include <cmath>
@@ -24,28 +23,10 @@
 namespace kalv {
 namespace {
 
-// The eye distance where window depth d lies, near 1 and far 100, written
-// out: perspective 1 / (1 - 0.99 d), parallel 1 + 99 d.
-double ExpectedCut(double d, bool perspective)
-{
-    return perspective ? 1.0 / (1.0 - 0.99 * d) : 1.0 + 99.0 * d;
-}
-
-class VolumePanelTest : public test::ShownWindow {
+class VolumePanelTest : public test::StillWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        form.Timer1->stop();  // only the frames the test draws
-    }
     VolumeTool& Volume() { return form.LookInside().Volume(); }
     VolumePanel& Panel() { return *Volume().Panel(); }
-    // Two frames: the second starts from the state the first leaves.
-    void Settle()
-    {
-        form.FormPaint();
-        form.FormPaint();
-    }
 };
 
 TEST_F(VolumePanelTest, OffUntilChosenThenCtrlBShowsTheFigureOfTheFrame)
@@ -93,7 +74,7 @@ TEST_F(VolumePanelTest, TheCutFollowsValue1AndTheProjection)
             const double d = 0.98 + value1 * 0.0001;
             EXPECT_EQ(f.perspective, projection == 0);
             EXPECT_NEAR(f.clearDepth, d, 1e-7);
-            EXPECT_NEAR(f.cutDistance, ExpectedCut(d, projection == 0), 1e-5);
+            EXPECT_NEAR(f.cutDistance, test::ExpectedEyeDistance(d, projection == 0), 1e-5);
         }
     }
     Volume().Item->setChecked(false);
