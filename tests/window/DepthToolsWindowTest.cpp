@@ -110,8 +110,9 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().Readout().Reading().has_value(); }, 3000));
     DepthReading reading = *Tools().Readout().Reading();
     EXPECT_EQ(QPoint(reading.x, reading.y), cube);  // device pixels at ratio 1, from the top left
-    EXPECT_NEAR(reading.depth, d, 1e-9);
-    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(d, true), 1e-6);
+    // The history keeps its depths as floats: one float step near 1 is 6e-8.
+    EXPECT_NEAR(reading.depth, d, 2e-7);
+    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
     EXPECT_FALSE(reading.clear);
     EXPECT_TRUE(Tools().Readout().Label()->isVisible());
     EXPECT_TRUE(Tools().Readout().Label()->text().contains(
