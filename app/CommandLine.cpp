@@ -29,7 +29,7 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
-constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "steps"};
+constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "steps", "volume"};
 
 // The options that open the window as a lesson needs it.
 template <typename Add>
@@ -44,7 +44,8 @@ void AddWindowOptions(const Add& add)
         QCoreApplication::translate("CommandLine", "ORT"));
     add({QStringLiteral("tools")},
         QCoreApplication::translate("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), "
-                       "state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt); depth und linear auch für --snapshot."),
+                       "state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt), volume (Sichtvolumen); "
+                       "depth und linear auch für --snapshot."),
         QCoreApplication::translate("CommandLine", "LISTE"));
     add({QStringLiteral("probe")},
         QCoreApplication::translate("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
@@ -229,7 +230,8 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
     }
     if (const std::optional<QString> text = value("tools")) {
         for (const QString& name : text->split(QLatin1Char(','))) {
-            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history, &o.tools.steps};
+            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history, &o.tools.steps,
+                              &o.tools.volume};
             static_assert(std::size(chosen) == std::size(kToolNames));
             bool known = false;
             for (std::size_t tool = 0; tool < std::size(kToolNames); ++tool)
@@ -237,11 +239,11 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
                     known = *chosen[tool] = true;
             if (!known)
                 return OptionError(QStringLiteral("tools"),
-                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history, steps)").arg(name));
+                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history, steps, volume)").arg(name));
         }
-        if (o.Headless() && (o.tools.state || o.tools.history || o.tools.steps))
+        if (o.Headless() && (o.tools.state || o.tools.history || o.tools.steps || o.tools.volume))
             return OptionError(QStringLiteral("tools"),
-                               QCoreApplication::translate("CommandLine", "state, history und steps gelten nur für das Fenster; mit --snapshot nur depth, linear"));
+                               QCoreApplication::translate("CommandLine", "state, history, steps und volume gelten nur für das Fenster; mit --snapshot nur depth, linear"));
     }
     if (const std::optional<QString> text = value("probe")) {
         o.probe = ParsePixel(*text);

@@ -26,7 +26,8 @@ struct ToolChoice {
     bool state = false;    // "GL-Zustand anzeigen"
     bool history = false;  // "Pixel-Geschichte": armed for the next click
     bool steps = false;    // "Schritt für Schritt": the frame shown step by step
-    bool Any() const { return depth || linear || state || history || steps; }
+    bool volume = false;   // "Sichtvolumen"
+    bool Any() const { return depth || linear || state || history || steps || volume; }
 };
 
 struct CommandLineOptions {

@@ -82,6 +82,7 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     const LookInsideInputs lookInside = lookInside_.FrameInputs();
     tools[ToolInput::DepthView] = lookInside.depthView;
     tools[ToolInput::LinearDepth] = lookInside.depthOptions.linear;
+    tools[ToolInput::DepthScale] = static_cast<std::int64_t>(lookInside.depthOptions.scale);
     tools[ToolInput::ProbePending] = lookInside.probePending;
     tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
     tools[ToolInput::FrameStep] = stepping_.FrameInput();

@@ -108,7 +108,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         double clearDepth = 1.0;
         RejectionMap rejections;
         if (depthView) {
-            rejections = TakeRejectionMap(*target, start.view, start.fields);
+            rejections = TakeRejectionMap(*target, start.view, start.fields, options.step.value_or(kWholeFrame));
             target->Bind();
             clearDepth = CurrentClearDepth();  // before the frame: examples change it while drawing
         }

@@ -1,16 +1,21 @@
 #include "LookInside.h"
 
 #include "ClaimedKey.h"
+#include "DepthScaleItems.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PointerReadout.h"
 #include "SceneMenu.h"
 #include "StatePanel.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -44,8 +49,11 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
 {
     DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
     LinearDepthItem = menu.AddToggle({});
+    scales_ = new DepthScaleItems(menu);
     StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
     HistoryItem = menu.AddItem({});
+    volume_ = new VolumeTool(menu, area, redraw_);
+    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); });
     Retranslate();
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });
@@ -54,6 +62,13 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
         if (on && !DepthViewItem->isChecked())
             DepthViewItem->setChecked(true);
         else if (DepthViewItem->isChecked())
+            redraw_();
+    });
+    // Choosing a scale asks for the depth view, as the linear view does.
+    connect(scales_, &DepthScaleItems::chosen, this, [this] {
+        if (!DepthViewItem->isChecked())
+            DepthViewItem->setChecked(true);
+        else
             redraw_();
     });
     connect(StateItem, &QAction::toggled, this, [this](bool on) {
@@ -77,10 +92,13 @@ void LookInside::Retranslate()
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
+    volume_->Retranslate();
+    scales_->Retranslate();
 }
 
 void LookInside::ReleaseContextObjects()
 {
+    readout_->Forget();  // it reads the canvas's values
     depthCanvas_.reset();
 }
 
@@ -89,13 +107,14 @@ LookInsideInputs LookInside::FrameInputs() const
     LookInsideInputs inputs;
     inputs.depthView = DepthViewItem->isChecked();
     inputs.depthOptions.linear = LinearDepthItem->isChecked();
+    inputs.depthOptions.scale = scales_->Chosen();
     inputs.probePending = pendingProbe_.has_value();
     return inputs;
 }
 
 std::vector<QWidget*> LookInside::Panels() const
 {
-    std::vector<QWidget*> panels{statePanel_, historyPanel_};
+    std::vector<QWidget*> panels{statePanel_, historyPanel_, volume_->Panel(), readout_->Label()};
     for (QWidget* bar : historyPanel_->CrosshairBars())
         panels.push_back(bar);
     return panels;
@@ -105,6 +124,8 @@ void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
+    volume_->Panel()->SetVisibility(visibility);
+    readout_->SetVisibility(visibility);
 }
 
 void LookInside::Arm(bool armed)
@@ -171,7 +192,7 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
     const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
     lastInputs_ = inputs;
-    if (depthView)
+    if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
     // The open history follows the frame: outdated while the picture
     // moves, taken again at the same pixel once it stands still.
@@ -192,6 +213,7 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     // Each object's state, listed from the state this frame starts with.
     if (StateItem->isChecked())
         objectStates_ = ListFrameSteps(state, fields, client, fonts);
+    volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes.
     // The map replays the whole frame; a step shows only part of it.
@@ -224,6 +246,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     if (DepthViewItem->isChecked()) {
         DepthViewOptions options;
         options.linear = LinearDepthItem->isChecked();
+        options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
         ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio(), QLocale(),
@@ -231,6 +254,8 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
     }
+    readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
+                         depthCanvas_.get());
     rejections_.reset();
     if (StateItem->isChecked()) {
         statePanel_->SetMoment(step_ ? &*step_ : nullptr);

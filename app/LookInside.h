@@ -29,10 +29,13 @@ class QWidget;
 
 namespace kalv {
 
+class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
+class PointerReadout;
 class SceneMenu;
 class StatePanel;
+class VolumeTool;
 
 // What the tools add to a frame's inputs: a frame looks different when one
 // of these changes (the panels lie over the frame and do not change it).
@@ -84,6 +87,9 @@ public:
     QAction* HistoryItem = nullptr;
     StatePanel* StateView() const { return statePanel_; }
     HistoryPanel* HistoryView() const { return historyPanel_; }
+    VolumeTool& Volume() const { return *volume_; }  // "Sichtvolumen"
+    DepthScaleItems& Scales() const { return *scales_; }  // the depth view's grey scale
+    PointerReadout& Readout() const { return *readout_; }  // beside the pointer while depth is shown
     bool ProbeArmed() const { return armed_; }
     const std::optional<PixelHistory>& LastHistory() const { return lastHistory_; }
 
@@ -103,6 +109,9 @@ private:
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
+    VolumeTool* volume_ = nullptr;
+    DepthScaleItems* scales_ = nullptr;
+    PointerReadout* readout_ = nullptr;
     bool armed_ = false;
     std::optional<QPoint> crosshair_;  // device pixels of the surface, from the top left
     double clearDepth_ = 1.0;

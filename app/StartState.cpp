@@ -4,6 +4,7 @@
 #include "ExampleMenu.h"
 #include "FrameStepping.h"
 #include "LookInside.h"
+#include "VolumeTool.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "SpinEdit.h"
@@ -80,6 +81,8 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         tools.HistoryItem->trigger();  // the next click on the scene is probed
     if (o.tools.steps)
         form.Stepping().Start();
+    if (o.tools.volume)
+        tools.Volume().Item->setChecked(true);
     if (o.probe)
         tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
 }

@@ -42,6 +42,7 @@ enum class ToolInput : std::size_t {
     TextPercent,  // "Textgröße": the glyph lists' size
     DepthView,     // "Tiefenpuffer anzeigen"
     LinearDepth,   // "Tiefe linear anzeigen"
+    DepthScale,    // "Grauskala der Tiefe"
     ProbePending,  // a pixel history waits for the next frame
     Language,      // "Sprache": the scene texts and their decimal separator
     FrameStep,     // "Schritt für Schritt": the step shown, plus one

@@ -30,7 +30,7 @@ enum Channel { kRed, kGreen, kBlue };
 
 class Marker final : public CompiledObjects {
 public:
-    explicit Marker(RejectionMap& map) : map_(map) {}
+    Marker(RejectionMap& map, int lastStep) : map_(map), lastStep_(lastStep) {}
 
     // A frame without objects marks nothing.
     void Finish()
@@ -48,6 +48,10 @@ private:
 
     void Compiled(std::unique_ptr<DisplayList>& list) override
     {
+        // Counted as the frame's steps count them: the outermost objects.
+        // Cut after a step, the objects after it draw nothing.
+        if (lastStep_ != kWholeFrame && ++objects_ > lastStep_)
+            return;
         list_ = list->Name();
         Mark();
         // The object as the frame draws it, for its depth alone: the colour
@@ -119,6 +123,8 @@ private:
     }
 
     RejectionMap& map_;
+    int lastStep_;
+    int objects_ = 0;
     GLuint list_ = 0;
     bool cleared_ = false;
 };
@@ -137,7 +143,7 @@ Rejection RejectionOf(std::uint32_t marks)
 }
 
 RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts)
+                              const FontBases& fonts, int lastStep)
 {
     RejectionMap map;
     if (client.Empty())
@@ -151,7 +157,7 @@ RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields,
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glDisable(GL_SCISSOR_TEST);
 
-    Marker marker(map);
+    Marker marker(map, lastStep);
     FontBases marked = fonts;
     marked.Marker = &marker;
     ViewState copy = state;
@@ -164,10 +170,10 @@ RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields,
     return map;
 }
 
-RejectionMap TakeRejectionMap(HeadlessTarget& target, const ViewState& state, const FieldValues& fields)
+RejectionMap TakeRejectionMap(HeadlessTarget& target, const ViewState& state, const FieldValues& fields, int lastStep)
 {
     target.Context().MakeCurrent();
-    return TakeRejectionMap(state, fields, target.Size(), target.Fonts());
+    return TakeRejectionMap(state, fields, target.Size(), target.Fonts(), lastStep);
 }
 
 }  // namespace kalv

@@ -12,6 +12,7 @@
 // A replay costs about two frames: the depth view takes it only while the
 // picture stands still.
 
+#include "PixelHistory.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -49,10 +50,12 @@ struct RejectionMap {
 };
 
 // The map of the frame DrawFrame draws next from the current context's
-// state with these inputs; every GL state is left as it was. Invalid for an
-// empty client area or when the driver gives no framebuffer.
+// state with these inputs, up to frame step `lastStep` (kWholeFrame: all of
+// it; as DrawFrameUpToStep cuts it); every GL state is left as it was.
+// Invalid for an empty client area or when the driver gives no framebuffer.
 RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts);
-RejectionMap TakeRejectionMap(HeadlessTarget& target, const ViewState& state, const FieldValues& fields);
+                              const FontBases& fonts, int lastStep = kWholeFrame);
+RejectionMap TakeRejectionMap(HeadlessTarget& target, const ViewState& state, const FieldValues& fields,
+                              int lastStep = kWholeFrame);
 
 }  // namespace kalv

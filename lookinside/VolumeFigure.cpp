@@ -81,7 +81,9 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
 void Heading(QPainter& p, const QRect& panel, const QString& text)
 {
     p.setPen(QColor(0, 0, 0));
-    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft, text);
+    // Elided where a narrow panel cannot hold it all.
+    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft,
+               p.fontMetrics().elidedText(text, Qt::ElideRight, panel.width()));
 }
 
 // The side view's distance axis across a panel.
@@ -105,6 +107,31 @@ QRgb OutcomeColour(const FragmentStep& s)
                                                : qRgb(0, 0, 0);
 }
 
+// A pixel row's ray from `from` to `to` units from the eye.
+void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
+                  const QPen& pen)
+{
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, row, f.perspective, f.client))); };
+    p.setPen(pen);
+    p.drawLine(at(from), at(to));
+}
+
+// The axes of the inset and of the side view.
+std::pair<Axis, Axis> InsetAxes(const VolumeFigure& f)
+{
+    const QRect a = f.insetArea;
+    const double farH = HalfHeight(100.0, f.perspective, f.client) * 1.1;
+    return {Axis{0.0, kInsetDistance, double(a.left()), double(a.right())},
+            Axis{farH, -farH, double(a.top()), double(a.bottom())}};
+}
+
+std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
+{
+    const QRect a = f.sideArea;
+    const SideViewWindow& w = f.side.window;
+    return {DistanceAxis(w, a), Axis{w.high, w.low, double(a.top()), double(a.top() + a.height())}};
+}
+
 // The history's pixel's ray from `from` to `to` units from the eye, with its
 // fragments as dots where they lie on it.
 void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
@@ -113,8 +140,7 @@ void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, dou
     if (!f.ray)
         return;
     auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
-    p.setPen(QPen(Of(kRayColour), 1.5, Qt::DashLine));
-    p.drawLine(at(from), at(to));
+    PaintRayLine(p, x, y, from, to, f.rayRow, f, QPen(Of(kRayColour), 1.5, Qt::DashLine));
     if (!dots)
         return;
     p.setPen(QColor(0, 0, 0));
@@ -130,9 +156,8 @@ void PaintInset(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.insetArea;
     p.fillRect(a, QColor(250, 250, 250));
-    const Axis x{0.0, kInsetDistance, double(a.left()), double(a.right())};
-    const double farH = HalfHeight(100.0, f.perspective, parts.client) * 1.1;
-    const Axis y{farH, -farH, double(a.top()), double(a.bottom())};
+    const auto [x, y] = InsetAxes(f);
+    const double farH = y.from;
     if (f.side.anyObject) {
         p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), y(f.side.objectsHigh)),
                           QPointF(x(f.side.objectsFarthest), y(f.side.objectsLow))),
@@ -157,8 +182,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     const VolumeFigure& f = parts.f;
     const QRect a = f.sideArea;
     const SideViewWindow& w = f.side.window;
-    const Axis x = DistanceAxis(w, a);
-    const Axis y{w.high, w.low, double(a.top()), double(a.top() + a.height())};
+    const auto [x, y] = SideAxes(f);
     p.save();
     p.setClipRect(a);
     p.fillRect(a, QColor(255, 255, 255));
@@ -181,14 +205,22 @@ void PaintSide(QPainter& p, const Parts& parts)
     // The label beside the plane, or at the edge it lies beyond.
     const QString label = CutLabel(f.clearDepth, f.cutDistance, parts.locale);
     const double at = std::clamp(x(f.cutDistance), double(a.left()), double(a.right()));
-    const bool right = at > a.center().x();
     QString text = label;
     if (f.cutDistance > w.farthest)
         text += QStringLiteral(" →");
     else if (f.cutDistance < w.nearest)
         text = QStringLiteral("← ") + text;
     p.setPen(Of(kCutPlaneColour));
-    p.drawText(QRectF(right ? at - 406 : at + 6, a.top() + 4, 400, 18), right ? Qt::AlignRight : Qt::AlignLeft, text);
+    // Right of the line where it fits, else on the side with more room.
+    const int textWidth = p.fontMetrics().horizontalAdvance(text);
+    const double roomRight = a.right() - at - 6, roomLeft = at - a.left() - 6;
+    const bool onLeft = roomRight < textWidth && roomLeft > roomRight;
+    // Where neither side holds it, it stays inside the view over the line, on white.
+    const double left = std::clamp(onLeft ? at - 6 - textWidth : at + 6, a.left() + 2.0, a.right() - 2.0 - textWidth);
+    const QRectF box(left, a.top() + 4, textWidth, 18);
+    if (box.left() < at && box.right() > at)
+        p.fillRect(box, QColor(255, 255, 255, 220));
+    p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
     Heading(p, a, QCoreApplication::translate("VolumeView",
                                               "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
@@ -271,6 +303,19 @@ double RayHeight(double distance, int row, bool perspective, ClientSize client)
     return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
 }
 
+void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
+{
+    const QPen pen(Of(kPointerRayColour), 2.0);
+    p.save();
+    p.setClipRect(f.insetArea);
+    const auto [insetX, insetY] = InsetAxes(f);
+    PaintRayLine(p, insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
+    p.setClipRect(f.sideArea.adjusted(1, 1, -1, -1));
+    const auto [sideX, sideY] = SideAxes(f);
+    PaintRayLine(p, sideX, sideY, f.side.window.nearest, f.side.window.farthest, row, f, pen);
+    p.restore();
+}
+
 QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
 {
     return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
@@ -282,11 +327,12 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
 {
     VolumeFigure f;
     f.perspective = state.Perspective;
+    f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
     f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
-    f.insetArea = QRect(left, 28, width, insetHeight);
+    f.insetArea = QRect(left, 48, width, insetHeight);  // below the title and its heading
     const int sideTop = f.insetArea.bottom() + 48;
     const int rest = std::max(size.height() - sideTop - 60, 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);

@@ -11,6 +11,7 @@
 #include "SideView.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QLocale>
 #include <QRect>
 #include <QSize>
@@ -28,6 +29,7 @@ struct VolumeFigure {
     QRect sideArea;   // side.window across and up
     QRect curveArea;  // side.window across, curveLow .. curveHigh up
     double curveLow = 0.0, curveHigh = 1.0;
+    ClientSize client;  // of the frame drawn from the side
     bool ray = false;   // a pixel's ray is drawn: the history's pixel
     int rayRow = 0;     // its row, GL window coordinates (from the bottom)
 };
@@ -37,10 +39,17 @@ inline constexpr QRgb kCutPlaneColour = qRgb(170, 0, 60);
 inline constexpr double kInsetDistance = 105.0;
 
 inline constexpr QRgb kRayColour = qRgb(0, 60, 160);
+// The ray of the pixel under the pointer, drawn over a figure shown.
+inline constexpr QRgb kPointerRayColour = qRgb(255, 120, 0);
 
 // The height in eye space at which the ray through the centre of pixel row
 // `row` (GL window coordinates) lies at a distance from the eye.
 double RayHeight(double distance, int row, bool perspective, ClientSize client);
+
+// Paints the ray through the centre of pixel row `row` (GL window
+// coordinates) of the figure's frame over the figure's inset and side view,
+// in kPointerRayColour.
+void PaintPointerRay(QPainter& painter, const VolumeFigure& figure, int row);
 
 // "Löschwert 0,9760 ↔ 29,6 Einheiten vom Auge"
 QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale = QLocale());

@@ -298,8 +298,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>applies only with --depth</translation>
     </message>
     <message>
-        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt); depth und linear auch für --snapshot.</source>
-        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), steps (step by step); depth and linear also for --snapshot.</translation>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt), volume (Sichtvolumen); depth und linear auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), steps (step by step), volume (view volume); depth and linear also for --snapshot.</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben.</source>
@@ -310,12 +310,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, steps)</source>
-        <translation>&quot;%1&quot; is not a tool (depth, linear, state, history, steps)</translation>
+        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, steps, volume)</source>
+        <translation>&quot;%1&quot; is not a tool (depth, linear, state, history, steps, volume)</translation>
     </message>
     <message>
-        <source>state, history und steps gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
-        <translation>state, history and steps apply to the window only; with --snapshot only depth, linear</translation>
+        <source>state, history, steps und volume gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
+        <translation>state, history, steps and volume apply to the window only; with --snapshot only depth, linear</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Schrittnummer (ganze Zahl ab 0)</source>
@@ -332,6 +332,29 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 gibt es nicht: das Bild hat %2 Schritte (0 bis %3)</source>
         <translation>there is no step %1: the picture has %2 steps (0 to %3)</translation>
+    </message>
+</context>
+<context>
+    <name>DepthReadout</name>
+    <message>
+        <source>Pixel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Tiefe %1</source>
+        <translation>Depth %1</translation>
+    </message>
+    <message>
+        <source>%1 Einheiten vom Auge</source>
+        <translation>%1 units from the eye</translation>
+    </message>
+    <message>
+        <source>hält noch den Löschwert</source>
+        <translation>still holds the clear value</translation>
+    </message>
+    <message>
+        <source>Tiefe geschrieben</source>
+        <translation>depth written</translation>
     </message>
 </context>
 <context>
@@ -856,6 +879,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthScaleItems</name>
+    <message>
+        <source>Grauskala der Tiefe</source>
+        <translation>Depth grey scale</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
@@ -1008,6 +1038,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::VolumeTool</name>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>View volume</translation>
     </message>
 </context>
 <context>

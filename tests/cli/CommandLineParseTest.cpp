@@ -161,6 +161,7 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--snapshot", "a.png", "--controls", "beside"}, "--controls"},
         {{"--state", "--probe", "1,1"}, "--probe"},
         {{"--snapshot", "a.png", "--tools", "depth,state"}, "--tools"},
+        {{"--snapshot", "a.png", "--tools", "volume"}, "--tools"},
         {{"--gif", "a.gif", "--fullscreen"}, "--fullscreen"},
         {{"--volume", "a.png", "--probe", "1,1"}, "--probe"},
     };
@@ -177,13 +178,14 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
 TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
 {
     const ParsedCommandLine window = Parse({"--fullscreen", "--text-size", "150", "--controls", "hidden", "--tools",
-                                            "history,depth,state,linear,steps", "--probe", "12,34"});
+                                            "history,depth,state,linear,steps,volume", "--probe", "12,34"});
     ASSERT_TRUE(window.options) << window.error.toStdString();
     const CommandLineOptions& o = *window.options;
     EXPECT_TRUE(o.fullScreen);
     EXPECT_EQ(o.textPercent, 150);
     EXPECT_EQ(o.controls, ControlsPlace::Hidden);
-    EXPECT_TRUE(o.tools.depth && o.tools.linear && o.tools.state && o.tools.history && o.tools.steps);
+    EXPECT_TRUE(o.tools.depth && o.tools.linear && o.tools.state && o.tools.history && o.tools.steps &&
+                o.tools.volume);
     EXPECT_EQ(o.probe, QPoint(12, 34));
     EXPECT_FALSE(o.Headless());
 

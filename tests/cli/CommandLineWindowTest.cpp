@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DrawingSurface.h"
 #include "LookInside.h"
+#include "VolumeTool.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "ProjectorItems.h"
@@ -276,7 +277,7 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
 TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembered)
 {
     ApplyToWindow(Options({"--example", "6.4", "--text-size", "150", "--controls", "hidden", "--tools",
-                           "linear,state", "--probe", "200,150"}),
+                           "linear,state,volume", "--probe", "200,150"}),
                   form);
     EXPECT_EQ(form.Preferences().TextPercent(), 150);
     EXPECT_EQ(RememberedTextPercent(), 100);
@@ -285,6 +286,7 @@ TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembere
     EXPECT_TRUE(form.LookInside().DepthViewItem->isChecked());
     EXPECT_TRUE(form.LookInside().LinearDepthItem->isChecked());
     EXPECT_TRUE(form.LookInside().StateItem->isChecked());
+    EXPECT_TRUE(form.LookInside().Volume().Item->isChecked());
     WaitFrames(form, 2);
     const std::optional<PixelHistory>& history = form.LookInside().LastHistory();
     ASSERT_TRUE(history && history->valid);

@@ -4,6 +4,7 @@
 // at the pixel; the grey levels against the depths GL stored.
 
 #include "DepthView.h"
+#include "FrameSteps.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "Probe.h"
@@ -82,18 +83,30 @@ bool InLegend(int x, int row)
 struct Case {
     std::int8_t example;
     int value1;
-    Shown mustShow;  // the lesson's own case; Other: none in particular
+    Shown mustShow;        // the lesson's own case; Other: none in particular
+    bool midway = false;   // the frame cut after its first solid (--step)
 };
 
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << ExampleNumber(c.example) << " Value1 " << c.value1;
+    *out << ExampleNumber(c.example) << " Value1 " << c.value1 << (c.midway ? " up to the first solid" : "");
+}
+
+// The step that draws the frame's first solid.
+int FirstSolidStep(const ViewState& state, const FieldValues& fields, HeadlessTarget& target)
+{
+    target.Bind();
+    for (const FrameStep& step : ListFrameSteps(state, fields, kSize, target.Fonts()))
+        if (step.index > 0 && step.kind == ObjectKind::Solid)
+            return step.index;
+    return kWholeFrame;
 }
 
 class RejectionTest : public ::testing::TestWithParam<Case> {};
 
 // The view of a still frame, and at a few pixels of each colour it shows
-// (first, middle and last in reading order) the history of the same frame.
+// (first, middle and last in reading order) the history of the same frame;
+// cut after a step, both tell of the frame up to that step.
 TEST_P(RejectionTest, EveryColourAgreesWithThePixelHistory)
 {
     const Case c = GetParam();
@@ -103,11 +116,16 @@ TEST_P(RejectionTest, EveryColourAgreesWithThePixelHistory)
     const FieldValues fields{1, c.value1, 0, 0};
     for (int i = 0; i < 2; ++i)  // the state the example leaves is in effect
         ASSERT_TRUE(target.Draw(state, fields));
-    const RejectionMap map = TakeRejectionMap(target, state, fields);
+    const int lastStep = c.midway ? FirstSolidStep(state, fields, target) : kWholeFrame;
+    ASSERT_TRUE(!c.midway || lastStep != kWholeFrame) << "no solid";
+    const RejectionMap map = TakeRejectionMap(target, state, fields, lastStep);
     ASSERT_TRUE(map.Valid());
     target.Bind();
     const double clear = CurrentClearDepth();
-    ASSERT_TRUE(target.Draw(state, fields));
+    if (c.midway)
+        DrawFrameUpToStep(lastStep, state, fields, kSize, target.Fonts());
+    else
+        ASSERT_TRUE(target.Draw(state, fields));
     target.Bind();
     const DepthRange range = ShowDepthView(kSize, clear, {}, 1.0, QLocale(QLocale::German), &map);
     glFinish();
@@ -129,7 +147,7 @@ TEST_P(RejectionTest, EveryColourAgreesWithThePixelHistory)
             if (pixels.empty())
                 break;
             const QPoint p = pixels[i];
-            const PixelHistory h = TakePixelHistory(target, state, fields, p.x(), kSize.height - 1 - p.y());
+            const PixelHistory h = TakePixelHistory(target, state, fields, p.x(), kSize.height - 1 - p.y(), lastStep);
             ASSERT_TRUE(h.valid);
             EXPECT_EQ(Name(shown), Name(ExpectedFrom(h))) << "pixel " << p.x() << "," << p.y() << " (from the top)";
             ++checked;
@@ -141,11 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, RejectionTest,
     ::testing::Values(Case{kExample63, -40, Shown::BehindClear}, Case{kExample61, 1, Shown::NoDepthTest},
                       Case{kExample62, 0, Shown::NoDepthTest}, Case{kExample64, 1, Shown::Culled},
-                      Case{kExample65, 0, Shown::Other}, Case{kExample65, 1, Shown::Other}),
+                      Case{kExample65, 0, Shown::Other}, Case{kExample65, 1, Shown::Other},
+                      Case{kExample63, -40, Shown::Other, true}, Case{kExample64, 1, Shown::Other, true},
+                      Case{kExample65, 1, Shown::Other, true}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = ExampleNumber(info.param.example);
         name.replace(name.find('.'), 1, "_");
-        return "Example" + name + (info.param.value1 < 0 ? "_minus" : "_") + std::to_string(std::abs(info.param.value1));
+        return "Example" + name + (info.param.value1 < 0 ? "_minus" : "_") + std::to_string(std::abs(info.param.value1)) +
+               (info.param.midway ? "_UpToTheFirstSolid" : "");
     });
 
 // 6.1 with Value1 odd draws everything with the depth test off: no pixel

@@ -10,6 +10,7 @@
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
+#include "VolumeTool.h"
 #include "FrameLoop.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
@@ -177,7 +178,13 @@ TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
     const QPoint pixel(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, pixel);
     HistoryPanel* history = tools.HistoryView();
+    tools.Volume().Item->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && tools.StateView()->isVisible(); }, 3000));
+    std::vector<QWidget*> shown;  // the panels that are on (the pointer's readout waits for the pointer)
+    for (QWidget* panel : tools.Panels())
+        if (panel->isVisible())
+            shown.push_back(panel);
+    EXPECT_GE(shown.size(), 7u);  // state, history with its four bars, view volume
 
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
     for (QWidget* panel : tools.Panels())
@@ -188,7 +195,7 @@ TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
     EXPECT_FALSE(tools.StateView()->isVisible());
 
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
-    for (QWidget* panel : tools.Panels())
+    for (QWidget* panel : shown)
         EXPECT_TRUE(panel->isVisible());
 
     // Switched off while hidden, the state panel stays off when the controls return.

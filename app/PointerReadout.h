@@ -1,0 +1,61 @@
+#pragma once
+// A small readout beside the pointer while the depth view or the view
+// volume is on: the pixel under it (as --history names it), the depth the
+// frame on screen stored there, its eye distance, and whether the clear
+// value is still there. The values come from the frame's depth buffer,
+// kept after each frame, so moving the pointer draws nothing.
+
+#include "DepthReadout.h"
+#include "PanelVisibility.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace kalv {
+
+class DepthCanvas;
+class DrawingSurface;
+
+class PointerReadout : public QObject {
+    Q_OBJECT
+public:
+    // row: told the pointer's pixel row (GL window coordinates), or nullopt
+    // when the readout has none (for the ray in the side view).
+    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row);
+
+    // After each frame, with its context current. wanted: a tool that reads
+    // depth is on. canvas: the depth view's, holding this frame's values
+    // (read, not copied, until the next frame or Forget), or nullptr.
+    void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
+    // Before the canvas goes: nothing of it is read any more.
+    void Forget();
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+
+    QLabel* Label() const { return label_; }
+    const std::optional<DepthReading>& Reading() const { return reading_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show();
+    void Hide();
+
+    DrawingSurface& surface_;
+    QWidget& area_;
+    std::function<void(std::optional<int>)> row_;
+    QLabel* label_;
+    PanelVisibility visibility_ = ShowAsWanted();
+    bool wanted_ = false;
+    FrameDepth depth_;
+    std::optional<QPointF> pointer_;  // the surface's logical pixels
+    std::optional<DepthReading> reading_;
+};
+
+}  // namespace kalv

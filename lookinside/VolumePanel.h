@@ -1,0 +1,53 @@
+#pragma once
+// The view volume from the side in the window: a native panel over the
+// drawing area showing the figure of the frame on screen (VolumeFigure).
+// The panel only shows what it is given; when to draw a new figure is the
+// window's decision. Where it lies is PlaceVolumePanel's alone.
+
+#include "PanelVisibility.h"
+#include "VolumeFigure.h"
+
+#include <QFrame>
+
+#include <optional>
+
+namespace kalv {
+
+class VolumePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit VolumePanel(QWidget* area);
+    // The size, in pixels, the next figure should have to fill the panel.
+    QSize FigureSize() const;
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+
+    // Shows the figure, and the panel if it was withdrawn.
+    void ShowFigure(VolumeFigure figure);
+    // The tool is off: the panel goes, and a frame does not bring it back.
+    void Withdraw();
+    // The pointer's pixel row (GL window coordinates), its ray drawn over
+    // the figure; nullopt: the pointer is not over the scene.
+    void SetPointerRow(std::optional<int> row);
+    std::optional<int> PointerRow() const { return pointerRow_; }
+    bool Wanted() const { return wanted_; }
+    const std::optional<VolumeFigure>& Figure() const { return figure_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PanelVisibility visibility_ = ShowAsWanted();
+    bool wanted_ = false;
+    std::optional<VolumeFigure> figure_;
+    std::optional<int> pointerRow_;
+};
+
+// Where the panel lies in a drawing area of `area` pixels: the bottom left
+// corner, below the control groups' column of the designed window, wide
+// enough for the figure's labels; within the area however small it is.
+QRect VolumePanelPlace(QSize area);
+
+// Puts the panel at its place in its parent.
+void PlaceVolumePanel(QWidget& panel);
+
+}  // namespace kalv

@@ -1,0 +1,181 @@
+// The depth tools' choices in the window: the grey scale from the menu
+// (pixels of the view against the stored depth the pixel history reads),
+// and the readout beside the pointer against the projection's formula.
+
+#include "DepthScaleItems.h"
+#include "DrawingSurface.h"
+#include "ExampleGeometry.h"
+#include "FrameLoop.h"
+#include "LookInside.h"
+#include "PointerReadout.h"
+#include "Probe.h"
+#include "Scenes.h"
+#include "StillWindow.h"
+#include "SpinEdit.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
+#include "WindowPicture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QActionGroup>
+#include <QLabel>
+
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+class DepthToolsWindowTest : public test::StillWindow {
+protected:
+    LookInside& Tools() { return form.LookInside(); }
+    // The left cube of 6.4: its centre's pixel, in the surface's logical pixels.
+    QPoint LeftCube()
+    {
+        const ClientSize client = form.Frames().DrawingClientSize();
+        EXPECT_TRUE(form.Frames().MakeContextCurrent());
+        const test::Pixel p = test::Project(client, true, 0.0, 0.0, 0.0, test::Cube64(-8.0f));
+        return QPoint(p.x, client.height - 1 - p.y) / form.Surface()->devicePixelRatio();
+    }
+    // The depth the frame stored at a pixel, as the pixel history replays it.
+    double StoredDepth(QPoint at)
+    {
+        Tools().Probe(at);
+        EXPECT_TRUE(Tools().LastHistory() && Tools().LastHistory()->valid);
+        return Tools().LastHistory()->finalDepth;
+    }
+};
+
+TEST_F(DepthToolsWindowTest, TheScaleIsOneExclusiveChoiceThatAsksForTheDepthView)
+{
+    DepthScaleItems& scales = Tools().Scales();
+    EXPECT_TRUE(scales.Items->isExclusive());
+    QStringList captions;
+    for (QAction* item : scales.Items->actions())
+        captions << item->text();
+    EXPECT_EQ(captions, (QStringList{"an dieses Bild angepasst", "0 bis 1", "nur Objekte"}));
+    EXPECT_TRUE(scales.ItemFor(DepthScale::Frame)->isChecked());
+    EXPECT_FALSE(Tools().FrameInputs().depthView);
+
+    scales.ItemFor(DepthScale::Full)->trigger();
+    EXPECT_TRUE(Tools().FrameInputs().depthView) << "choosing a scale switches the view on";
+    EXPECT_EQ(Tools().FrameInputs().depthOptions.scale, DepthScale::Full);
+    EXPECT_FALSE(scales.ItemFor(DepthScale::Frame)->isChecked());
+    scales.ItemFor(DepthScale::Objects)->trigger();
+    EXPECT_EQ(scales.Chosen(), DepthScale::Objects);
+    EXPECT_FALSE(scales.ItemFor(DepthScale::Full)->isChecked());
+    scales.ItemFor(DepthScale::Frame)->trigger();
+    Tools().DepthViewItem->setChecked(false);
+}
+
+// 6.4's left cube: in "0 bis 1" its grey is the stored depth itself; beside
+// the text ("an dieses Bild angepasst") it is nearly white, by the objects
+// alone clearly darker.
+TEST_F(DepthToolsWindowTest, TheChosenScaleGreysTheShownPicture)
+{
+    form.State().ExampleId = kExample64;
+    form.Wert1->SetValue(0);
+    Settle();
+    const QPoint cube = LeftCube();
+    const double d = StoredDepth(cube);
+    ASSERT_LT(d, 1.0) << "the probe missed the cube";
+    auto greyWith = [&](DepthScale scale) {
+        Tools().Scales().ItemFor(scale)->trigger();
+        Settle();  // still: the rejection colours too
+        // The drawing area's own pixels (no other window over them), at ratio 1.
+        return qRed(form.Frames().Grab().pixel(cube));
+    };
+    const int full = greyWith(DepthScale::Full);
+    EXPECT_NEAR(full, 16 + d * 224, 1.01);
+    const int frame = greyWith(DepthScale::Frame);
+    const int objects = greyWith(DepthScale::Objects);
+    EXPECT_GT(frame, 200);
+    EXPECT_LT(objects, frame - 60);
+    Tools().DepthViewItem->setChecked(false);
+}
+
+// The readout at a pixel the frame wrote, and at one that kept 6.3's clear
+// value 0.976 (Value1 -40): that is the plane 29.62 units away in
+// perspective, 97.62 in parallel.
+TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
+{
+    Tools().Volume().Item->setChecked(true);
+    form.State().ExampleId = kExample64;
+    form.Wert1->SetValue(0);
+    Settle();
+    const QPoint cube = LeftCube();
+    const double d = StoredDepth(cube);
+    QTest::mouseMove(form.Surface(), cube);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().Readout().Reading().has_value(); }, 3000));
+    DepthReading reading = *Tools().Readout().Reading();
+    EXPECT_EQ(QPoint(reading.x, reading.y), cube);  // device pixels at ratio 1, from the top left
+    // The history keeps its depths as floats: one float step near 1 is 6e-8.
+    EXPECT_NEAR(reading.depth, d, 2e-7);
+    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
+    EXPECT_FALSE(reading.clear);
+    EXPECT_TRUE(Tools().Readout().Label()->isVisible());
+    EXPECT_TRUE(Tools().Readout().Label()->text().contains(
+        QStringLiteral("Pixel (%1, %2)").arg(cube.x()).arg(cube.y())));
+    EXPECT_FALSE(Tools().Readout().Label()->geometry().contains(
+        form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(cube))));
+
+    // A corner far from the tori holds the clear value.
+    const QPoint corner(form.Surface()->width() - 4, 4);
+    form.State().ExampleId = kExample63;
+    form.Wert1->SetValue(-40);
+    for (int projection : {0, 1}) {
+        SCOPED_TRACE(projection);
+        form.RadioGroup2Items->button(projection)->click();
+        Settle();
+        QTest::mouseMove(form.Surface(), corner);
+        ASSERT_TRUE(Tools().Readout().Reading().has_value());
+        reading = *Tools().Readout().Reading();
+        EXPECT_TRUE(reading.clear);
+        EXPECT_NEAR(reading.depth, 0.976, 1e-7);
+        EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
+        EXPECT_TRUE(Tools().Readout().Label()->text().contains(QStringLiteral("hält noch den Löschwert")));
+    }
+    form.RadioGroup2Items->button(0)->click();
+    Tools().Volume().Item->setChecked(false);
+    EXPECT_FALSE(Tools().Readout().Label()->isVisible()) << "no tool reads depth any more";
+}
+
+// In the side view the pointer's pixel is a ray: its row, and the ray's
+// colour where the 50 degree frustum puts that row at the side view's middle distance.
+TEST_F(DepthToolsWindowTest, TheSideViewMarksThePointersPixelAsARay)
+{
+    form.State().ExampleId = kExample63;
+    form.Wert1->SetValue(0);
+    Tools().Volume().Item->setChecked(true);
+    Settle();
+    const ClientSize client = form.Frames().DrawingClientSize();
+    const QPoint at(form.Surface()->width() / 2, form.Surface()->height() * 11 / 20);
+    QTest::mouseMove(form.Surface(), at);
+    VolumePanel& panel = *Tools().Volume().Panel();
+    ASSERT_TRUE(panel.PointerRow().has_value());
+    const int row = client.height - 1 - at.y();
+    EXPECT_EQ(*panel.PointerRow(), row);
+
+    const VolumeFigure& f = *panel.Figure();
+    const SideViewWindow& w = f.side.window;
+    const double distance = (w.nearest + w.farthest) / 2.0;
+    const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
+    const double height = ndc * distance * std::tan(25.0 * M_PI / 180.0);
+    const QRect side = f.sideArea;
+    const QPointF inFigure(side.left() + (distance - w.nearest) / (w.farthest - w.nearest) * side.width(),
+                           side.top() + (w.high - height) / (w.high - w.low) * side.height());
+    ASSERT_TRUE(QRectF(side).contains(inFigure)) << "the side view does not show the ray there";
+    const QImage shown = panel.grab().toImage();
+    const QPoint origin = panel.contentsRect().topLeft();
+    bool found = false;
+    for (int dy = -3; dy <= 3 && !found; ++dy) {
+        const QPoint p = origin + inFigure.toPoint() + QPoint(0, dy);
+        found = (shown.pixel(p) & 0xffffff) == (kPointerRayColour & 0xffffff);
+    }
+    EXPECT_TRUE(found) << "no ray at (" << inFigure.x() << ", " << inFigure.y() << ")";
+    Tools().Volume().Item->setChecked(false);
+}
+
+}  // namespace
+}  // namespace kalv

@@ -1,0 +1,183 @@
+// "Sichtvolumen" in the window: off until chosen, the figure of the very
+// frame on screen - its clear value where the projection's formula puts
+// it, turning with the animation and the drag - and nothing of it in the
+// scene or in what a frame hands on to the next.
+
+#include "DrawingSurface.h"
+#include "FrameLoop.h"
+#include "LookInside.h"
+#include "SceneMenu.h"
+#include "Scenes.h"
+#include "StillWindow.h"
+#include "SpinEdit.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QMenu>
+
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+class VolumePanelTest : public test::StillWindow {
+protected:
+    VolumeTool& Volume() { return form.LookInside().Volume(); }
+    VolumePanel& Panel() { return *Volume().Panel(); }
+};
+
+TEST_F(VolumePanelTest, OffUntilChosenThenCtrlBShowsTheFigureOfTheFrame)
+{
+    QAction* item = Volume().Item;
+    EXPECT_EQ(item->text(), QStringLiteral("Sichtvolumen"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(form.SceneMenu().Menu()->actions().contains(item));
+    EXPECT_FALSE(Panel().isVisible());
+
+    form.activateWindow();
+    form.Wert1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000));
+    QTest::keyClick(form.Wert1, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(item->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 3000));
+    ASSERT_TRUE(Panel().Figure().has_value());
+    EXPECT_EQ(Panel().Figure()->image.size(), Panel().FigureSize());
+    // Inside the drawing area, clear of the control groups.
+    const QRect panel = Panel().geometry();
+    EXPECT_TRUE(form.centralWidget()->rect().contains(panel));
+    for (QWidget* group : form.ControlGroups())
+        EXPECT_FALSE(panel.intersects(group->geometry())) << group->objectName().toStdString();
+
+    QTest::keyClick(form.Wert1, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(Panel().isVisible());
+}
+
+// The figure follows Value1 and the projection: its cut lies where the
+// formula puts the clear value the frame on screen cleared with.
+TEST_F(VolumePanelTest, TheCutFollowsValue1AndTheProjection)
+{
+    form.State().ExampleId = kExample63;
+    Volume().Item->setChecked(true);
+    for (int projection : {0, 1}) {
+        form.RadioGroup2Items->button(projection)->click();
+        for (int value1 : {-40, 0, 60}) {
+            SCOPED_TRACE(testing::Message() << "projection " << projection << ", Value1 " << value1);
+            form.Wert1->SetValue(value1);
+            Settle();  // 6.3's clear value acts from the frame after it was set
+            ASSERT_TRUE(Panel().Figure().has_value());
+            const VolumeFigure& f = *Panel().Figure();
+            const double d = 0.98 + value1 * 0.0001;
+            EXPECT_EQ(f.perspective, projection == 0);
+            EXPECT_NEAR(f.clearDepth, d, 1e-7);
+            EXPECT_NEAR(f.cutDistance, test::ExpectedEyeDistance(d, projection == 0), 1e-5);
+        }
+    }
+    Volume().Item->setChecked(false);
+}
+
+// The objects turn with the animation and the drag: the side view of a
+// turned frame differs, and turned back it is the same again.
+TEST_F(VolumePanelTest, TheObjectsTurnWithTheAnimationAndTheDrag)
+{
+    form.State().ExampleId = kExample64;  // cubes: no turn leaves them as they were
+    form.Wert1->SetValue(0);
+    Volume().Item->setChecked(true);
+    Settle();
+    const QImage atRest = Panel().Figure()->side.objects;
+
+    const float angle = form.State().RotAngle;
+    form.State().RotAxis[1] = 1.0f;  // "Bewegungen": about y
+    form.State().RotAngle = angle + 30.0f;
+    Settle();
+    EXPECT_NE(Panel().Figure()->side.objects, atRest) << "the animation's turn did not reach the figure";
+    form.State().RotAxis[1] = 0.0f;
+    form.State().RotAngle = angle;
+    Settle();
+    EXPECT_EQ(Panel().Figure()->side.objects, atRest);
+
+    // A drag to the right turns the objects about the vertical axis.
+    const QPoint from(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
+    QTest::mousePress(form.Surface(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(form.Surface(), from + QPoint(120, 0));
+    QTest::mouseRelease(form.Surface(), Qt::LeftButton, {}, from + QPoint(120, 0));
+    Settle();
+    EXPECT_NE(Panel().Figure()->side.objects, atRest) << "the drag did not reach the figure";
+    Volume().Item->setChecked(false);
+}
+
+// The panel lies over the scene; the scene is the same frame with it on or
+// off, and what the frames hand on is too: 6.5 at Value1 1 leaves culling
+// on for 6.2, and 6.3 its clear value.
+TEST_F(VolumePanelTest, FramesWithThePanelAreTheFramesWithout)
+{
+    auto sequence = [&](bool panel) {
+        // Both from the same state: 6.2 sets the clear value 6.3 lowers.
+        form.State().ExampleId = kExample62;
+        form.Wert1->SetValue(0);
+        Settle();
+        Volume().Item->setChecked(panel);
+        std::vector<QImage> frames;
+        for (auto [example, value1] : {std::pair{kExample65, 1}, {kExample62, 0}, {kExample63, -40}, {kExample61, 1}}) {
+            form.State().ExampleId = example;
+            form.Wert1->SetValue(value1);
+            form.FormPaint();
+            frames.push_back(form.Frames().Grab());
+            frames.push_back(form.Frames().Grab());
+        }
+        Volume().Item->setChecked(false);
+        return frames;
+    };
+    const std::vector<QImage> without = sequence(false);
+    const std::vector<QImage> with = sequence(true);
+    ASSERT_EQ(with.size(), without.size());
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        ASSERT_FALSE(with[i].isNull());
+        EXPECT_TRUE(with[i] == without[i]) << "frame " << i << " differs with the panel on";
+    }
+}
+
+// A pixel history taken of the frame: the figure draws the pixel's ray and
+// its fragments; when the frame changes, the history no longer tells of it.
+TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
+{
+    form.State().ExampleId = kExample63;
+    form.Wert1->SetValue(-40);
+    Volume().Item->setChecked(true);
+    Settle();
+    EXPECT_FALSE(Panel().Figure()->ray);
+    const QPoint where(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
+    form.LookInside().Probe(where);
+    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
+    const PixelHistory& history = *form.LookInside().LastHistory();
+    ASSERT_TRUE(Panel().Figure()->ray);
+    EXPECT_EQ(Panel().Figure()->rayRow, history.y);
+    form.FormPaint();
+    EXPECT_TRUE(Panel().Figure()->ray) << "the same frame drawn again";
+
+    form.State().RotAngle += 30.0f;
+    Settle();
+    EXPECT_FALSE(Panel().Figure()->ray);
+    Volume().Item->setChecked(false);
+}
+
+TEST(VolumePanelPlace, BottomLeftWithinAnyArea)
+{
+    for (QSize area : {QSize(1920, 1150), QSize(1280, 950), QSize(568, 330), QSize(300, 200)}) {
+        SCOPED_TRACE(testing::Message() << area.width() << " x " << area.height());
+        const QRect place = VolumePanelPlace(area);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place));
+        EXPECT_FALSE(place.isEmpty());
+        EXPECT_EQ(place.left(), 8);
+        EXPECT_EQ(area.height() - 1 - place.bottom(), 8);
+    }
+    // Below the control groups' column of a window opened at its designed size.
+    EXPECT_GE(VolumePanelPlace(QSize(1920, 1150)).top(), 400);
+}
+
+}  // namespace
+}  // namespace kalv
