@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,10 @@ public:
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
+    // Where the depth view's legend lies in the drawing area while the view
+    // is on (the room it takes with every colour row), in logical pixels.
+    std::optional<QRect> LegendArea() const;
+
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
     void Probe(const QPointF& pos);
@@ -90,12 +95,12 @@ private:
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 
     DrawingSurface& surface_;
-    QWidget& area_;
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
     bool armed_ = false;
     double clearDepth_ = 1.0;
+    double textScale_ = 1.0;  // the scene text's size, which the legend follows
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
     // The last frame's inputs: a frame with the same ones stands still, and
     // only then is a rejection map worth its replay of the frame.
