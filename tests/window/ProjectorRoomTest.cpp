@@ -12,7 +12,7 @@
 #include "ProjectorItems.h"
 #include "Scenes.h"
 #include "Settings.h"
-#include "ShownWindow.h"
+#include "PanelsWindow.h"
 #include "SpinEdit.h"
 #include "StartHint.h"
 #include "StatePanel.h"
@@ -35,31 +35,11 @@ std::string Text(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-class ProjectorRoomTest : public test::ShownWindow {
+class ProjectorRoomTest : public test::PanelsWindow {
 protected:
     void TearDown() override
     {
         RememberControlsBeside(false);  // the next window starts as designed
-    }
-
-    void Resize(QSize outer)
-    {
-        form.setWindowState(Qt::WindowNoState);
-        form.setGeometry(QRect(QPoint(0, 0), outer));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == outer; }, 5000));
-    }
-
-    void OpenAllPanels()
-    {
-        LookInside& tools = form.LookInside();
-        tools.DepthViewItem->setChecked(true);
-        tools.StateItem->setChecked(true);
-        tools.Probe(QPointF(form.DrawingArea->width() / 2.0, form.DrawingArea->height() / 2.0));
-        form.FormPaint();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tools.StateView()->isVisible() && tools.HistoryView()->isVisible(); },
-                                    5000));
-        form.FormPaint();
-        QTest::qWait(50);
     }
 
     // The panels, the legend and the shown groups: none covers another.
