@@ -24,10 +24,11 @@ int FreeRowFrom(QRect panel, int top, const std::vector<QRect>& keepClear)
     return panel.top();
 }
 
-}  // namespace
-
-std::vector<QRect> StackPanels(const PanelRoom& room, const std::vector<QSize>& sizes)
+// Places the panels clear of keepClear; `crowded` tells whether one found no room.
+std::vector<QRect> StackClearOf(const PanelRoom& room, const std::vector<QRect>& keepClear,
+                                const std::vector<QSize>& sizes, bool& crowded)
 {
+    crowded = false;
     const int top = std::max(room.area.top() + kPanelMargin, room.top + kPanelMargin);
     const int bottom = room.area.bottom() - kPanelMargin;  // last row a panel may use
     std::vector<QRect> placed;
@@ -38,7 +39,7 @@ std::vector<QRect> StackPanels(const PanelRoom& room, const std::vector<QSize>& 
         QRect panel(right - size.width() + 1, row, size.width(), size.height());
         const int rightBefore = right, rowBefore = row, widthBefore = columnWidth;
         for (;;) {
-            panel.moveTop(FreeRowFrom(panel, row, room.keepClear));
+            panel.moveTop(FreeRowFrom(panel, row, keepClear));
             if (panel.bottom() <= bottom)
                 break;
             // A new column left of this one (of this panel's width where it stays empty).
@@ -52,6 +53,7 @@ std::vector<QRect> StackPanels(const PanelRoom& room, const std::vector<QSize>& 
         if (panel.left() < room.area.left() || panel.bottom() > bottom) {
             // No room anywhere: the first column's top, over what lies there.
             // The panels after it go on where they would have.
+            crowded = true;
             panel.moveTopRight(QPoint(room.area.right() - kPanelMargin, top));
             right = rightBefore;
             row = rowBefore;
@@ -62,6 +64,19 @@ std::vector<QRect> StackPanels(const PanelRoom& room, const std::vector<QSize>& 
         }
         placed.push_back(panel);
     }
+    return placed;
+}
+
+}  // namespace
+
+std::vector<QRect> StackPanels(const PanelRoom& room, const std::vector<QSize>& sizes)
+{
+    std::vector<QRect> all = room.keepClear;
+    all.insert(all.end(), room.yieldable.begin(), room.yieldable.end());
+    bool crowded = false;
+    std::vector<QRect> placed = StackClearOf(room, all, sizes, crowded);
+    if (crowded && !room.yieldable.empty())
+        placed = StackClearOf(room, room.keepClear, sizes, crowded);
     return placed;
 }
 

@@ -6,8 +6,11 @@
 // - a panel that would lie on a control group or the legend moves down past
 //   it; one that no longer fits above the area's bottom starts a new column
 //   left of the one before;
-// - only where nothing is free (a window far below 1024 x 768) does a panel
-//   go back to the first column's top and may cover something.
+// - where that leaves a panel without room (1024 x 768 at 200 %), the panels
+//   are placed again free to cover the legend, never each other, the title
+//   or a group;
+// - only where nothing is free even then (a window far below 1024 x 768)
+//   does a panel go back to the first column's top and may cover something.
 // A panel is placed again whenever it shows, changes size, or the room changes.
 
 #include <QObject>
@@ -25,7 +28,8 @@ namespace kalv {
 struct PanelRoom {
     QRect area;                    // the drawing area
     int top = 0;                   // the first row below the title line
-    std::vector<QRect> keepClear;  // the control groups and the legend where they show
+    std::vector<QRect> keepClear;  // the control groups where they show
+    std::vector<QRect> yieldable;  // the legend: kept clear of while there is room
 };
 
 inline constexpr int kPanelMargin = 8;  // from the area's edges and between panels

@@ -209,7 +209,7 @@ PanelRoom TForm1::PanelRoomNow() const
         if (group->isVisibleTo(group->parentWidget()))
             room.keepClear.push_back(group->geometry());
     if (const std::optional<QRect> legend = LookInside_->LegendArea())
-        room.keepClear.push_back(legend->translated(room.area.topLeft()));
+        room.yieldable.push_back(legend->translated(room.area.topLeft()));
     return room;
 }
 

@@ -86,6 +86,25 @@ TEST(StackPanels, ColumnAtTheRightEdgeMovingPastWhatMustStayClearAndWrappingLeft
     EXPECT_EQ(placed[2], QRect(336, 416, 180, 200));  // below it
 }
 
+TEST(StackPanels, WithoutRoomBesideTheLegendThePanelsCoverItButNothingElse)
+{
+    PanelRoom room;
+    room.area = QRect(0, 0, 1000, 700);
+    room.top = 100;
+    room.keepClear = {QRect(0, 0, 300, 300)};  // the groups
+    room.yieldable = {QRect(400, 450, 590, 240)};  // a legend at 200 %
+    const std::vector<QSize> sizes{{580, 350}, {590, 170}};
+    const std::vector<QRect> placed = StackPanels(room, sizes);
+    ASSERT_EQ(placed.size(), sizes.size());
+    ExpectApart(placed, PanelRoom{room.area, room.top, room.keepClear, {}});
+    EXPECT_TRUE(placed[0].intersects(room.yieldable[0]) || placed[1].intersects(room.yieldable[0]));
+    // With room enough the legend stays clear.
+    const std::vector<QRect> small = StackPanels(room, {{300, 150}, {300, 150}});
+    ExpectApart(small, room);
+    for (const QRect& r : small)
+        EXPECT_FALSE(r.intersects(room.yieldable[0]));
+}
+
 TEST(StackPanels, WhereNothingIsFreeAPanelTakesTheFirstColumnsTop)
 {
     PanelRoom room;

@@ -209,8 +209,8 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
         EXPECT_GT(tools.HistoryView()->width(), history100.width() * (scale - 0.25));
         form.FormPaint();
         EXPECT_NEAR(tools.LegendArea()->width(), legend100.width() * scale, 2);
-        // At 200 % the three need more than a 1024 x 768 window has beside
-        // the groups (the layout then lets the last one cover): not asked there.
+        // At 200 % both panels and the legend need more than a 1024 x 768
+        // window has beside the groups (below).
         std::vector<QSize> sizes{QSize(1920, 1080)};
         if (percent == 150)
             sizes.insert(sizes.begin(), QSize(1024, 768));
@@ -222,6 +222,17 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
             ExpectNothingCovered();
         }
     }
+    // At 200 % a 1024 x 768 window has no room for both panels beside the
+    // groups; the state panel alone covers the legend rather than the groups.
+    tools.HistoryView()->Close();
+    Resize(QSize(1024, 768));
+    form.FormPaint();
+    QTest::qWait(50);
+    const QRect state = tools.StateView()->geometry();
+    for (QWidget* group : form.ControlGroups())
+        EXPECT_FALSE(state.intersects(group->geometry()));
+    EXPECT_TRUE(form.DrawingArea->geometry().contains(state));
+
     form.Preferences().SetTextPercent(100, false);
     EXPECT_EQ(tools.StateView()->size(), state100);
 }
