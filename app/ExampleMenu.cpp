@@ -1,6 +1,7 @@
 #include "ExampleMenu.h"
 
 #include "Examples.h"
+#include "WindowKey.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
-
 
 namespace kalv {
 namespace {
@@ -29,17 +29,6 @@ constexpr SubmenuRow kSubmenus[] = {
 QString Translated(const char* source)
 {
     return QCoreApplication::translate("ExampleMenu", source);
-}
-
-// Works wherever the focus is (a spin field, the GL surface) and with the
-// menu bar hidden in full screen.
-QAction* WindowKey(QWidget& window, const QKeySequence& key)
-{
-    auto* action = new QAction(&window);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    window.addAction(action);
-    return action;
 }
 
 }  // namespace
@@ -76,6 +65,8 @@ void ExampleMenu::AddKeys(QWidget& window)
     connect(WindowKey(window, QKeySequence(Qt::Key_F10)), &QAction::triggered, this, [this] {
         if (bar_.isVisible())
             bar_.setActiveAction(submenus_[0]->menuAction());
+        else
+            emit menuKeyWithoutBar();
     });
 }
 

@@ -35,6 +35,10 @@ public:
     // Captions and spoken names in the language installed.
     void Retranslate();
 
+signals:
+    // F10 was pressed while the menu bar is hidden (full screen).
+    void menuKeyWithoutBar();
+
 private:
     void AddKeys(QWidget& window);
 

@@ -2,6 +2,7 @@
 
 #include "ClaimedKey.h"
 #include "DepthScaleItems.h"
+#include "DepthLegend.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
@@ -44,7 +45,7 @@ std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
 }  // namespace
 
 LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), surface_(surface), area_(area), redraw_(std::move(redraw)),
+    : QObject(&area), surface_(surface), redraw_(std::move(redraw)),
       statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
 {
     DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -80,7 +81,6 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
         }
     });
     connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
-    area.installEventFilter(this);
 }
 
 void LookInside::Retranslate()
@@ -126,6 +126,23 @@ void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
     historyPanel_->SetVisibility(visibility);
     volume_->Panel()->SetVisibility(visibility);
     readout_->SetVisibility(visibility);
+}
+
+std::optional<QRect> LookInside::LegendArea() const
+{
+    if (!DepthViewItem->isChecked())
+        return std::nullopt;
+    const double ratio = surface_.devicePixelRatio();
+    const QSize picture(static_cast<int>(std::lround(surface_.width() * ratio)),
+                        static_cast<int>(std::lround(surface_.height() * ratio)));
+    DepthRange tallest;  // with the rejections' colour rows
+    tallest.rejections = true;
+    const std::optional<QRect> box = DepthLegendBox(picture, ratio * textScale_, tallest);
+    if (!box)
+        return std::nullopt;
+    // The box is in units of textScale_ logical pixels.
+    const QRectF logical(QPointF(box->topLeft()) * textScale_, QSizeF(box->size()) * textScale_);
+    return logical.toAlignedRect();
 }
 
 void LookInside::Arm(bool armed)
@@ -189,6 +206,7 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     if (client.Empty())
         return;  // no frame follows, and the context may not be current
     const bool depthView = DepthViewItem->isChecked();
+    textScale_ = fonts.TextScale;
     const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
     const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
     lastInputs_ = inputs;
@@ -249,7 +267,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio(), QLocale(),
+        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio() * textScale_, QLocale(),
                       rejections_ ? &*rejections_ : nullptr);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
@@ -273,8 +291,6 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
 
 bool LookInside::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &area_ && event->type() == QEvent::Resize)
-        statePanel_->PlaceAtRightEdge();
     if (armed_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const std::optional<QPoint> move = CrosshairMove(key->key(), key->modifiers());

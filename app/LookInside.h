@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,9 @@ public:
     // While the frame is shown step by step: the step shown, which the
     // history and the state panel follow; none for the live frame.
     void FollowStep(std::optional<FrameStep> step);
+    // Where the depth view's legend lies in the drawing area while the view
+    // is on (the room it takes with every colour row), in logical pixels.
+    std::optional<QRect> LegendArea() const;
 
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
@@ -105,7 +109,6 @@ private:
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
 
     DrawingSurface& surface_;
-    QWidget& area_;
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
@@ -115,6 +118,7 @@ private:
     bool armed_ = false;
     std::optional<QPoint> crosshair_;  // device pixels of the surface, from the top left
     double clearDepth_ = 1.0;
+    double textScale_ = 1.0;  // the scene text's size, which the legend follows
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
     // The last frame's inputs: a frame with the same ones stands still, and
     // only then is a rejection map worth its replay of the frame.

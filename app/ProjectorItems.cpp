@@ -15,12 +15,16 @@ namespace kalv {
 
 ProjectorItems::ProjectorItems(SceneMenu& menu, QMainWindow& window, OverlayGroups& overlays,
                                Preferences& preferences, QAction& quitItem)
-    : QObject(&window), fullScreen_(&window)
+    : QObject(&window), fullScreen_(&window), window_(window)
 {
     FullScreenItem = menu.AddToggle({}, QKeySequence(Qt::Key_F11));
     connect(FullScreenItem, &QAction::toggled, this, &ProjectorItems::SetFullScreenView);
     HideControlsItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(HideControlsItem, &QAction::toggled, this, [&overlays](bool hide) { overlays.SetHidden(hide); });
+    ControlsBesideItem = menu.AddToggle({});
+    ControlsBesideItem->setChecked(RememberedControlsBeside());
+    // Only a choice in the menu is remembered (the command line's is for one run).
+    connect(ControlsBesideItem, &QAction::triggered, this, [](bool beside) { RememberControlsBeside(beside); });
     AddTextSizes(menu, preferences);
     AddLanguages(menu, preferences);
 
@@ -91,6 +95,8 @@ void ProjectorItems::AddMenuBarCopies(SceneMenu& menu, QMainWindow& window)
         QAction* copied = nullptr;
         if (QMenu* barMenu = original->menu()) {
             QMenu* copy = menu.AddSubmenu({});
+            if (!examplesCopy_)
+                examplesCopy_ = copy;
             connect(copy, &QMenu::aboutToShow, barMenu, &QMenu::aboutToShow);
             for (QAction* item : barMenu->actions()) {
                 QAction* copiedItem = copy->addAction(QString());
@@ -118,10 +124,17 @@ void ProjectorItems::SetFullScreenView(bool on)
     FullScreenItem->setChecked(on);
 }
 
+void ProjectorItems::OpenExamplesCopy()
+{
+    if (examplesCopy_)
+        examplesCopy_->popup(window_.mapToGlobal(QPoint(0, 0)));
+}
+
 void ProjectorItems::Retranslate()
 {
     FullScreenItem->setText(tr("Vollbild"));
     HideControlsItem->setText(tr("Bedienelemente ausblenden"));
+    ControlsBesideItem->setText(tr("Bedienelemente neben der Szene"));
     textSizeMenu_->setTitle(tr("Textgröße"));
     languageMenu_->setTitle(tr("Sprache"));
     for (auto [copy, original] : menuCopies_)

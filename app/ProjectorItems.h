@@ -33,9 +33,15 @@ public:
     bool IsFullScreenView() const { return fullScreen_.Active(); }
     // Captions in the language installed; the copies follow their originals.
     void Retranslate();
+    // Opens the context menu's copy of the first examples submenu at the
+    // window's top left, where the hidden menu bar would drop it (F10 in
+    // full screen); opening it zeroes the fields as the original does.
+    void OpenExamplesCopy();
+    QMenu* ExamplesCopy() const { return examplesCopy_; }
 
     QAction* FullScreenItem = nullptr;     // "Vollbild", F11
     QAction* HideControlsItem = nullptr;   // "Bedienelemente ausblenden", Ctrl+H
+    QAction* ControlsBesideItem = nullptr; // "Bedienelemente neben der Szene", remembered when chosen
     QActionGroup* TextSizeItems = nullptr; // "Textgröße": 100 %, 150 %, 200 %
     QActionGroup* LanguageItems = nullptr; // "Sprache": Deutsch, English
 
@@ -50,6 +56,8 @@ private:
     QAction* leaveFullScreenKey_ = nullptr;      // Esc, only while full screen
     std::vector<QAction*> fullScreenOnlyItems_;  // the menu bar's reach, in the context menu
     std::vector<std::pair<QAction*, QAction*>> menuCopies_;  // (copy in the context menu, menu bar original)
+    QMainWindow& window_;
+    QMenu* examplesCopy_ = nullptr;  // the copy of the menu bar's first submenu
     QMenu* textSizeMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
 };

@@ -8,6 +8,9 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("Darstellung/Sprache");
 const QString kTextPercentKey = QStringLiteral("Darstellung/Textgroesse");
+const QString kControlsKey = QStringLiteral("Darstellung/Bedienelemente");
+const QString kControlsBeside = QStringLiteral("neben");
+const QString kControlsOver = QStringLiteral("ueber");
 
 }  // namespace
 
@@ -54,6 +57,16 @@ int RememberedTextPercent()
 void RememberTextPercent(int percent)
 {
     SaveSetting(kTextPercentKey, percent);
+}
+
+bool RememberedControlsBeside()
+{
+    return ProgramSettings()->value(kControlsKey).toString() == kControlsBeside;
+}
+
+void RememberControlsBeside(bool beside)
+{
+    SaveSetting(kControlsKey, beside ? kControlsBeside : kControlsOver);
 }
 
 }  // namespace kalv

@@ -33,4 +33,9 @@ inline constexpr std::array<int, 3> kTextSizePercents{100, 150, 200};
 int RememberedTextPercent();
 void RememberTextPercent(int percent);
 
+// "Darstellung/Bedienelemente": "ueber" (over the scene, the default) or
+// "neben" (in a strip beside it).
+bool RememberedControlsBeside();
+void RememberControlsBeside(bool beside);
+
 }  // namespace kalv

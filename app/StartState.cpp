@@ -70,6 +70,8 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         form.Preferences().SetTextPercent(*o.textPercent, false);
     if (o.controls == ControlsPlace::Hidden)
         form.Projector().HideControlsItem->setChecked(true);
+    if (o.controls == ControlsPlace::Beside || o.controls == ControlsPlace::Over)
+        form.Projector().ControlsBesideItem->setChecked(o.controls == ControlsPlace::Beside);
     LookInside& tools = form.LookInside();
     if (o.tools.depth || o.tools.linear)
         tools.DepthViewItem->setChecked(true);

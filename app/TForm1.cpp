@@ -1,11 +1,14 @@
 #include "TForm1.h"
 
 #include "Animation.h"
+#include "ControlStrip.h"
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "LookInside.h"
+#include "OverlayStyle.h"
+#include "PanelLayout.h"
 #include "PictureSaving.h"
 #include "PointerRouting.h"
 #include "Preferences.h"
@@ -14,11 +17,18 @@
 #include "Settings.h"
 #include "SceneMenu.h"
 #include "SpinEdit.h"
+#include "StartHint.h"
+#include "TitleLine.h"
+#include "ValueKeys.h"
+#include "HistoryPanel.h"
+#include "StatePanel.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -54,8 +64,17 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
+    ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
+    StartHint_ = new kalv::StartHint(*this, *DrawingArea);
+    Strip_ = new ControlStrip(*centralWidget(), {Panel1, RadioGroup1, RadioGroup2, Panel2}, Overlays_);
+    // The tool panels, one line each, top to bottom in the column at the right edge.
+    PanelLayout_ = new kalv::PanelLayout(*DrawingArea, [this] { return PanelRoomNow(); });
+    PanelLayout_->Add(LookInside_->StateView());
+    PanelLayout_->Add(LookInside_->HistoryView());
 
     ConnectHandlers();
+    Strip_->SetBeside(Projector_->ControlsBesideItem->isChecked());  // as remembered
+    ScaleOverlays(*centralWidget(), Preferences_->TextPercent() / 100.0);
     Preferences_->SetLanguage(RememberedLanguage(), false);
     FormCreate(contextRequest);
     UpdateSceneDescription();
@@ -78,11 +97,24 @@ void TForm1::ConnectHandlers()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
     connect(Frames_, &FrameLoop::presented, this, &TForm1::FramePresented);
+    connect(Projector_->ControlsBesideItem, &QAction::toggled, Strip_, &ControlStrip::SetBeside);
+    connect(Projector_->HideControlsItem, &QAction::toggled, Strip_, &ControlStrip::Refresh);
+    // Whichever way the first example came (menu, key, command line, lesson).
+    connect(Frames_, &FrameLoop::presented, this, [this] {
+        if (ViewState_.ExampleId != 0)
+            StartHint_->Dismiss();
+    });
+    connect(Examples, &ExampleMenu::menuKeyWithoutBar, Projector_, &ProjectorItems::OpenExamplesCopy);
+    // The title moves with the projection, the legend comes with the depth view.
+    connect(Frames_, &FrameLoop::presented, PanelLayout_, &kalv::PanelLayout::Arrange);
     connect(Preferences_, &kalv::Preferences::languageChanged, this, [this] {
         RetranslateUi();
         FormPaint();  // the language is a frame input: the scene texts follow at once
     });
-    connect(Preferences_, &kalv::Preferences::textPercentChanged, this, &TForm1::FormPaint);  // the glyph lists follow
+    connect(Preferences_, &kalv::Preferences::textPercentChanged, this, [this](int percent) {
+        ScaleOverlays(*centralWidget(), percent / 100.0);  // the panels' text follows the scene's
+        FormPaint();  // the glyph lists follow
+    });
 }
 
 TForm1::~TForm1()
@@ -121,6 +153,8 @@ void TForm1::RetranslateUi()
     Projector_->Retranslate();
     LookInside_->Retranslate();
     Stepping_->Retranslate();
+    ValueKeys_->Retranslate();
+    StartHint_->Retranslate();
     UpdateSceneDescription();
 }
 
@@ -169,6 +203,20 @@ void TForm1::ShowOnWorkArea()
 FieldValues TForm1::ShownFields() const
 {
     return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
+}
+
+PanelRoom TForm1::PanelRoomNow() const
+{
+    PanelRoom room;
+    room.area = DrawingArea->geometry();
+    room.top = room.area.top() + BelowTitleLine(ClientSize{room.area.width(), room.area.height()},
+                                                ViewState_.Perspective, Preferences_->TextPercent() / 100.0);
+    for (QWidget* group : ControlGroups())
+        if (group->isVisibleTo(group->parentWidget()))
+            room.keepClear.push_back(group->geometry());
+    if (const std::optional<QRect> legend = LookInside_->LegendArea())
+        room.yieldable.push_back(legend->translated(room.area.topLeft()));
+    return room;
 }
 
 void TForm1::FormPaint()

@@ -13,15 +13,20 @@
 
 namespace kalv {
 
+class ControlStrip;
 class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
 class LookInside;
+class PanelLayout;
+struct PanelRoom;
 class PictureSaving;
 class PointerRouting;
 class Preferences;
 class ProjectorItems;
 class SceneMenu;
+class StartHint;
+class ValueKeys;
 
 class TForm1 : public QMainWindow, public TForm1Ui {
     Q_OBJECT
@@ -48,6 +53,14 @@ public:
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
     OverlayGroups& Overlays() { return Overlays_; }
+    // Places the tool panels over the drawing area; a panel joins it with Add.
+    kalv::PanelLayout& PanelLayout() const { return *PanelLayout_; }
+    // Where the control groups lie: over the scene or beside it.
+    ControlStrip& Strip() const { return *Strip_; }
+    // Ctrl+Up / Ctrl+Down for Value1, with its note over the scene.
+    kalv::ValueKeys& ValueKeys() const { return *ValueKeys_; }
+    // The hint over the empty scene until the first example, and F1.
+    kalv::StartHint& StartHint() const { return *StartHint_; }
 
 public slots:
     // Draws and presents a frame, always (exposes, explicit repaints).
@@ -81,6 +94,8 @@ private:
     void UpdateSceneDescription();
     void ZeroValueFields();
     FieldValues ShownFields() const;
+    // What the tool panels may cover now: below the title, beside the shown groups and the legend.
+    PanelRoom PanelRoomNow() const;
 
     ViewState ViewState_;
     OverlayGroups Overlays_;
@@ -94,6 +109,10 @@ private:
     FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
+    kalv::PanelLayout* PanelLayout_ = nullptr;
+    ControlStrip* Strip_ = nullptr;
+    kalv::ValueKeys* ValueKeys_ = nullptr;
+    kalv::StartHint* StartHint_ = nullptr;
 };
 
 }  // namespace kalv

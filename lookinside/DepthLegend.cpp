@@ -74,11 +74,15 @@ QString DepthScaleName(DepthScale scale)
     return QCoreApplication::translate("DepthView", "an dieses Bild angepasst");
 }
 
-int DepthLegendTop(QSize picture, double scale, const DepthRange& range)
+std::optional<QRect> DepthLegendBox(QSize picture, double scale, const DepthRange& range)
 {
     const QImage like(1, 1, QImage::Format_RGB32);  // text measured as on the picture
-    const int line = QFontMetrics(LegendFont(), &like).height();
-    const std::optional<QRect> box = LegendBox(picture, scale, line, range);
+    return LegendBox(picture, scale, QFontMetrics(LegendFont(), &like).height(), range);
+}
+
+int DepthLegendTop(QSize picture, double scale, const DepthRange& range)
+{
+    const std::optional<QRect> box = DepthLegendBox(picture, scale, range);
     if (!box)
         return picture.height();
     // A row above the box for any edge the scaling blurs.

@@ -8,14 +8,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace kalv {
 namespace {
 
 constexpr int kGap = 3;     // free pixels between the probed pixel and each bar
 constexpr int kBar = 7;     // bar length
-constexpr int kOffset = 16; // panel corner away from the pixel
 
 }  // namespace
 
@@ -67,14 +64,7 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel, int up
     ShowCrosshair(pixel);
     const int x = pixel.x(), y = pixel.y();
 
-    // Below right of the pixel, flipped where the area ends.
-    const QWidget* area = parentWidget();
-    int left = x + kOffset, top = y + kOffset;
-    if (left + width() > area->width())
-        left = std::max(0, x - kOffset - width());
-    if (top + height() > area->height())
-        top = std::max(0, y - kOffset - height());
-    move(left, top);
+    // The window places the panel beside the others; the bars mark the pixel.
     visibility_(this, true);
     raise();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The pixel history on screen: a small native panel near the probed pixel,
-// and a crosshair of four short native bars around the pixel (the pixel
+// The pixel history on screen: a small native panel (the window places it
+// among the other tool panels), and a crosshair of four short native bars around the pixel (the pixel
 // itself stays visible; nothing is drawn into the GL frame).
 
 #include "PanelVisibility.h"

@@ -1,17 +1,26 @@
 #pragma once
 // How the tools' panels lie over the drawing area: native windows (so they
-// show above the native GL window), Arial 13 px like the control groups.
+// show above the native GL window), Arial 13 px like the control groups at
+// the designed text size, larger with the scene text ("Textgröße"). The
+// size is kept on the panels' parent, so a panel made later starts at it.
 
 #include <QFont>
+#include <QVariant>
 #include <QWidget>
+
+#include <cmath>
 
 namespace kalv {
 
-inline QFont PanelFont()
+inline constexpr char kOverlayProperty[] = "kalvOverlay";
+inline constexpr char kOverlayScaleProperty[] = "kalvOverlayScale";
+
+// scale: the text size over the designed one (1, 1.5, 2).
+inline QFont PanelFont(double scale = 1.0)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
+    font.setPixelSize(static_cast<int>(std::lround(13 * scale)));
     return font;
 }
 
@@ -23,11 +32,32 @@ inline void MakeBold(QWidget* widget)
     widget->setFont(font);
 }
 
+// The text size the overlays on parent follow; 1 until ScaleOverlays.
+inline double OverlayScale(const QWidget* parent)
+{
+    const QVariant scale = parent ? parent->property(kOverlayScaleProperty) : QVariant();
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
 inline void MakeOverlay(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_NativeWindow);
     widget->setAutoFillBackground(true);
-    widget->setFont(PanelFont());
+    widget->setProperty(kOverlayProperty, true);
+    widget->setFont(PanelFont(OverlayScale(widget->parentWidget())));
+}
+
+// Every overlay on parent, now and later, at this text size; each takes the
+// size its larger text needs.
+inline void ScaleOverlays(QWidget& parent, double scale)
+{
+    parent.setProperty(kOverlayScaleProperty, scale);
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->property(kOverlayProperty).toBool())
+            continue;
+        child->setFont(PanelFont(scale));
+        child->adjustSize();
+    }
 }
 
 }  // namespace kalv

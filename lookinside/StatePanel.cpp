@@ -50,7 +50,6 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
         objectsButton_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         objects_->setVisible(open);
         adjustSize();
-        PlaceAtRightEdge();
     });
     lines_->setHorizontalSpacing(12);
     lines_->setVerticalSpacing(1);
@@ -113,7 +112,6 @@ void StatePanel::ShowObjects(const std::vector<FrameStep>& steps, int current)
     objects_->ShowObjects(steps, current);
     if (wanted_)
         adjustSize();  // rows come and go with the example
-    PlaceAtRightEdge();
 }
 
 QString StatePanel::Moment() const

@@ -24,7 +24,7 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
         MarkedObject marked(fonts.Marker, "Text", ObjectKind::Flat);
         const std::string title = Translated(kProgramTitle);
         TextBlock block(fonts);
-        block.Line(fonts.FontBase20, title, -4.0, 10.0);
+        block.Line(fonts.FontBase20, title, kProgramTitleAnchor[0], kProgramTitleAnchor[1]);
         block.Draw();
     }
 

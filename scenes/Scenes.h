@@ -30,6 +30,8 @@ void DrawExample(const ViewState& state, const FontBases& fonts);
 // Source texts in the "Scenes" context of the catalogue; translate them
 // where they are shown.
 inline constexpr const char* kProgramTitle = QT_TRANSLATE_NOOP("Scenes", "Projekt KALVEROTINEN");
+// Where the title line's first letter stands in the scene (x, y in the plane z = 0).
+inline constexpr double kProgramTitleAnchor[2] = {-4.0, 10.0};
 
 // The title line an example draws, as UTF-8 source text (untranslated);
 // nullptr for an id that names no example. Read from the table of examples

@@ -989,6 +989,29 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Bedienelemente neben der Szene</source>
+        <translation>Controls beside the scene</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StartHint</name>
+    <message>
+        <source>Ein Beispiel wählen: im Menü oben oder mit %1 … %2.</source>
+        <translation>Choose an example: in the menu at the top or with %1 … %2.</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste auf der Szene: Werkzeuge und Ansicht.</source>
+        <translation>Right mouse button on the scene: tools and view.</translation>
+    </message>
+    <message>
+        <source>F1: Anleitung für den Unterricht (README).</source>
+        <translation>F1: guide for teaching (README).</translation>
+    </message>
+    <message>
+        <source>Hinweis zum Start</source>
+        <translation>Where to begin</translation>
+    </message>
 </context>
 <context>
     <name>kalv::StatePanel</name>
@@ -1045,6 +1068,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen</source>
         <translation>View volume</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ValueKeys</name>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value1 = %1</source>
+        <translation>Value1 = %1</translation>
     </message>
 </context>
 <context>

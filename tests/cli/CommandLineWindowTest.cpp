@@ -9,6 +9,7 @@
 #include "VolumeTool.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "ControlStrip.h"
 #include "ProjectorItems.h"
 #include "Preferences.h"
 #include "StartState.h"
@@ -292,6 +293,18 @@ TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembere
     ASSERT_TRUE(history && history->valid);
     EXPECT_EQ(history->x, 200);
     EXPECT_EQ(history->y, form.Frames().DrawingClientSize().height - 1 - 150);
+}
+
+TEST_F(CommandLineWindowTest, ControlsBesideMovesTheGroupsOutOfTheSceneForThisRunOnly)
+{
+    ApplyToWindow(Options({"--controls", "beside"}), form);
+    EXPECT_TRUE(form.Projector().ControlsBesideItem->isChecked());
+    EXPECT_TRUE(form.Strip().Beside());
+    EXPECT_FALSE(RememberedControlsBeside());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->x() > 0; }, 5000));
+    EXPECT_FALSE(form.Panel2->geometry().intersects(form.DrawingArea->geometry()));
+    ApplyToWindow(Options({"--controls", "over"}), form);
+    EXPECT_FALSE(form.Strip().Beside());
 }
 
 TEST_F(CommandLineWindowTest, SavePictureWritesTheDrawingAreaOnly)

@@ -14,6 +14,7 @@
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
+#include "TitleLine.h"
 #include "WindowPicture.h"
 #include "FrameLoop.h"
 
@@ -164,9 +165,10 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     EXPECT_NEAR(legend.right(), client.width - 1 - 8 * kRatio, 2);
     EXPECT_NEAR(legend.bottom(), client.height - 1 - 8 * kRatio, 2);
 
-    // The state panel at the right edge, above the legend.
+    // The state panel at the right edge, below the title line, above the legend.
     EXPECT_EQ(panel.right(), form.centralWidget()->width() - 1 - 8);
-    EXPECT_EQ(panel.top(), 8);
+    const QSize area = form.DrawingArea->size();
+    EXPECT_EQ(panel.top(), BelowTitleLine(ClientSize{area.width(), area.height()}, form.State().Perspective, 1.0) + 8);
     EXPECT_LT(panel.bottom() * kRatio, origin.y() + legend.top());
 }
 

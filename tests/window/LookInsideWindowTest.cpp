@@ -115,7 +115,7 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
 }
 
-TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryNearThePixelAndTheMenuItemArmsTheNextClick)
+TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItemArmsTheNextClick)
 {
     form.State().ExampleId = kExample61;
     const QPoint where = SceneCentre();
@@ -128,7 +128,8 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryNearThePixelAndTheMenuItemA
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(where.x()).arg(where.y())))
         << panel->Text().toStdString();
     EXPECT_EQ(panel->accessibleDescription(), panel->Text());
-    EXPECT_LT((panel->geometry().topLeft() - where).manhattanLength(), 80);
+    // In the panels' column at the right edge (PanelLayoutTest places it), the bars at the pixel.
+    EXPECT_EQ(panel->geometry().right(), form.DrawingArea->geometry().right() - 8);
     for (QWidget* bar : panel->CrosshairBars()) {
         EXPECT_TRUE(bar->isVisible());
         EXPECT_FALSE(bar->geometry().contains(where));  // the pixel itself stays visible
