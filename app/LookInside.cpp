@@ -96,8 +96,23 @@ void LookInside::Arm(bool armed)
     surface_.setCursor(armed ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
+void LookInside::SetRevealingToolsAvailable(bool available)
+{
+    if (!available) {
+        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem})
+            item->setChecked(false);
+        Arm(false);
+        pendingProbe_.reset();
+        historyPanel_->Close();
+    }
+    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem})
+        item->setEnabled(available);
+}
+
 void LookInside::Probe(const QPointF& pos)
 {
+    if (!HistoryItem->isEnabled())
+        return;  // a Ctrl+click while the history is unavailable
     Arm(false);
     pendingProbe_ = pos;
     redraw_();

@@ -69,6 +69,10 @@ public:
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
+    // While a lesson's question is open, the tools that would tell its
+    // answer are switched off and cannot be chosen; afterwards they can.
+    void SetRevealingToolsAvailable(bool available);
+
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
     void Probe(const QPointF& pos);

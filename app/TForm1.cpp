@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
+#include "LessonPlayer.h"
 #include "LookInside.h"
 #include "PictureSaving.h"
 #include "PointerRouting.h"
@@ -13,6 +14,7 @@
 #include "Settings.h"
 #include "SceneMenu.h"
 #include "SpinEdit.h"
+#include "StartState.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -49,6 +51,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     LookInside_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
     Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Preferences_, [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
+    SceneMenu_->AddSeparator();
+    Lessons_ = new LessonPlayer(*SceneMenu_, *centralWidget(),
+                                {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
+                                 [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
+                                 [this](bool available) { LookInside_->SetRevealingToolsAvailable(available); },
+                                 [this] { return Preferences_->CurrentLanguage(); }});
 
     ConnectHandlers();
     Preferences_->SetLanguage(RememberedLanguage(), false);
@@ -115,6 +123,7 @@ void TForm1::RetranslateUi()
     Pointer_->Retranslate();
     Projector_->Retranslate();
     LookInside_->Retranslate();
+    Lessons_->Retranslate();
     UpdateSceneDescription();
 }
 

@@ -15,6 +15,7 @@ namespace kalv {
 
 class DrawingSurface;
 class FrameLoop;
+class LessonPlayer;
 class LookInside;
 class PictureSaving;
 class PointerRouting;
@@ -43,6 +44,7 @@ public:
     PictureSaving& Pictures() const { return *Pictures_; }
     PointerRouting& Pointer() const { return *Pointer_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
+    LessonPlayer& Lessons() const { return *Lessons_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
     OverlayGroups& Overlays() { return Overlays_; }
@@ -91,6 +93,7 @@ private:
     kalv::LookInside* LookInside_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
+    LessonPlayer* Lessons_ = nullptr;
 };
 
 }  // namespace kalv
