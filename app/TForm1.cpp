@@ -5,6 +5,7 @@
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
 #include "LessonPlayer.h"
+#include "LessonRecorder.h"
 #include "LookInside.h"
 #include "PictureSaving.h"
 #include "PointerRouting.h"
@@ -57,6 +58,9 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) { LookInside_->SetRevealingToolsAvailable(available); },
                                  [this] { return Preferences_->CurrentLanguage(); }});
+    Recorder_ = new LessonRecorder(
+        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
+        [this] { return Preferences_->CurrentLanguage(); });
 
     ConnectHandlers();
     Preferences_->SetLanguage(RememberedLanguage(), false);
@@ -124,6 +128,7 @@ void TForm1::RetranslateUi()
     Projector_->Retranslate();
     LookInside_->Retranslate();
     Lessons_->Retranslate();
+    Recorder_->Retranslate();
     UpdateSceneDescription();
 }
 

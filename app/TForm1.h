@@ -16,6 +16,7 @@ namespace kalv {
 class DrawingSurface;
 class FrameLoop;
 class LessonPlayer;
+class LessonRecorder;
 class LookInside;
 class PictureSaving;
 class PointerRouting;
@@ -45,6 +46,7 @@ public:
     PointerRouting& Pointer() const { return *Pointer_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
+    LessonRecorder& Recorder() const { return *Recorder_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
     OverlayGroups& Overlays() { return Overlays_; }
@@ -94,6 +96,7 @@ private:
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
+    LessonRecorder* Recorder_ = nullptr;
 };
 
 }  // namespace kalv

@@ -3,17 +3,21 @@
 // told and loses nothing, and a question is asked before its step is shown
 // with the tools that would tell the answer unavailable.
 
+#include "ChildProcess.h"
+#include "CommandLine.h"
 #include "ExampleMenu.h"
 #include "LessonMarks.h"
 #include "LessonPanel.h"
 #include "LessonPictures.h"
 #include "LessonPlayer.h"
+#include "LessonRecorder.h"
 #include "LookInside.h"
 #include "PictureDifference.h"
 #include "Probe.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "StartState.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -236,6 +240,53 @@ TEST_F(LessonWindowTest, TheMarkedPixelShowsTheSameScenePoint)
             EXPECT_LE(std::abs(marked.x() - inWindow.x), 1);
             EXPECT_LE(std::abs(marked.y() - (window.height - 1 - inWindow.y)), 1);
         }
+}
+
+// A teacher's round trip: states recorded in the window, saved, opened
+// again; each step shows what the command line draws for that step.
+TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
+{
+    const QStringList states[] = {
+        {"--example", "6.5", "--value1", "1"},
+        {"--example", "6.2", "--axes", "--motion", "y", "--angle", "30", "--paused"},
+        {"--example", "6.3", "--value1", "-40", "--parallel", "--speed", "4"},
+    };
+    for (const QStringList& state : states) {
+        ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
+        form.FormPaint();
+        form.Recorder().Record(QStringLiteral("Notiz zu ") + state.join(u' '));
+    }
+    const QString path = dir.filePath(QStringLiteral("aufgenommen.kalv.json"));
+    ASSERT_EQ(form.Recorder().Save(path), QString());
+    ASSERT_TRUE(lessons().Open(path, 0));
+    ASSERT_EQ(lessons().Lesson()->steps.size(), 3u);
+    const QSize size = form.Frames().Grab().size();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0)
+            lessons().Next();
+        EXPECT_EQ(panel().NoteText(), QStringLiteral("Notiz zu ") + states[step].join(u' '));
+        const QImage shown = form.Frames().Grab();
+        const QString picture = dir.filePath(QStringLiteral("schritt%1.png").arg(step + 1));
+        const test::ChildRun run = test::RunChild(
+            QStringLiteral(KALVEROTINEN_BINARY),
+            {"--lesson", path, "--lesson-step", QString::number(step + 1), "--snapshot", picture, "--size",
+             QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage written(picture);
+        EXPECT_EQ(test::DifferingPixels(written, shown.convertToFormat(written.format()), 1), "");
+        // The command line typed by hand gives the same picture where nothing came before.
+        if (step == 0) {
+            const QString typed = dir.filePath(QStringLiteral("getippt.png"));
+            ASSERT_EQ(test::RunChild(QStringLiteral(KALVEROTINEN_BINARY),
+                                     QStringList(states[0]) << "--snapshot" << typed << "--size"
+                                                            << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))
+                          .exitCode,
+                      0);
+            EXPECT_EQ(test::DifferingPixels(QImage(typed), written), "");
+        }
+    }
+    EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's step: no axes, parallel";
 }
 
 TEST_F(LessonWindowTest, TheBuiltInLessonsAreListedInTheInterfaceLanguage)
