@@ -18,10 +18,15 @@
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StartState.h"
+#include "StepDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -287,6 +292,40 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
         }
     }
     EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's step: no axes, parallel";
+}
+
+// The dialog keeps a question the file could not be opened with.
+TEST_F(LessonWindowTest, TheStepDialogAcceptsOnlyAQuestionThatCanBeRead)
+{
+    const LessonState before = RecordedState(ViewState{}, FieldValues{}, 0);
+    StepDialog dialog(before, &before, &form);
+    dialog.NoteEdit->setPlainText(QStringLiteral("  Der Kegel verdeckt.  "));
+    dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findText(QStringLiteral("Welches Objekt gewinnt dieses Pixel?")));
+    dialog.TextEdit->setText(QStringLiteral("Wer gewinnt?"));
+    dialog.ObjectsEdit->setText(QStringLiteral("Kegel, Kugel"));
+    dialog.AnswerChoice->setValue(1);
+    for (const char* bad : {"1280,0", "x,y", ""}) {
+        dialog.PixelEdit->setText(QLatin1String(bad));
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << bad;
+    }
+    dialog.PixelEdit->setText(QStringLiteral("640,500"));
+    dialog.AnswerChoice->setValue(4);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "three choices, no fourth";
+    dialog.AnswerChoice->setValue(1);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Note(), QStringLiteral("Der Kegel verdeckt."));
+    const std::optional<LessonQuestion> question = dialog.Question();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->objects, (QStringList{"Kegel", "Kugel", QString::fromLatin1(kNoObject)}));
+    EXPECT_EQ(question->pixel, QPoint(640, 500));
+    // Written and read back as the file format says.
+    Lesson lesson{QStringLiteral("T"), Language::German, {{before, dialog.Note(), question}}};
+    const LessonRead read = ParseLesson(LessonJson(lesson), QStringLiteral("t.kalv.json"));
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    EXPECT_EQ(read.lesson->steps.front().question->answer, 0);
 }
 
 TEST_F(LessonWindowTest, TheBuiltInLessonsAreListedInTheInterfaceLanguage)
