@@ -43,13 +43,12 @@ LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     BackItem->setEnabled(false);
     Retranslate();
     connect(OpenItem, &QAction::triggered, this, &LessonPlayer::ChooseFile);
-    connect(LessonsMenu, &QMenu::aboutToShow, this, &LessonPlayer::FillLessonsMenu);
+    connect(LessonsMenu, &QMenu::triggered, this, [this](QAction* item) { Open(item->data().toString()); });
     connect(NextItem, &QAction::triggered, this, &LessonPlayer::Next);
     connect(BackItem, &QAction::triggered, this, &LessonPlayer::Back);
     connect(panel_, &LessonPanel::nextRequested, this, &LessonPlayer::Next);
     connect(panel_, &LessonPanel::backRequested, this, &LessonPlayer::Back);
     connect(panel_, &LessonPanel::choiceMade, this, &LessonPlayer::Answer);
-    FillLessonsMenu();  // the submenu shows its arrow only when it holds items
 }
 
 void LessonPlayer::Retranslate()
@@ -58,6 +57,7 @@ void LessonPlayer::Retranslate()
     LessonsMenu->setTitle(tr("Lektionen"));
     NextItem->setText(tr("Nächster Lektionsschritt"));
     BackItem->setText(tr("Voriger Lektionsschritt"));
+    FillLessonsMenu();
 }
 
 QWidget* LessonPlayer::Cover() const
@@ -67,9 +67,17 @@ QWidget* LessonPlayer::Cover() const
 
 void LessonPlayer::FillLessonsMenu()
 {
-    LessonsMenu->clear();
-    for (const BuiltInLesson& lesson : BuiltInLessons(window_.language()))
-        LessonsMenu->addAction(lesson.title, this, [this, path = lesson.path] { Open(path); });
+    // Retitled in place when the language changes: an item stays the same item.
+    const std::vector<BuiltInLesson> lessons = BuiltInLessons(window_.language());
+    QList<QAction*> items = LessonsMenu->actions();
+    while (items.size() > static_cast<qsizetype>(lessons.size()))
+        delete items.takeLast();
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        QAction* item = i < static_cast<std::size_t>(items.size()) ? items[static_cast<qsizetype>(i)]
+                                                                    : LessonsMenu->addAction(QString());
+        item->setText(lessons[i].title);
+        item->setData(lessons[i].path);
+    }
 }
 
 void LessonPlayer::ChooseFile()

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "Animation.h"
+#include "AnimationSaving.h"
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
@@ -61,6 +62,10 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
         [this] { return Preferences_->CurrentLanguage(); });
+    Animations_ = new AnimationSaving(
+        *SceneMenu_, *this,
+        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
+        [this] { return Frames_->DrawingClientSize(); });
 
     ConnectHandlers();
     Preferences_->SetLanguage(RememberedLanguage(), false);
@@ -129,6 +134,7 @@ void TForm1::RetranslateUi()
     LookInside_->Retranslate();
     Lessons_->Retranslate();
     Recorder_->Retranslate();
+    Animations_->Retranslate();
     UpdateSceneDescription();
 }
 

@@ -13,6 +13,7 @@
 
 namespace kalv {
 
+class AnimationSaving;
 class DrawingSurface;
 class FrameLoop;
 class LessonPlayer;
@@ -47,6 +48,7 @@ public:
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
+    AnimationSaving& Animations() const { return *Animations_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
     OverlayGroups& Overlays() { return Overlays_; }
@@ -97,6 +99,7 @@ private:
     ProjectorItems* Projector_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
     LessonRecorder* Recorder_ = nullptr;
+    AnimationSaving* Animations_ = nullptr;
 };
 
 }  // namespace kalv

@@ -804,6 +804,45 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::AnimationSaving</name>
+    <message>
+        <source>Animation speichern …</source>
+        <translation>Save animation …</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Animiertes GIF (*.gif)</source>
+        <translation>Animated GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Bilder (je 100 ms):</source>
+        <translation>Frames (100 ms each):</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>die Zeichenfläche ist nicht zu sehen</source>
+        <translation>the drawing area is not shown</translation>
+    </message>
+    <message>
+        <source>Animation wird gespeichert …</source>
+        <translation>Saving animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>

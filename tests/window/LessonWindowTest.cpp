@@ -3,6 +3,7 @@
 // told and loses nothing, and a question is asked before its step is shown
 // with the tools that would tell the answer unavailable.
 
+#include "AnimationSaving.h"
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "ExampleMenu.h"
@@ -25,7 +26,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QImageReader>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QSpinBox>
 #include <QApplication>
 #include <QFile>
@@ -328,10 +332,45 @@ TEST_F(LessonWindowTest, TheStepDialogAcceptsOnlyAQuestionThatCanBeRead)
     EXPECT_EQ(read.lesson->steps.front().question->answer, 0);
 }
 
+// "Animation speichern …": the window's state as the ticks --gif draws; a
+// cancelled export leaves no file, not even a part of one.
+TEST_F(LessonWindowTest, AnAnimationIsSavedWholeOrNotAtAll)
+{
+    form.Timer1->stop();  // the window's angle stays at the start's
+    ApplyToWindow(*ParseCommandLine({"kalverotinen", "--example", "6.2", "--motion", "y", "--speed", "10"}).options, form);
+    form.FormPaint();  // the fields reach the state
+    const QString path = dir.filePath(QStringLiteral("tori.gif"));
+    QTimer::singleShot(0, &form, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget))
+                progress->cancel();
+    });
+    EXPECT_EQ(form.Animations().Save(path, 20), QStringLiteral("abgebrochen"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "no part left either";
+
+    ASSERT_EQ(form.Animations().Save(path, 3), QString());
+    QImageReader gif(path);
+    EXPECT_EQ(gif.imageCount(), 3);
+    const ClientSize size = form.Frames().DrawingClientSize();
+    EXPECT_EQ(gif.size(), QSize(size.width, size.height));
+    // Its first frame is the command line's first tick of the same state.
+    const QString typed = dir.filePath(QStringLiteral("erstes.png"));
+    const QString written = dir.filePath(QStringLiteral("erstes-001.png"));
+    ASSERT_EQ(test::RunChild(QStringLiteral(KALVEROTINEN_BINARY),
+                             {"--example", "6.2", "--motion", "y", "--speed", "10", "--snapshot", typed, "--frames", "1", "--size",
+                              QStringLiteral("%1x%2").arg(size.width).arg(size.height)})
+                  .exitCode,
+              0);
+    const QImage first = gif.read().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(written).convertToFormat(QImage::Format_RGB32);
+    // The palette errs by a few levels at most (the tolerance of --gif's own test).
+    EXPECT_EQ(test::DifferingPixels(first, expected, 12), "");
+}
+
 TEST_F(LessonWindowTest, TheBuiltInLessonsAreListedInTheInterfaceLanguage)
 {
     QMenu* menu = lessons().LessonsMenu;
-    emit menu->aboutToShow();
     ASSERT_EQ(menu->actions().size(), 5);
     EXPECT_TRUE(menu->actions().front()->text().contains(QStringLiteral("6.1")));
     menu->actions().at(3)->trigger();
