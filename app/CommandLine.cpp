@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "Examples.h"
+#include "Lesson.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
@@ -94,8 +95,8 @@ std::unique_ptr<QCommandLineParser> MakeParser()
                        "schreiben, 100 ms je Bild."),
         QCoreApplication::translate("CommandLine", "DATEI"));
     add({QStringLiteral("lesson")},
-        QCoreApplication::translate("CommandLine", "Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten "
-                       "davor; mit --snapshot, --gif, --state oder --history."),
+        QCoreApplication::translate("CommandLine", "Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder "
+                       "--history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor."),
         QCoreApplication::translate("CommandLine", "DATEI"));
     add({QStringLiteral("lesson-step")}, QCoreApplication::translate("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."), QCoreApplication::translate("CommandLine", "N"));
     add({QStringLiteral("depth")},
@@ -267,8 +268,6 @@ QString LessonOptionError(CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
         return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
-    if (!o.Headless())
-        return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --state oder --history"));
     const std::pair<bool, const char*> stateOptions[] = {
         {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
         {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
@@ -325,9 +324,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     std::unique_ptr<QCommandLineParser> parser = MakeParser();
     if (!parser->parse(arguments))
         return {std::nullopt, ParserError(*parser)};
-    if (!parser->positionalArguments().isEmpty())
+    // One lesson file may stand alone, as a file manager passes it.
+    const QStringList positional = parser->positionalArguments();
+    const bool lessonFile = positional.size() == 1 && positional.first().endsWith(QLatin1String(kLessonSuffix)) &&
+                            !parser->isSet(QStringLiteral("lesson"));
+    if (!positional.isEmpty() && !lessonFile)
         return {std::nullopt, QCoreApplication::translate("CommandLine", "kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)")
-                                  .arg(parser->positionalArguments().first())};
+                                  .arg(positional.last())};
     if (const QString repeated = RepeatedOption(*parser); !repeated.isEmpty())
         return {std::nullopt, repeated};
 
@@ -442,7 +445,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.frames = *n;
     }
-    if (const std::optional<QString> text = value("lesson"); text && error.isEmpty())
+    if (const std::optional<QString> text = lessonFile ? std::optional<QString>(positional.first()) : value("lesson"); text && error.isEmpty())
         error = LessonOptionError(o, *text);
     if (const std::optional<QString> text = value("lesson-step"); text && error.isEmpty()) {
         const std::optional<std::int32_t> n = ParseInteger(*text);

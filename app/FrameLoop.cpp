@@ -19,6 +19,7 @@ FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& look
 bool FrameLoop::CreateContext(const QSurfaceFormat& request)
 {
     startup_.constructed = StartupProfile::Clock::now();
+    request_ = request;
     try {
         surface_.create();
         context_ = RenderContext::Create(&surface_, request);
@@ -45,6 +46,13 @@ void FrameLoop::ReleaseContext()
         lookInside_.ReleaseContextObjects();
     }
     context_.reset();
+}
+
+bool FrameLoop::RestartContext()
+{
+    ReleaseContext();
+    still_ = StillPicture{};
+    return CreateContext(request_);
 }
 
 ClientSize FrameLoop::DrawingClientSize() const

@@ -46,6 +46,9 @@ public:
     bool CreateContext(const QSurfaceFormat& request);
     // With the context current, what lives on it goes first, then the context.
     void ReleaseContext();
+    // A new context, as at start: the GL state the frames handed on is gone
+    // (a lesson's pictures start so). False, with ContextError, on failure.
+    bool RestartContext();
 
     // Draws and presents, unless a tick would show the picture already shown.
     void Paint(FrameCause cause);
@@ -87,6 +90,7 @@ private:
     FrameStepping& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
+    QSurfaceFormat request_;
     std::unique_ptr<RenderContext> context_;  // RC: made with the window, deleted before it
     GlyphLists glyphs_;
     QString contextError_;

@@ -1,5 +1,7 @@
 #include "GifFile.h"
 
+#include "PictureFile.h"
+
 #include <gif_lib.h>
 
 #include <cstring>
@@ -107,12 +109,8 @@ bool GifFile::Commit()
     GifFileType* gif = gif_.release();
     if (EGifCloseFile(gif, &error) != GIF_OK)
         return Fail(error);
-    if (!file_.flush() || !file_.commit()) {
-        error_ = file_.errorString();
-        file_.cancelWriting();
-        return false;
-    }
-    return true;
+    error_ = CommitWholeFile(file_);
+    return error_.isEmpty();
 }
 
 }  // namespace kalv

@@ -63,7 +63,7 @@ QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size
     return PictureAfter(before, picture.state, size);
 }
 
-QString PixelWinner(const Lesson& lesson, int step)
+PixelHistory StepPixelHistory(const Lesson& lesson, int step)
 {
     const ClientSize size = CommandLineOptions{}.size;
     const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
@@ -72,10 +72,13 @@ QString PixelWinner(const Lesson& lesson, int step)
     const LessonState& state = lesson.steps.at(static_cast<std::size_t>(step)).state;
     DrawUntilStill(target, state);
     StartState start = StartStateFor(state.options);
-    const PixelHistory history = TakePixelHistory(target, start.view, start.fields, question.pixel.x(),
-                                                  size.height - 1 - question.pixel.y());
+    return TakePixelHistory(target, start.view, start.fields, question.pixel.x(), size.height - 1 - question.pixel.y());
+}
+
+QString PixelWinner(const Lesson& lesson, int step)
+{
     QString winner = QString::fromLatin1(kNoObject);
-    for (const FragmentStep& fragment : history.steps)
+    for (const FragmentStep& fragment : StepPixelHistory(lesson, step).steps)
         if (fragment.outcome == Outcome::Written)
             winner = QString::fromStdString(fragment.object);
     return winner;

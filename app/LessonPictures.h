@@ -6,6 +6,7 @@
 // state the steps hand on is the one the lesson's order gives.
 
 #include "Lesson.h"
+#include "PixelHistory.h"
 #include "Render.h"
 
 #include <QImage>
@@ -27,6 +28,10 @@ QImage StepPicture(const Lesson& lesson, int step, ClientSize size);
 // The candidate `choice` of the picture question on step `step`: drawn
 // after the steps before that step, or after its own `after` states.
 QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size);
+
+// For the pixel question on step `step`: the history of its pixel in the
+// step's picture, drawn at the command line's default size.
+PixelHistory StepPixelHistory(const Lesson& lesson, int step);
 
 // For the pixel question on step `step`: the name of the object whose
 // fragment is written last at its pixel in the step's picture (drawn at the

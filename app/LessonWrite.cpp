@@ -1,9 +1,10 @@
 #include "Lesson.h"
 
+#include "PictureFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace kalv {
 
@@ -49,18 +50,7 @@ QByteArray LessonJson(const Lesson& lesson)
 
 QString SaveLesson(const Lesson& lesson, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray json = LessonJson(lesson);
-    if (file.write(json) != json.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return WriteWholeFile(LessonJson(lesson), path);
 }
 
 }  // namespace kalv

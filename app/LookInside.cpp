@@ -193,8 +193,23 @@ void LookInside::FollowStep(std::optional<FrameStep> step)
     step_ = std::move(step);
 }
 
+void LookInside::SetRevealingToolsAvailable(bool available)
+{
+    if (!available) {
+        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem})
+            item->setChecked(false);
+        Arm(false);
+        pendingProbe_.reset();
+        historyPanel_->Close();
+    }
+    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem})
+        item->setEnabled(available);
+}
+
 void LookInside::Probe(const QPointF& pos)
 {
+    if (!HistoryItem->isEnabled())
+        return;  // a Ctrl+click while the history is unavailable
     Arm(false);
     pendingProbe_ = pos;
     redraw_();

@@ -80,6 +80,9 @@ public:
     // Where the depth view's legend lies in the drawing area while the view
     // is on (the room it takes with every colour row), in logical pixels.
     std::optional<QRect> LegendArea() const;
+    // While a lesson's question is open, the tools that would tell its
+    // answer are switched off and cannot be chosen; afterwards they can.
+    void SetRevealingToolsAvailable(bool available);
 
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.

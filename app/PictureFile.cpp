@@ -28,14 +28,20 @@ bool IsStream(const QString& path)
            !S_ISDIR(status.st_mode);
 }
 
-// Every byte handed to the system and, for a file, on the disk; a pipe or a
-// device cannot be synced, and need not be.
+// Every byte written so far handed to the system and, for a file, on the
+// disk; a pipe or a device cannot be synced, and need not be.
+bool FlushToDisk(QFileDevice& file)
+{
+    errno = 0;
+    if (!file.flush())
+        return false;
+    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
 bool WriteAll(QFileDevice& file, const QByteArray& bytes)
 {
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS;
+    return file.write(bytes) == bytes.size() && FlushToDisk(file);
 }
 
 QString WriteStream(const QString& path, const QByteArray& png)
@@ -62,18 +68,32 @@ QString WritePng(const QImage& image, const QString& path)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return writer.errorString();
+    return WriteWholeFile(png, PngPath(path));
+}
 
-    const QString target = PngPath(path);
+QString WriteWholeFile(const QByteArray& bytes, const QString& target)
+{
     if (IsStream(target))
-        return WriteStream(target, png);
+        return WriteStream(target, bytes);
     QSaveFile file(target);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return Reason(file, errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = Reason(file, errno);
+        file.cancelWriting();
+        return reason;
+    }
+    return CommitWholeFile(file);
+}
+
+QString CommitWholeFile(QSaveFile& file)
+{
     // In this toolkit commit() does not report an error in the last chunk
     // it flushes while closing, and would rename a cut-off file over the
     // target: every byte is flushed and synced here, before committing.
-    if (!WriteAll(file, png)) {
+    if (!FlushToDisk(file)) {
         const QString reason = Reason(file, errno);
         file.cancelWriting();
         return reason;

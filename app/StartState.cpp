@@ -14,6 +14,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kalv {
 
 StartState StartStateFor(const CommandLineOptions& o)
@@ -87,6 +90,31 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         tools.Volume().Item->setChecked(true);
     if (o.probe)
         tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
+}
+
+void ApplyStepState(const CommandLineOptions& o, TForm1& form)
+{
+    const StartState start = StartStateFor(o);
+    if (o.example)
+        form.Examples->Choose(*o.example);
+    else
+        form.State().ExampleId = start.view.ExampleId;
+    form.Wert1->SetValue(start.fields.value1);
+    form.Wert2->SetValue(start.fields.value2);
+    form.Wert3->SetValue(start.fields.value3);
+    form.SpinEdit1->SetValue(start.fields.speed);
+    // The item's handler runs only when the choice changes; choosing again
+    // is harmless and snaps "keine Bewegung" back as a start would.
+    const int motion = o.motion.value_or(0);
+    form.RadioGroup1Items->button(motion)->setChecked(true);
+    ChooseMotion(form.State(), motion);
+    form.State().RotAngle = start.view.RotAngle;
+    std::copy(std::begin(start.view.Turn), std::end(start.view.Turn), std::begin(form.State().Turn));
+    if (form.CheckBox2->isChecked() != start.view.MotionEnabled)
+        form.CheckBox2->click();
+    form.RadioGroup2Items->button(start.view.Perspective ? 0 : 1)->setChecked(true);
+    if (form.CheckBox1->isChecked() != start.view.AxesVisible)
+        form.CheckBox1->click();
 }
 
 void ApplyToShownWindow(const CommandLineOptions& o, TForm1& form)

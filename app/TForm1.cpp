@@ -1,11 +1,14 @@
 #include "TForm1.h"
 
 #include "Animation.h"
+#include "AnimationSaving.h"
 #include "ControlStrip.h"
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
+#include "LessonPlayer.h"
+#include "LessonRecorder.h"
 #include "LookInside.h"
 #include "OverlayStyle.h"
 #include "PanelLayout.h"
@@ -18,6 +21,7 @@
 #include "SceneMenu.h"
 #include "SpinEdit.h"
 #include "StartHint.h"
+#include "StartState.h"
 #include "TitleLine.h"
 #include "ValueKeys.h"
 #include "HistoryPanel.h"
@@ -67,10 +71,28 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
     StartHint_ = new kalv::StartHint(*this, *DrawingArea);
     Strip_ = new ControlStrip(*centralWidget(), {Panel1, RadioGroup1, RadioGroup2, Panel2}, Overlays_);
-    // The tool panels, one line each, top to bottom in the column at the right edge.
+    SceneMenu_->AddSeparator();
+    Lessons_ = new LessonPlayer(*SceneMenu_, *centralWidget(),
+                                {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
+                                 [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
+                                 [this](bool available) {
+                                     LookInside_->SetRevealingToolsAvailable(available);
+                                     Stepping_->SetAvailable(available);
+                                 },
+                                 [this] { return Preferences_->CurrentLanguage(); }});
+    Recorder_ = new LessonRecorder(
+        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
+        [this] { return Preferences_->CurrentLanguage(); });
+    Animations_ = new AnimationSaving(
+        *SceneMenu_, *this,
+        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
+        [this] { return Frames_->DrawingClientSize(); });
+    // The panels, one line each, top to bottom in the column at the right edge.
     PanelLayout_ = new kalv::PanelLayout(*DrawingArea, [this] { return PanelRoomNow(); });
+    PanelLayout_->Add(Lessons_->Panel());
     PanelLayout_->Add(LookInside_->StateView());
     PanelLayout_->Add(LookInside_->HistoryView());
+    PanelLayout_->Add(LookInside_->Volume().Panel());
 
     ConnectHandlers();
     Strip_->SetBeside(Projector_->ControlsBesideItem->isChecked());  // as remembered
@@ -155,6 +177,9 @@ void TForm1::RetranslateUi()
     Stepping_->Retranslate();
     ValueKeys_->Retranslate();
     StartHint_->Retranslate();
+    Lessons_->Retranslate();
+    Recorder_->Retranslate();
+    Animations_->Retranslate();
     UpdateSceneDescription();
 }
 

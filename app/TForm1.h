@@ -13,10 +13,13 @@
 
 namespace kalv {
 
+class AnimationSaving;
 class ControlStrip;
 class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
+class LessonPlayer;
+class LessonRecorder;
 class LookInside;
 class PanelLayout;
 struct PanelRoom;
@@ -50,6 +53,9 @@ public:
     PictureSaving& Pictures() const { return *Pictures_; }
     PointerRouting& Pointer() const { return *Pointer_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
+    LessonPlayer& Lessons() const { return *Lessons_; }
+    LessonRecorder& Recorder() const { return *Recorder_; }
+    AnimationSaving& Animations() const { return *Animations_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
     OverlayGroups& Overlays() { return Overlays_; }
@@ -113,6 +119,9 @@ private:
     ControlStrip* Strip_ = nullptr;
     kalv::ValueKeys* ValueKeys_ = nullptr;
     kalv::StartHint* StartHint_ = nullptr;
+    LessonPlayer* Lessons_ = nullptr;
+    LessonRecorder* Recorder_ = nullptr;
+    AnimationSaving* Animations_ = nullptr;
 };
 
 }  // namespace kalv

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "HeadlessRun.h"
+#include "LessonPlayer.h"
 #include "StartState.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -47,5 +48,12 @@ int main(int argc, char* argv[])
     kalv::ApplyToWindow(options, form);
     form.ShowOnWorkArea();
     kalv::ApplyToShownWindow(options, form);
+    if (!options.lesson.isEmpty()) {
+        // Once the first frame is shown: the steps before are drawn on screen.
+        QObject::connect(
+            &form, &kalv::TForm1::FramePresented, &form,
+            [&form, &options] { form.Lessons().Open(options.lesson, options.lessonStep - 1); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     return application.exec();
 }

@@ -226,10 +226,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Draw without a window and write the ticks (--frames, default 1) as an animated GIF to FILE, 100 ms per picture.</translation>
     </message>
     <message>
-        <source>Den Zustand eines Schritts der Lektion DATEI (*.kalv.json) zeichnen, nach den Schritten davor; mit --snapshot, --gif, --state oder --history.</source>
-        <translation>Draw the state of a step of the lesson FILE (*.kalv.json), after the steps before it; with --snapshot, --gif, --state or --history.</translation>
-    </message>
-    <message>
         <source>Mit --lesson: der Schritt (Vorgabe 1).</source>
         <translation>With --lesson: the step (default 1).</translation>
     </message>
@@ -256,10 +252,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps</source>
         <translation>applies to the window only, not with --snapshot, --gif, --volume, --state, --history or --steps</translation>
-    </message>
-    <message>
-        <source>gilt nur mit --snapshot, --gif, --state oder --history</source>
-        <translation>applies only with --snapshot, --gif, --state or --history</translation>
     </message>
     <message>
         <source>nicht zusammen mit --lesson (der Schritt gibt den Zustand)</source>
@@ -332,6 +324,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 gibt es nicht: das Bild hat %2 Schritte (0 bis %3)</source>
         <translation>there is no step %1: the picture has %2 steps (0 to %3)</translation>
+    </message>
+    <message>
+        <source>Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder --history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor.</source>
+        <translation>Open the lesson FILE (*.kalv.json) in the window; with --snapshot, --gif, --state or --history draw the state of one of its steps, after the steps before it.</translation>
     </message>
 </context>
 <context>
@@ -886,6 +882,45 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::AnimationSaving</name>
+    <message>
+        <source>Animation speichern …</source>
+        <translation>Save animation …</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Animiertes GIF (*.gif)</source>
+        <translation>Animated GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Bilder (je 100 ms):</source>
+        <translation>Frames (100 ms each):</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>die Zeichenfläche ist nicht zu sehen</source>
+        <translation>the drawing area is not shown</translation>
+    </message>
+    <message>
+        <source>Animation wird gespeichert …</source>
+        <translation>Saving animation …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
@@ -916,6 +951,111 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonPanel</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Voriger Schritt (Strg+Bild auf)</source>
+        <translation>Previous step (Ctrl+Page Up)</translation>
+    </message>
+    <message>
+        <source>Nächster Schritt (Strg+Bild ab)</source>
+        <translation>Next step (Ctrl+Page Down)</translation>
+    </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Richtig.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Leider falsch: richtig ist %1.</source>
+        <translation>Not quite: %1 is right.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 richtig</source>
+        <translation>%1 of %2 right</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonPlayer</name>
+    <message>
+        <source>Lektion öffnen …</source>
+        <translation>Open lesson …</translation>
+    </message>
+    <message>
+        <source>Lektionen</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Nächster Lektionsschritt</source>
+        <translation>Next lesson step</translation>
+    </message>
+    <message>
+        <source>Voriger Lektionsschritt</source>
+        <translation>Previous lesson step</translation>
+    </message>
+    <message>
+        <source>Lektion öffnen</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Lektionen (*.kalv.json);;Alle Dateien (*)</source>
+        <translation>Lessons (*.kalv.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>%1: die Lektion hat %2 Schritte, keinen %3.</source>
+        <translation>%1: the lesson has %2 steps, no step %3.</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte von %1,%2:</source>
+        <translation>Pixel history of %1,%2:</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonRecorder</name>
+    <message>
+        <source>Zustand als Lektionsschritt aufnehmen …</source>
+        <translation>Record state as lesson step …</translation>
+    </message>
+    <message>
+        <source>Lektion speichern …</source>
+        <translation>Save lesson …</translation>
+    </message>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Lektionen (*.kalv.json)</source>
+        <translation>Lessons (*.kalv.json)</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1154,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::SceneCover</name>
+    <message>
+        <source>Erst vorhersagen, dann sehen: die Szene erscheint nach der Antwort.</source>
+        <translation>Predict first, then see: the scene appears after the answer.</translation>
+    </message>
+</context>
+<context>
     <name>kalv::StatePanel</name>
     <message>
         <source>GL-Zustand</source>
@@ -1079,6 +1226,69 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Value1 = %1</source>
         <translation>Value1 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StepDialog</name>
+    <message>
+        <source>Zustand als Lektionsschritt aufnehmen</source>
+        <translation>Record state as lesson step</translation>
+    </message>
+    <message>
+        <source>keine Frage</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>Welches Bild? (der Schritt davor oder dieser)</source>
+        <translation>Which picture? (the step before or this one)</translation>
+    </message>
+    <message>
+        <source>Welches Objekt gewinnt dieses Pixel?</source>
+        <translation>Which object wins this pixel?</translation>
+    </message>
+    <message>
+        <source>X,Y im Bild von 1280 × 1000, oben links 0,0</source>
+        <translation>X,Y in the 1280 × 1000 picture, top left 0,0</translation>
+    </message>
+    <message>
+        <source>durch Kommas getrennt, z. B. Kegel, Kugel</source>
+        <translation>separated by commas, e.g. Kegel, Kugel</translation>
+    </message>
+    <message>
+        <source>Notiz:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Frage:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Fragetext:</source>
+        <translation>Question text:</translation>
+    </message>
+    <message>
+        <source>Pixel:</source>
+        <translation>Pixel:</translation>
+    </message>
+    <message>
+        <source>Objekte:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort:</source>
+        <translation>Right answer:</translation>
+    </message>
+    <message>
+        <source>Der Fragetext fehlt.</source>
+        <translation>The question text is missing.</translation>
+    </message>
+    <message>
+        <source>Die richtige Antwort muss eine der %1 Möglichkeiten sein.</source>
+        <translation>The right answer must be one of the %1 choices.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Objekt fehlt.</source>
+        <translation>At least one object is missing.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,25 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
     EXPECT_TRUE(picture.options->tools.linear);
 }
 
+// A file manager passes the lesson file alone; --lesson opens it in the window too.
+TEST(CommandLineParse, ALessonFileOpensTheWindowWithIt)
+{
+    const std::optional<CommandLineOptions> alone = Parse({"tiefe.kalv.json"}).options;
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->lesson, QStringLiteral("tiefe.kalv.json"));
+    EXPECT_FALSE(alone->Headless());
+    const std::optional<CommandLineOptions> step = Parse({"--lesson", "l.kalv.json", "--lesson-step", "3"}).options;
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->lessonStep, 3);
+    EXPECT_FALSE(step->Headless());
+    for (const QStringList& bad : {QStringList{"tiefe.json"}, QStringList{"a.kalv.json", "b.kalv.json"},
+                                   QStringList{"a.kalv.json", "--example", "6.1"}}) {
+        const ParsedCommandLine parsed = Parse(bad);
+        EXPECT_FALSE(parsed.options) << bad.join(' ').toStdString();
+        EXPECT_EQ(parsed.error.count(u'\n'), 0);
+    }
+}
+
 TEST(CommandLineParse, TheLanguageOfItsWordsIsTheOneAskedForElseTheOneRemembered)
 {
     EXPECT_EQ(CommandLineLanguage({"kalverotinen", "--lang", "en", "--colour"}), Language::English);

@@ -68,7 +68,8 @@ TEST(LessonOption, BadInputIsRefusedInOneLineAndWritesNothing)
         {{"--lesson", lesson, "--lesson-step", "3", "--snapshot", picture}, {"--lesson-step", "2 Schritte"}},
         {{"--lesson", lesson, "--lesson-step", "0", "--snapshot", picture}, {"--lesson-step"}},
         {{"--lesson", lesson, "--example", "6.1", "--snapshot", picture}, {"--example", "--lesson"}},
-        {{"--lesson", lesson}, {"--lesson", "--snapshot"}},
+        {{"bild.txt", "--snapshot", picture}, {"bild.txt", "unerwartetes Argument"}},
+        {{lesson, "--lesson", lesson, "--snapshot", picture}, {"l.kalv.json", "unerwartetes Argument"}},
         {{"--lesson-step", "2", "--snapshot", picture}, {"--lesson-step", "--lesson"}},
     };
     for (const auto& [arguments, says] : cases) {

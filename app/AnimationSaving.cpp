@@ -1,0 +1,96 @@
+#include "AnimationSaving.h"
+
+#include "Animation.h"
+#include "GifRun.h"
+#include "Headless.h"
+#include "SceneMenu.h"
+#include "StartState.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace kalv {
+namespace {
+
+constexpr int kProposedFrames = 36;  // a whole turn at 10 degrees a tick
+constexpr int kMostFrames = 9999;    // as --frames allows
+
+}  // namespace
+
+AnimationSaving::AnimationSaving(SceneMenu& menu, QWidget& window, std::function<CommandLineOptions()> state,
+                                 std::function<ClientSize()> size)
+    : QObject(&window), window_(window), state_(std::move(state)), size_(std::move(size))
+{
+    SaveItem = menu.AddItem({});
+    Retranslate();
+    connect(SaveItem, &QAction::triggered, this, &AnimationSaving::AskAndSave);
+}
+
+void AnimationSaving::Retranslate()
+{
+    SaveItem->setText(tr("Animation speichern …"));
+}
+
+void AnimationSaving::AskAndSave()
+{
+    QString path = QFileDialog::getSaveFileName(&window_, tr("Animation speichern"), path_,
+                                                tr("Animiertes GIF (*.gif)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+        path += QLatin1String(".gif");
+    bool ok = false;
+    const int frames = QInputDialog::getInt(&window_, tr("Animation speichern"), tr("Bilder (je 100 ms):"),
+                                            kProposedFrames, 1, kMostFrames, 1, &ok);
+    if (!ok)
+        return;
+    const QString reason = Save(path, frames);
+    if (reason.isEmpty())
+        path_ = path;
+    else
+        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+}
+
+QString AnimationSaving::Save(const QString& path, int frames)
+{
+    const CommandLineOptions options = state_();
+    const ClientSize size = size_();
+    if (size.Empty())
+        return tr("die Zeichenfläche ist nicht zu sehen");
+    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 2 * frames, &window_);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    HeadlessTarget target(size);
+    StartState start;
+    // The ticks of --gif: the first state drawn until still, then a tick each.
+    const GifOutcome outcome = WriteGif(
+        path, frames,
+        [&](int tick) {
+            if (tick == 1) {
+                start = StartStateFor(options);
+                target.Draw(start.view, start.fields);
+            } else {
+                AdvanceRotation(start.view);
+            }
+            target.Draw(start.view, start.fields);
+            return target.RgbImage();
+        },
+        [&](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            QCoreApplication::processEvents();  // the cancel button answers
+            return !progress.wasCanceled();
+        });
+    switch (outcome.result) {
+    case GifOutcome::Result::Written: return {};
+    case GifOutcome::Result::Cancelled: return tr("abgebrochen");
+    case GifOutcome::Result::Failed: break;
+    }
+    return outcome.error;
+}
+
+}  // namespace kalv

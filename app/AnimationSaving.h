@@ -1,0 +1,45 @@
+#pragma once
+// "Animation speichern …": the scene's state now as an animated picture for
+// slides, the ticks a fresh start with the same options draws (as
+// `--gif FILE --frames N` would), with a progress dialog whose "Abbrechen"
+// leaves no file behind.
+
+#include "CommandLine.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace kalv {
+
+class SceneMenu;
+
+class AnimationSaving : public QObject {
+    Q_OBJECT
+public:
+    // state: the window's state as the command line would give it; size:
+    // the drawing area's, which the frames get.
+    AnimationSaving(SceneMenu& menu, QWidget& window, std::function<CommandLineOptions()> state,
+                    std::function<ClientSize()> size);
+
+    // Writes `frames` ticks to path with the progress dialog; empty when
+    // written, else why not ("abgebrochen" when cancelled).
+    QString Save(const QString& path, int frames);
+
+    void Retranslate();
+    QAction* SaveItem = nullptr;
+
+private:
+    void AskAndSave();
+
+    QWidget& window_;
+    std::function<CommandLineOptions()> state_;
+    std::function<ClientSize()> size_;
+    QString path_;
+};
+
+}  // namespace kalv

@@ -1,0 +1,237 @@
+#include "LessonPlayer.h"
+
+#include "BuiltInLessons.h"
+#include "HistoryText.h"
+#include "LessonMarks.h"
+#include "LessonPanel.h"
+#include "LessonPictures.h"
+#include "SceneMenu.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace kalv {
+namespace {
+
+// A candidate picture beside the question: drawn as large as the lesson's
+// pictures (the scene's texts have a fixed size) and made smaller.
+constexpr QSize kThumbnail{200, 156};
+
+QPixmap Thumbnail(const QImage& picture)
+{
+    return QPixmap::fromImage(picture.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
+    : QObject(&area), area_(area), window_(std::move(window)), cover_(new SceneCover(&area)),
+      mark_(new PixelMark(&area))
+{
+    panel_ = new LessonPanel(&area);  // after the cover: it lies over it
+    OpenItem = menu.AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_L));
+    LessonsMenu = menu.AddSubmenu({});
+    NextItem = menu.AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    BackItem = menu.AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    NextItem->setEnabled(false);
+    BackItem->setEnabled(false);
+    Retranslate();
+    connect(OpenItem, &QAction::triggered, this, &LessonPlayer::ChooseFile);
+    connect(LessonsMenu, &QMenu::triggered, this, [this](QAction* item) { Open(item->data().toString()); });
+    connect(NextItem, &QAction::triggered, this, &LessonPlayer::Next);
+    connect(BackItem, &QAction::triggered, this, &LessonPlayer::Back);
+    connect(panel_, &LessonPanel::nextRequested, this, &LessonPlayer::Next);
+    connect(panel_, &LessonPanel::backRequested, this, &LessonPlayer::Back);
+    connect(panel_, &LessonPanel::choiceMade, this, &LessonPlayer::Answer);
+}
+
+void LessonPlayer::Retranslate()
+{
+    OpenItem->setText(tr("Lektion öffnen …"));
+    LessonsMenu->setTitle(tr("Lektionen"));
+    NextItem->setText(tr("Nächster Lektionsschritt"));
+    BackItem->setText(tr("Voriger Lektionsschritt"));
+    FillLessonsMenu();
+}
+
+QWidget* LessonPlayer::Cover() const
+{
+    return cover_;
+}
+
+void LessonPlayer::FillLessonsMenu()
+{
+    // Retitled in place when the language changes: an item stays the same item.
+    const std::vector<BuiltInLesson> lessons = BuiltInLessons(window_.language());
+    QList<QAction*> items = LessonsMenu->actions();
+    while (items.size() > static_cast<qsizetype>(lessons.size()))
+        delete items.takeLast();
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        QAction* item = i < static_cast<std::size_t>(items.size()) ? items[static_cast<qsizetype>(i)]
+                                                                    : LessonsMenu->addAction(QString());
+        item->setText(lessons[i].title);
+        item->setData(lessons[i].path);
+    }
+}
+
+void LessonPlayer::ChooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(&area_, tr("Lektion öffnen"), QFileInfo(path_).path(),
+                                                      tr("Lektionen (*.kalv.json);;Alle Dateien (*)"));
+    if (!path.isEmpty())
+        Open(path);
+}
+
+void LessonPlayer::Tell(const QString& message)
+{
+    lastError_ = message;
+    // Not blocking: the window and the lesson open before stay usable.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Lektion"), message, QMessageBox::Ok, area_.window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool LessonPlayer::Open(const QString& path, int step)
+{
+    LessonRead read = LoadLesson(path);
+    if (!read.lesson) {
+        Tell(read.error);
+        return false;
+    }
+    const int count = static_cast<int>(read.lesson->steps.size());
+    if (step < 0 || step >= count) {
+        Tell(tr("%1: die Lektion hat %2 Schritte, keinen %3.").arg(QFileInfo(path).fileName()).arg(count).arg(step + 1));
+        return false;
+    }
+    lastError_.clear();
+    lesson_ = std::move(read.lesson);
+    path_ = path;
+    answers_.clear();
+    panel_->ShowScore(0, 0);
+    panel_->show();
+    panel_->raise();
+    GoTo(step);
+    return true;
+}
+
+void LessonPlayer::Next()
+{
+    // Walking on: the scene shows the step before, as a question wants it.
+    if (lesson_ && step_ + 1 < static_cast<int>(lesson_->steps.size()))
+        Enter(step_ + 1);
+}
+
+void LessonPlayer::Back()
+{
+    if (lesson_ && step_ > 0)
+        GoTo(step_ - 1);
+}
+
+void LessonPlayer::GoTo(int step)
+{
+    if (!lesson_ || step < 0 || step >= static_cast<int>(lesson_->steps.size()))
+        return;
+    // Any jump starts again from the first step: what a step shows depends
+    // on the GL state the steps before it leave.
+    Replay(step);
+    Enter(step);
+}
+
+void LessonPlayer::Enter(int step)
+{
+    step_ = step;
+    asking_ = false;
+    cover_->Cover(false);
+    mark_->Unmark();
+    panel_->ShowStep(lesson_->title, step_, static_cast<int>(lesson_->steps.size()));
+    if (lesson_->steps[static_cast<std::size_t>(step_)].question && !answers_.count(step_))
+        Ask();
+    else
+        Reveal();
+}
+
+void LessonPlayer::Replay(int step)
+{
+    window_.restartFrames();
+    for (int i = 0; i < step; ++i)
+        ShowState(i);
+}
+
+void LessonPlayer::ShowState(int step)
+{
+    window_.applyState(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    // Until still: two frames with the same inputs leave the GL state every later one does.
+    window_.redraw();
+    window_.redraw();
+}
+
+void LessonPlayer::Ask()
+{
+    asking_ = true;
+    window_.revealingToolsAvailable(false);
+    NextItem->setEnabled(false);
+    BackItem->setEnabled(step_ > 0);
+    panel_->NextButton()->setEnabled(false);
+    const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
+    if (step_ == 0)
+        cover_->Cover(true);  // no step before whose picture could stand in
+    panel_->raise();
+    if (question.kind == LessonQuestion::Kind::Picture) {
+        std::vector<QPixmap> pictures;
+        for (int i = 0; i < question.ChoiceCount(); ++i)
+            pictures.push_back(Thumbnail(ChoicePicture(*lesson_, step_, i, CommandLineOptions{}.size)));
+        panel_->AskPictures(question.text, pictures);
+    } else {
+        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel);
+        panel_->AskWords(question.text, question.objects);
+    }
+}
+
+void LessonPlayer::Answer(int choice)
+{
+    if (!asking_)
+        return;
+    answers_[step_] = choice;
+    Reveal();
+}
+
+void LessonPlayer::Reveal()
+{
+    asking_ = false;
+    cover_->Cover(false);
+    ShowState(step_);
+    window_.revealingToolsAvailable(true);
+    const int count = static_cast<int>(lesson_->steps.size());
+    NextItem->setEnabled(step_ + 1 < count);
+    BackItem->setEnabled(step_ > 0);
+    panel_->NextButton()->setEnabled(step_ + 1 < count);
+    const LessonStep& step = lesson_->steps[static_cast<std::size_t>(step_)];
+    const auto given = answers_.find(step_);
+    if (!step.question || given == answers_.end()) {
+        panel_->ShowNote(step.note);
+    } else {
+        QStringList history;
+        if (step.question->kind == LessonQuestion::Kind::Pixel) {
+            history << tr("Pixel-Geschichte von %1,%2:").arg(step.question->pixel.x()).arg(step.question->pixel.y());
+            history << DescribeHistory(StepPixelHistory(*lesson_, step_));
+        }
+        panel_->ShowNote(step.note, given->second, step.question->answer, history);
+    }
+    panel_->ShowScore(RightAnswers(), static_cast<int>(answers_.size()));
+}
+
+int LessonPlayer::RightAnswers() const
+{
+    int right = 0;
+    for (const auto& [step, choice] : answers_)
+        right += choice == lesson_->steps[static_cast<std::size_t>(step)].question->answer ? 1 : 0;
+    return right;
+}
+
+}  // namespace kalv

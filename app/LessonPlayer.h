@@ -1,0 +1,96 @@
+#pragma once
+// Lessons in the window: opening one ("Lektion öffnen …", Ctrl+L, the
+// built-in "Lektionen", the command line), walking through its steps
+// (Strg+Bild ab / Strg+Bild auf: the plain keys belong to stepping through
+// a frame) and its questions. A step's state reaches the window as a fresh
+// start with the same options would set it; a question is asked before
+// its step is shown, with the scene still showing the step before (or
+// covered on the first step) and the tools that would tell the answer
+// unavailable.
+
+#include "Language.h"
+#include "Lesson.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kalv {
+
+class LessonPanel;
+class PixelMark;
+class SceneCover;
+class SceneMenu;
+
+// What the lesson needs of the window.
+struct LessonWindow {
+    std::function<void(const CommandLineOptions&)> applyState;  // as a fresh start would set it
+    std::function<void()> redraw;                               // draws and presents a frame now
+    std::function<bool()> restartFrames;                        // a fresh GL context
+    std::function<void(bool)> revealingToolsAvailable;          // depth view, history, state panel
+    std::function<Language()> language;                         // of the interface
+};
+
+class LessonPlayer : public QObject {
+    Q_OBJECT
+public:
+    // area: the widget the drawing surface fills, parent of the panel.
+    LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window);
+
+    // Opens the lesson at step `step` (from 0). On failure a message names
+    // the file, the step and the key; the lesson open before stays.
+    bool Open(const QString& path, int step = 0);
+    void GoTo(int step);
+    void Next();
+    void Back();
+    void Answer(int choice);
+
+    void Retranslate();
+
+    bool HasLesson() const { return lesson_.has_value(); }
+    const std::optional<kalv::Lesson>& Lesson() const { return lesson_; }
+    int Step() const { return step_; }
+    bool Asking() const { return asking_; }
+    int RightAnswers() const;
+    const QString& LastError() const { return lastError_; }
+    LessonPanel* Panel() const { return panel_; }
+    QWidget* Cover() const;
+
+    QAction* OpenItem = nullptr;
+    QMenu* LessonsMenu = nullptr;
+    QAction* NextItem = nullptr;
+    QAction* BackItem = nullptr;
+
+private:
+    void ChooseFile();
+    void FillLessonsMenu();
+    void Tell(const QString& message);
+    // Each state of the steps before `step` drawn until still, from a fresh context.
+    void Replay(int step);
+    void ShowState(int step);
+    // Shows step `step` from what the scene shows now: its question first, if any.
+    void Enter(int step);
+    void Ask();
+    void Reveal();
+
+    QWidget& area_;
+    LessonWindow window_;
+    LessonPanel* panel_;
+    SceneCover* cover_;
+    PixelMark* mark_;
+    std::optional<kalv::Lesson> lesson_;
+    QString path_;
+    int step_ = 0;
+    bool asking_ = false;
+    std::map<int, int> answers_;  // step -> the choice given; not stored anywhere
+    QString lastError_;
+};
+
+}  // namespace kalv

@@ -1,0 +1,91 @@
+#include "LessonRecorder.h"
+
+#include "Animation.h"
+#include "Examples.h"
+#include "SceneMenu.h"
+#include "StepDialog.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kalv {
+
+LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem)
+{
+    QJsonObject keys;
+    if (const Example* example = FindExample(view.ExampleId))
+        keys[QStringLiteral("example")] = QLatin1String(example->number);
+    const std::pair<const char*, std::int32_t> numbers[] = {
+        {"value1", fields.value1}, {"value2", fields.value2}, {"value3", fields.value3}, {"speed", fields.speed}};
+    for (const auto& [name, value] : numbers)
+        keys[QLatin1String(name)] = value;
+    keys[QStringLiteral("motion")] = QLatin1String(kMotions.at(static_cast<std::size_t>(motionItem)).optionName);
+    keys[QStringLiteral("angle")] = static_cast<double>(view.RotAngle);
+    const std::pair<const char*, bool> flags[] = {
+        {"paused", !view.MotionEnabled}, {"parallel", !view.Perspective}, {"axes", view.AxesVisible}};
+    for (const auto& [name, on] : flags)
+        if (on)
+            keys[QLatin1String(name)] = true;
+    return ReadLessonState(keys).state;
+}
+
+LessonRecorder::LessonRecorder(SceneMenu& menu, QWidget& window, std::function<LessonState()> state,
+                               std::function<Language()> language)
+    : QObject(&window), window_(window), state_(std::move(state)), language_(std::move(language))
+{
+    RecordItem = menu.AddItem({});
+    SaveItem = menu.AddItem({});
+    SaveItem->setEnabled(false);
+    Retranslate();
+    connect(RecordItem, &QAction::triggered, this, &LessonRecorder::AskAndRecord);
+    connect(SaveItem, &QAction::triggered, this, &LessonRecorder::ChooseFileAndSave);
+}
+
+void LessonRecorder::Retranslate()
+{
+    RecordItem->setText(tr("Zustand als Lektionsschritt aufnehmen …"));
+    SaveItem->setText(tr("Lektion speichern …"));
+}
+
+void LessonRecorder::Record(const QString& note, const std::optional<LessonQuestion>& question)
+{
+    lesson_.language = language_();
+    lesson_.steps.push_back({state_(), note, question});
+    SaveItem->setEnabled(true);
+}
+
+void LessonRecorder::AskAndRecord()
+{
+    const LessonState now = state_();
+    const LessonState* before = lesson_.steps.empty() ? nullptr : &lesson_.steps.back().state;
+    StepDialog dialog(now, before, &window_);
+    if (dialog.exec() == QDialog::Accepted)
+        Record(dialog.Note(), dialog.Question());
+}
+
+QString LessonRecorder::Save(const QString& path)
+{
+    if (lesson_.title.isEmpty())
+        lesson_.title = QFileInfo(path).fileName().remove(QLatin1String(kLessonSuffix));
+    const QString reason = SaveLesson(lesson_, path);
+    if (!reason.isEmpty())
+        QMessageBox::warning(&window_, tr("Lektion speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+    else
+        path_ = path;
+    return reason;
+}
+
+void LessonRecorder::ChooseFileAndSave()
+{
+    QString path = QFileDialog::getSaveFileName(&window_, tr("Lektion speichern"), path_,
+                                                tr("Lektionen (*.kalv.json)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(kLessonSuffix)))
+        path += QLatin1String(kLessonSuffix);
+    Save(path);
+}
+
+}  // namespace kalv
