@@ -56,6 +56,13 @@ void FrameStepping::Start()
     redraw_();
 }
 
+void FrameStepping::SetAvailable(bool available)
+{
+    if (!available)
+        Leave();
+    SteppingItem->setEnabled(available);
+}
+
 void FrameStepping::Leave()
 {
     if (!active_)

@@ -49,6 +49,9 @@ public:
     void Start();
     void Leave();
     void GoTo(int step);
+    // While a lesson's question is open stepping would tell its answer:
+    // it ends and cannot be chosen until the question is answered.
+    void SetAvailable(bool available);
 
     // Around the frame, as FrameLoop calls them while stepping. BeforeFrame
     // draws the live frame if its inputs are new and lists the steps;

@@ -196,15 +196,15 @@ bool LessonPanel::eventFilter(QObject* watched, QEvent* event)
 
 void LessonPanel::Place()
 {
-    PlaceLessonPanel(*this, area_);
+    SizeLessonPanel(*this, area_);
 }
 
-void PlaceLessonPanel(QWidget& panel, const QWidget& area)
+void SizeLessonPanel(QWidget& panel, const QWidget& area)
 {
     const int width = std::min(std::max(panel.minimumSizeHint().width(), 360), area.width() / 3);
     const int height = std::min(panel.heightForWidth(width) > 0 ? panel.heightForWidth(width) : panel.sizeHint().height(),
                                 area.height() - 2 * kMargin);
-    panel.setGeometry(area.width() - width - kMargin, kMargin, width, std::max(height, 0));
+    panel.resize(width, std::max(height, 0));
 }
 
 }  // namespace kalv

@@ -72,8 +72,8 @@ private:
     QPushButton* next_;
 };
 
-// Where the lesson panel lies over the drawing area: along its right edge,
-// from the top, no wider than a third of it.
-void PlaceLessonPanel(QWidget& panel, const QWidget& area);
+// The lesson panel's size over the drawing area: no wider than a third of
+// it. Where it lies is the window's panel layout's.
+void SizeLessonPanel(QWidget& panel, const QWidget& area);
 
 }  // namespace kalv

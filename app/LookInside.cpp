@@ -196,13 +196,13 @@ void LookInside::FollowStep(std::optional<FrameStep> step)
 void LookInside::SetRevealingToolsAvailable(bool available)
 {
     if (!available) {
-        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem})
+        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem, volume_->Item})
             item->setChecked(false);
         Arm(false);
         pendingProbe_.reset();
         historyPanel_->Close();
     }
-    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem})
+    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem, volume_->Item})
         item->setEnabled(available);
 }
 

@@ -16,7 +16,7 @@ VolumeTool::VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> red
     Retranslate();
     connect(Item, &QAction::toggled, this, [this, redraw = std::move(redraw)](bool on) {
         if (on) {
-            PlaceVolumePanel(*panel_);
+            SizeVolumePanel(*panel_);
             shown_ = StillPicture{};
         } else {
             panel_->Withdraw();
@@ -58,7 +58,7 @@ void VolumeTool::BeforeFrame(const ViewState& state, const FieldValues& fields, 
 bool VolumeTool::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &area_ && event->type() == QEvent::Resize && Item->isChecked()) {
-        PlaceVolumePanel(*panel_);
+        SizeVolumePanel(*panel_);
         shown_ = StillPicture{};
     }
     return QObject::eventFilter(watched, event);

@@ -64,22 +64,21 @@ void VolumePanel::paintEvent(QPaintEvent* event)
         PaintPointerRay(p, *figure_, *pointerRow_);
 }
 
-QRect VolumePanelPlace(QSize area)
+QSize VolumePanelSize(QSize area)
 {
     constexpr int margin = 8;
-    // The control groups' column ends about 400 pixels from the top of a
-    // window opened at its designed size; below it the area is free, and
-    // the scene's middle stays clear where the area is wide.
+    // Room for the figure's labels, and at most a third of a wide area, so
+    // that the scene's middle stays clear.
     const int width = std::clamp(area.width() * 7 / 25, 440, 700);
     const int height = std::clamp(width * 11 / 10, 360, std::max(360, area.height() - 400 - margin));
-    const QSize size(std::min(width, area.width() - 2 * margin), std::min(height, area.height() - 2 * margin));
-    return QRect(QPoint(margin, std::max(margin, area.height() - size.height() - margin)), size);
+    return QSize(std::max(1, std::min(width, area.width() - 2 * margin)),
+                 std::max(1, std::min(height, area.height() - 2 * margin)));
 }
 
-void PlaceVolumePanel(QWidget& panel)
+void SizeVolumePanel(QWidget& panel)
 {
     if (const QWidget* area = panel.parentWidget())
-        panel.setGeometry(VolumePanelPlace(area->size()));
+        panel.resize(VolumePanelSize(area->size()));
 }
 
 }  // namespace kalv

@@ -2,7 +2,7 @@
 // The view volume from the side in the window: a native panel over the
 // drawing area showing the figure of the frame on screen (VolumeFigure).
 // The panel only shows what it is given; when to draw a new figure is the
-// window's decision. Where it lies is PlaceVolumePanel's alone.
+// window's decision, and where it lies the window's panel layout's.
 
 #include "PanelVisibility.h"
 #include "VolumeFigure.h"
@@ -42,12 +42,11 @@ private:
     std::optional<int> pointerRow_;
 };
 
-// Where the panel lies in a drawing area of `area` pixels: the bottom left
-// corner, below the control groups' column of the designed window, wide
-// enough for the figure's labels; within the area however small it is.
-QRect VolumePanelPlace(QSize area);
+// The panel's size in a drawing area of `area` pixels: wide enough for the
+// figure's labels, within the area however small it is.
+QSize VolumePanelSize(QSize area);
 
-// Puts the panel at its place in its parent.
-void PlaceVolumePanel(QWidget& panel);
+// Gives the panel its size in its parent.
+void SizeVolumePanel(QWidget& panel);
 
 }  // namespace kalv

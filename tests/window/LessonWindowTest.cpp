@@ -7,6 +7,7 @@
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "ExampleMenu.h"
+#include "FrameStepping.h"
 #include "LessonMarks.h"
 #include "LessonPanel.h"
 #include "LessonPictures.h"
@@ -20,6 +21,7 @@
 #include "SpinEdit.h"
 #include "StartState.h"
 #include "StepDialog.h"
+#include "VolumeTool.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +39,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     const QString path = Write(kQuestions);
     ASSERT_TRUE(lessons().Open(path));
     form.LookInside().StateItem->setChecked(true);
+    form.LookInside().Volume().Item->setChecked(true);
     Press(Qt::Key_PageDown, Qt::ControlModifier);
 
     // Asked: the scene still shows the step before, the tools are off and stay off.
@@ -173,10 +178,17 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_TRUE(panel().NoteText().isEmpty()) << "the note explains the answer: it waits";
     LookInside& tools = form.LookInside();
     EXPECT_FALSE(tools.StateItem->isChecked());
-    for (QAction* item : {tools.DepthViewItem, tools.LinearDepthItem, tools.StateItem, tools.HistoryItem})
+    EXPECT_FALSE(tools.Volume().Item->isChecked());
+    const auto revealing = [&] {
+        return std::vector<QAction*>{tools.DepthViewItem, tools.LinearDepthItem, tools.StateItem, tools.HistoryItem,
+                                     tools.Volume().Item, form.Stepping().SteppingItem};
+    };
+    for (QAction* item : revealing())
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     Press(Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(tools.DepthViewItem->isChecked());
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(form.Stepping().Active()) << "stepping would show the frame's objects one by one";
     Press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(lessons().Step(), 1) << "no walking past an open question";
     const QString description = form.DrawingArea->accessibleDescription();
@@ -189,7 +201,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("0 von 1 richtig"));
     EXPECT_EQ(form.Wert1->Value(), 1) << "the true state shown after the answer";
     EXPECT_NE(form.DrawingArea->accessibleDescription(), description) << "told only now";
-    for (QAction* item : {tools.DepthViewItem, tools.LinearDepthItem, tools.StateItem, tools.HistoryItem})
+    for (QAction* item : revealing())
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 
     // The right object, by arrow and Enter.

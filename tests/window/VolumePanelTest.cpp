@@ -165,18 +165,17 @@ TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
     Volume().Item->setChecked(false);
 }
 
-TEST(VolumePanelPlace, BottomLeftWithinAnyArea)
+TEST(VolumePanelSize, FitsAnyAreaWithItsMargins)
 {
-    for (QSize area : {QSize(1920, 1150), QSize(1280, 950), QSize(568, 330), QSize(300, 200)}) {
+    for (QSize area : {QSize(1920, 1150), QSize(1280, 950), QSize(1024, 700), QSize(568, 330), QSize(300, 200)}) {
         SCOPED_TRACE(testing::Message() << area.width() << " x " << area.height());
-        const QRect place = VolumePanelPlace(area);
-        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place));
-        EXPECT_FALSE(place.isEmpty());
-        EXPECT_EQ(place.left(), 8);
-        EXPECT_EQ(area.height() - 1 - place.bottom(), 8);
+        const QSize size = VolumePanelSize(area);
+        EXPECT_FALSE(size.isEmpty());
+        EXPECT_LE(size.width(), area.width() - 16);
+        EXPECT_LE(size.height(), area.height() - 16);
     }
-    // Below the control groups' column of a window opened at its designed size.
-    EXPECT_GE(VolumePanelPlace(QSize(1920, 1150)).top(), 400);
+    // Wide enough for the figure's labels wherever the area allows it.
+    EXPECT_GE(VolumePanelSize(QSize(1024, 700)).width(), 440);
 }
 
 }  // namespace
