@@ -7,6 +7,7 @@
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
+#include "LessonPanel.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
@@ -24,6 +25,8 @@
 #include "StartState.h"
 #include "TitleLine.h"
 #include "ValueKeys.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
 #include "HistoryPanel.h"
 #include "StatePanel.h"
 
