@@ -73,6 +73,7 @@ void TForm1::ConnectHandlers()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Surface_, &DrawingSurface::paintRequested, this, &TForm1::FormPaint);
     connect(Frames_, &FrameLoop::presented, this, &TForm1::FramePresented);
+    connect(Frames_, &FrameLoop::surfaceLost, this, &QWidget::close);  // ends as closing does
     connect(Preferences_, &kalv::Preferences::languageChanged, this, [this] {
         RetranslateUi();
         FormPaint();  // the language is a frame input: the scene texts follow at once
