@@ -14,6 +14,13 @@ FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& look
     : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), stepping_(stepping),
       preferences_(preferences), fields_(std::move(fields))
 {
+    connect(&surface_, &DrawingSurface::nativeWindowDestroyed, this, [this] {
+        if (surfaceLost_)
+            return;
+        surfaceLost_ = true;
+        qWarning("kalverotinen: die Zeichenfläche wurde von außen zerstört, das Programm endet");
+        emit surfaceLost();
+    });
 }
 
 bool FrameLoop::CreateContext(const QSurfaceFormat& request)
@@ -41,7 +48,8 @@ bool FrameLoop::CreateContext(const QSurfaceFormat& request)
 
 void FrameLoop::ReleaseContext()
 {
-    if (context_ && context_->MakeCurrent()) {
+    // On a destroyed window the context goes without a GL call.
+    if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
         glyphs_ = GlyphLists{};
         lookInside_.ReleaseContextObjects();
     }
@@ -65,7 +73,7 @@ ClientSize FrameLoop::DrawingClientSize() const
 
 bool FrameLoop::MakeContextCurrent()
 {
-    return context_ && context_->MakeCurrent();
+    return context_ && !surfaceLost_ && context_->MakeCurrent();
 }
 
 bool FrameLoop::BuildGlyphsFor(double devicePixelRatio)
@@ -130,7 +138,7 @@ void FrameLoop::Present(const FrameInputs& inputs)
 
 void FrameLoop::Paint(FrameCause cause)
 {
-    if (!context_)
+    if (!context_ || surfaceLost_)
         return;  // no context: the controls still work, nothing can be drawn
     const FieldValues fields = fields_();
     const FrameInputs inputs = CurrentInputs(fields);
@@ -146,7 +154,7 @@ QImage FrameLoop::Grab()
     // drawn again (a repaint, as an expose would cause) and read before it
     // is presented: the same pixels the area shows, without the controls
     // that lie over it in windows of their own.
-    if (!context_)
+    if (!context_ || surfaceLost_)
         return {};
     const FieldValues fields = fields_();
     const FrameInputs inputs = CurrentInputs(fields);

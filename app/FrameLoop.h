@@ -76,6 +76,9 @@ public:
 
 signals:
     void presented();
+    // The drawing surface's native window was destroyed from outside: the
+    // frames have stopped for good (logged once); the window should end.
+    void surfaceLost();
 
 private:
     double TextScale() const;
@@ -97,6 +100,7 @@ private:
     GLErrorLog glErrors_;
     StartupProfile startup_;
     StillPicture still_;
+    bool surfaceLost_ = false;  // no GL call reaches a destroyed window
 };
 
 }  // namespace kalv

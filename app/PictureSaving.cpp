@@ -45,7 +45,7 @@ bool PictureSaving::Write(const QImage& image, const QString& path)
     // Window-modal but not blocking: the animation and tests go on.
     auto* box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
                                 tr("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
-                                    .arg(QDir::toNativeSeparators(path), reason),
+                                    .arg(QDir::toNativeSeparators(PngPath(path)), reason),
                                 QMessageBox::Ok, &window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

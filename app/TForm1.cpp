@@ -132,6 +132,7 @@ void TForm1::ConnectHandlers()
     connect(Examples, &ExampleMenu::menuKeyWithoutBar, Projector_, &ProjectorItems::OpenExamplesCopy);
     // The title moves with the projection, the legend comes with the depth view.
     connect(Frames_, &FrameLoop::presented, PanelLayout_, &kalv::PanelLayout::Arrange);
+    connect(Frames_, &FrameLoop::surfaceLost, this, &QWidget::close);  // ends as closing does
     connect(Preferences_, &kalv::Preferences::languageChanged, this, [this] {
         RetranslateUi();
         FormPaint();  // the language is a frame input: the scene texts follow at once

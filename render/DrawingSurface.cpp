@@ -2,8 +2,11 @@
 
 #include "Render.h"
 
+#include <QCoreApplication>
 #include <QExposeEvent>
 #include <QMouseEvent>
+
+#include <xcb/xcb.h>
 
 namespace kalv {
 
@@ -12,6 +15,26 @@ DrawingSurface::DrawingSurface(QWindow* parent) : QWindow(parent)
     setSurfaceType(QSurface::OpenGLSurface);
     // The visual is chosen from this format, so it must match the context's.
     setFormat(ContextRequest());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+DrawingSurface::~DrawingSurface()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool DrawingSurface::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // Qt's X11 backend ignores a DestroyNotify. A window Qt destroys itself
+    // has left handle() by the time its notice arrives, so only a window
+    // destroyed by someone else still matches here.
+    if (eventType != "xcb_generic_event_t" || !handle())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY &&
+        static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId())
+        emit nativeWindowDestroyed();
+    return false;
 }
 
 void DrawingSurface::exposeEvent(QExposeEvent*)

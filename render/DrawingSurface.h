@@ -1,17 +1,20 @@
 #pragma once
 // The native, double-buffered GL window that is the main window's drawing
-// area. It only reports what happens to it - paint requests and the pointer -
-// and the owner decides; the surface itself draws nothing.
+// area. It only reports what happens to it - paint requests, the pointer,
+// its native window destroyed by another program - and the owner decides;
+// the surface itself draws nothing.
 
+#include <QAbstractNativeEventFilter>
 #include <QPointF>
 #include <QWindow>
 
 namespace kalv {
 
-class DrawingSurface : public QWindow {
+class DrawingSurface : public QWindow, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit DrawingSurface(QWindow* parent = nullptr);
+    ~DrawingSurface() override;
 
 signals:
     void paintRequested();
@@ -21,12 +24,19 @@ signals:
     void pointerPressed(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pointerMoved(const QPointF& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void pointerReleased(const QPointF& pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // Another program destroyed the native window (as `xdotool windowclose`
+    // does, on it or on the main window around it): nothing may be drawn
+    // into it any more. Qt itself is not told.
+    void nativeWindowDestroyed();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 
 }  // namespace kalv

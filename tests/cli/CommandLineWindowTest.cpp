@@ -3,6 +3,7 @@
 // speichern …" writes exactly the drawing area or nothing at all.
 
 #include "ChildProcess.h"
+#include "FullDisk.h"
 #include "PictureDifference.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
@@ -27,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -46,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -340,12 +343,15 @@ TEST_F(CommandLineWindowTest, SavePictureWithTheDepthViewOnSavesTheDepthView)
 TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
 {
     QTemporaryDir dir;
-    // A missing folder: the system's reason in the message box.
-    const QString missing = dir.filePath(QStringLiteral("fehlt/bild.png"));
+    // A missing folder: the system's reason in the message box, and the
+    // name the picture would have had (".png" appended as when it is written).
+    const QString missing = dir.filePath(QStringLiteral("fehlt/bild"));
     EXPECT_FALSE(form.Pictures().Save(missing));
     const QString text = TakeMessageBox();
-    EXPECT_TRUE(text.contains(QStringLiteral("fehlt"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(missing + QStringLiteral(".png")) + u'\n'))
+        << text.toStdString();
     EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(QFile::exists(missing + QStringLiteral(".png")));
 
     // The temporary file is written, but cannot replace a folder of the
     // same name: it must not stay behind.
@@ -354,6 +360,58 @@ TEST_F(CommandLineWindowTest, AFailedSaveTellsWhyAndLeavesNothingBehind)
     EXPECT_FALSE(TakeMessageBox().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("bild.png")});
+}
+
+// "Bild speichern …" on a full disk (test::LimitFileSize), in a child
+// process of this test program. The child saves where kSaveUnderLimit says
+// and prints what the save returned and what the message box said.
+constexpr char kSaveUnderLimit[] = "KALV_TEST_SAVE_UNDER_LIMIT";
+
+TEST_F(CommandLineWindowTest, SavesUnderAFileSizeLimitAsAChild)
+{
+    const QString path = qEnvironmentVariable(kSaveUnderLimit);
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as the child of AFullDiskKeepsWhatWasThereAndSaysSo";
+    ApplyToWindow(Options({"--example", "6.2"}), form);
+    WaitFrames(form, 2);
+    const bool saved = form.Pictures().Save(path);
+    const QString box = TakeMessageBox();
+    std::printf("saved: %d\nbox: %s\n", saved ? 1 : 0, QString(box).replace(u'\n', u'|').toUtf8().constData());
+}
+
+TEST_F(CommandLineWindowTest, AFullDiskKeepsWhatWasThereAndSaysSo)
+{
+    // The picture the child saves (the same scene in a window of the same size) is beyond the limit.
+    ApplyToWindow(Options({"--example", "6.2"}), form);
+    WaitFrames(form, 2);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && form.Frames().Grab().save(&buffer, "PNG"));
+    ASSERT_GT(png.size(), test::kFileSizeLimit);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a picture" : "a new picture");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bild.png"));
+        if (existing)
+            ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(path));
+        const std::map<QString, QByteArray> before = test::FolderContents(dir.path());
+        QProcess child;
+        QProcessEnvironment environment = test::ChildEnvironment();
+        environment.insert(QLatin1String(kSaveUnderLimit), path);
+        child.setProcessEnvironment(environment);
+        test::LimitFileSize(child);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=CommandLineWindowTest.SavesUnderAFileSizeLimitAsAChild")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString() << child.readAllStandardError().toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("saved: 0\n"))) << out.toStdString();
+        const QString box = out.section(QStringLiteral("box: "), 1).section(u'\n', 0, 0);
+        EXPECT_TRUE(box.startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden.|") +
+                                   QDir::toNativeSeparators(path) + QStringLiteral("|Der Datenträger ist voll.")))
+            << out.toStdString();
+        EXPECT_TRUE(test::FolderContents(dir.path()) == before) << test::EntryNames(test::FolderContents(dir.path()));
+    }
 }
 
 TEST_F(CommandLineWindowTest, ControlSProposesANameAndSavesWhereTheDialogSays)

@@ -4,6 +4,7 @@
 // left cut off, no temporary file stays behind).
 
 #include "ChildProcess.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,37 +38,9 @@ Outcome Kalverotinen(const QStringList& arguments, const std::function<void(QPro
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
 }
 
-// As `ulimit -f` with SIGXFSZ ignored: a write beyond the limit fails with
-// EFBIG, exactly where a full disk fails with ENOSPC.
-constexpr rlim_t kFileSizeLimit = 8 * 1024;  // below every picture here (the depth view: 18 KiB)
-
-void LimitFileSize(QProcess& program)
-{
-    program.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kFileSizeLimit, kFileSizeLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-}
-
-// Every entry of the folder with its bytes (a folder as an empty entry).
-std::map<QString, QByteArray> Contents(const QString& folder)
-{
-    std::map<QString, QByteArray> contents;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        QFile file(entry.filePath());
-        contents[entry.fileName()] = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    return contents;
-}
-
-QString Names(const std::map<QString, QByteArray>& contents)
-{
-    QStringList names;
-    for (const auto& [name, bytes] : contents)
-        names << QStringLiteral("%1 (%2 bytes)").arg(name).arg(bytes.size());
-    return names.join(QStringLiteral(", "));
-}
+using kalv::test::EntryNames;
+using kalv::test::FolderContents;
+using kalv::test::LimitFileSize;
 
 struct FullDiskCase {
     const char* name;
@@ -90,7 +63,7 @@ TEST(WriteFailure, AFullDiskKeepsWhatWasThereAndSaysSo)
         QTemporaryDir dir;
         for (const QString& name : test.existing)
             ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(dir.filePath(name)));
-        const std::map<QString, QByteArray> before = Contents(dir.path());
+        const std::map<QString, QByteArray> before = FolderContents(dir.path());
         const Outcome run =
             Kalverotinen(QStringList(scene) << test.options << "--snapshot" << dir.filePath(QStringLiteral("bild.png")),
                          LimitFileSize);
@@ -98,7 +71,7 @@ TEST(WriteFailure, AFullDiskKeepsWhatWasThereAndSaysSo)
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("kalverotinen: --snapshot: "))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("Der Datenträger ist voll."))) << run.err.toStdString();
-        EXPECT_TRUE(Contents(dir.path()) == before) << Names(Contents(dir.path())).toStdString();
+        EXPECT_TRUE(FolderContents(dir.path()) == before) << EntryNames(FolderContents(dir.path()));
     }
 }
 
@@ -113,7 +86,7 @@ TEST(WriteFailure, FramesBeforeAFailingOneStay)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("bild-002.png"))) << run.err.toStdString();
-    const std::map<QString, QByteArray> after = Contents(dir.path());
+    const std::map<QString, QByteArray> after = FolderContents(dir.path());
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(QImage::fromData(after.at(QStringLiteral("bild-001.png"))).size(), QSize(200, 150));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bild-002.png"))).isDir());
@@ -165,7 +138,7 @@ TEST(WriteFailure, TooLittleMemoryIsOneLineNamingTheSize)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
-        EXPECT_TRUE(Contents(dir.path()).empty());
+        EXPECT_TRUE(FolderContents(dir.path()).empty());
     }
 }
 

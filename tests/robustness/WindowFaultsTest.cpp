@@ -20,6 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include <xcb/xcb.h>
+
 namespace kalv {
 namespace {
 
@@ -120,6 +125,58 @@ TEST_F(WindowFaultsTest, EndeChosenDuringAFrameEndsCleanly)
     QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
+}
+
+// Another program destroys a native window of ours while the scene turns
+// (as `xdotool windowclose` does, with XDestroyWindow on its own
+// connection): no frame is drawn into it any more, and the run ends as
+// closing the window ends it, with one line saying why and exit code 0.
+void DestroyedFromOutsideEndsTheRun(TForm1& form, WId window)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+    form.State().ExampleId = 2;
+    form.RadioGroup1Items->button(3)->click();  // about z
+    QSignalSpy presented(&form, &TForm1::FramePresented);
+    ASSERT_TRUE(presented.wait(3000)) << "the timer is animating";
+    static std::string destroyError;
+    destroyError.clear();
+    QTimer::singleShot(0, &form, [window] {
+        xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+        if (const int error = xcb_connection_has_error(other))
+            destroyError = "no connection to the display: " + std::to_string(error);
+        else if (xcb_generic_error_t* error =
+                     xcb_request_check(other, xcb_destroy_window_checked(other, static_cast<xcb_window_t>(window)))) {
+            destroyError = "XDestroyWindow failed: " + std::to_string(error->error_code);
+            std::free(error);
+        }
+        xcb_disconnect(other);
+    });
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard
+    const int exitCode = QApplication::exec();
+    const int framesAfter = presented.count();
+    form.Timer1Timer();  // a late tick draws nothing into the destroyed window
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(destroyError, "");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(presented.count(), framesAfter);
+    EXPECT_TRUE(form.Frames().Grab().isNull());
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("kalverotinen: die Zeichenfläche wurde von außen zerstört, das Programm endet"));
+}
+
+TEST_F(WindowFaultsTest, TheMainWindowDestroyedByAnotherProgramEndsTheRunWithOneLine)
+{
+    DestroyedFromOutsideEndsTheRun(form, form.winId());
+}
+
+TEST_F(WindowFaultsTest, TheDrawingSurfaceDestroyedByAnotherProgramEndsTheRunWithOneLine)
+{
+    DestroyedFromOutsideEndsTheRun(form, form.Surface()->winId());
 }
 
 TEST(ProgramEnvironment, WithoutADisplayItSaysSoOnOneLineAndExitsWithOne)

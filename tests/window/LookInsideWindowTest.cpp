@@ -4,7 +4,10 @@
 
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
+#include "HistoryText.h"
+#include "Language.h"
 #include "LookInside.h"
+#include "ProjectorItems.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
@@ -14,6 +17,7 @@
 #include "FrameLoop.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include <GL/gl.h>
@@ -148,6 +152,50 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
     QTest::mouseClick(form.Surface(), Qt::LeftButton, {}, where);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000));
     EXPECT_FALSE(form.LookInside().ProbeArmed());
+}
+
+// A language switch while the controls and the tools' panels are put away:
+// shown again, the history is told in the new language, and the state
+// panel's values, reworded but unchanged in GL, do not light up as changed.
+TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoStateAsChanged)
+{
+    form.State().ExampleId = kExample61;
+    form.LookInside().StateItem->setChecked(true);
+    StatePanel* state = form.LookInside().StateView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->isVisible() && state->LineCount() > 0; }, 3000));
+    const auto anyHighlighted = [&] {
+        for (int line = 0; line < state->LineCount(); ++line)
+            if (state->IsHighlighted(line))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anyHighlighted(); }, 5000));  // the example's own start has faded
+    const QString germanValue = state->Value(0);
+    QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, SceneCentre());
+    HistoryPanel* history = form.LookInside().HistoryView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible(); }, 3000));
+    ASSERT_TRUE(history->Text().contains(QStringLiteral("Löschen")));
+
+    form.Projector().HideControlsItem->setChecked(true);
+    ASSERT_FALSE(history->isVisible());
+    QAction* english = nullptr;
+    for (QAction* item : form.Projector().LanguageItems->actions())
+        if (static_cast<Language>(item->data().toInt()) == Language::English)
+            english = item;
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    form.Timer1Timer();  // frames read the state in the new words, well within the highlight's hold
+    form.Timer1Timer();
+    form.Projector().HideControlsItem->setChecked(false);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && state->isVisible(); }, 3000));
+    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
+    EXPECT_EQ(history->Text(), DescribeHistory(*form.LookInside().LastHistory()).join(QLatin1Char('\n')));
+    EXPECT_TRUE(history->Text().contains(QStringLiteral("1. Clear: colour"))) << history->Text().toStdString();
+    EXPECT_NE(state->Value(0), germanValue) << "the state panel is told in English";
+    for (int line = 0; line < state->LineCount(); ++line)
+        EXPECT_FALSE(state->IsHighlighted(line)) << state->Name(line).toStdString() << " = "
+                                                 << state->Value(line).toStdString();
 }
 
 }  // namespace
