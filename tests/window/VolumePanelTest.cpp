@@ -142,7 +142,8 @@ TEST_F(VolumePanelTest, FramesWithThePanelAreTheFramesWithout)
 }
 
 // A pixel history taken of the frame: the figure draws the pixel's ray and
-// its fragments; when the frame changes, the history no longer tells of it.
+// its fragments; while the frame moves the history no longer tells of it,
+// and once it stands still the open history is taken again, ray and all.
 TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
 {
     form.State().ExampleId = kExample63;
@@ -160,8 +161,11 @@ TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
     EXPECT_TRUE(Panel().Figure()->ray) << "the same frame drawn again";
 
     form.State().RotAngle += 30.0f;
-    Settle();
-    EXPECT_FALSE(Panel().Figure()->ray);
+    form.FormPaint();
+    EXPECT_FALSE(Panel().Figure()->ray) << "the frame moved";
+    form.FormPaint();
+    ASSERT_TRUE(Panel().Figure()->ray) << "the frame stands still again";
+    EXPECT_EQ(Panel().Figure()->rayRow, form.LookInside().LastHistory()->y);
     Volume().Item->setChecked(false);
 }
 
