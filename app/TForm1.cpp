@@ -145,6 +145,10 @@ void TForm1::ConnectHandlers()
 
 TForm1::~TForm1()
 {
+    // Closing hides the panels, and the layout would ask this half-destroyed
+    // window for the room: it goes first.
+    delete PanelLayout_;
+    PanelLayout_ = nullptr;
     FormDestroy();
 }
 

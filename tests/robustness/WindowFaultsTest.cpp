@@ -165,8 +165,12 @@ void DestroyedFromOutsideEndsTheRun(TForm1& form, WId window)
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_EQ(presented.count(), framesAfter);
     EXPECT_TRUE(form.Frames().Grab().isNull());
-    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
-    EXPECT_EQ(messages[0], QStringLiteral("kalverotinen: die Zeichenfläche wurde von außen zerstört, das Programm endet"));
+    // A tick may draw into the window between its destruction and the
+    // notice of it: the driver's error for that frame comes first then.
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), QStringLiteral("kalverotinen: die Zeichenfläche wurde von außen zerstört, das Programm endet"));
+    for (qsizetype i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_TRUE(messages[i].startsWith(QStringLiteral("GL error"))) << messages.join('\n').toStdString();
 }
 
 TEST_F(WindowFaultsTest, TheMainWindowDestroyedByAnotherProgramEndsTheRunWithOneLine)
