@@ -141,9 +141,12 @@ TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
     EXPECT_EQ(panel->Value(3), QStringLiteral("aus"));  // GL_CULL_FACE after the frame
 
     form.Stepping().Start();
+    int rightCube = -1;  // found first: a step drawn lists the steps anew
     for (const FrameStep& s : form.Stepping().Steps())
         if (s.object == "Würfel rechts")
-            form.Stepping().GoTo(s.index);
+            rightCube = s.index;
+    ASSERT_GT(rightCube, 0);
+    form.Stepping().GoTo(rightCube);
     EXPECT_EQ(panel->Moment(), QStringLiteral("während: Würfel rechts"));
     form.Stepping().GoTo(0);
     EXPECT_EQ(panel->Moment(), QStringLiteral("während: Löschen"));
