@@ -12,6 +12,7 @@
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
+#include "VolumeTool.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kalv::bench {
@@ -328,18 +330,25 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     DepthViewSpells(run, *form, step);
 }
 
-// The running program's CPU per second with the state panel shown and
-// hidden, alternating in spells of a few seconds. Target: at most 2 % more.
-void StatePanelCpu(benchmark::State& run, std::int8_t example, ClientSize size)
+// The running program's CPU per second with a tool panel shown and hidden,
+// alternating in spells of a few seconds. Targets: the state panel at most
+// 2 % more; the view volume from the side redraws its figure with every
+// moving frame (it replays the frame), so it costs about one frame more.
+using ToolItem = QAction* (*)(LookInside&);
+
+QAction* StatePanelItem(LookInside& tools) { return tools.StateItem; }
+QAction* VolumePanelItem(LookInside& tools) { return tools.Volume().Item; }
+
+void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolItem item)
 {
     auto form = OpenWindow(size);
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    LookInside& tools = form->LookInside();
+    QAction* tool = item(form->LookInside());
     constexpr int kSeconds = 4;
     auto spell = [&](bool panel) {
-        tools.StateItem->setChecked(panel);
+        tool->setChecked(panel);
         QCoreApplication::processEvents();
         const double cpuStart = ProcessCpuSeconds();
         QElapsedTimer wall;
@@ -357,7 +366,7 @@ void StatePanelCpu(benchmark::State& run, std::int8_t example, ClientSize size)
         on += spell(true);
         run.SetIterationTime(2.0 * kSeconds);
     }
-    tools.StateItem->setChecked(false);
+    tool->setChecked(false);
     const auto n = static_cast<double>(run.iterations());
     run.counters["cpu_s_per_s_without"] = off / n;
     run.counters["cpu_s_per_s_with"] = on / n;
@@ -448,10 +457,13 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
         ->UseManualTime();
-    benchmark::RegisterBenchmark(Name("state_panel_cpu", kExample62, large).c_str(), StatePanelCpu, kExample62, large)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(2);
+    const std::pair<const char*, ToolItem> panels[] = {{"state_panel_cpu", StatePanelItem},
+                                                       {"volume_panel_cpu", VolumePanelItem}};
+    for (const auto& [kind, item] : panels)
+        benchmark::RegisterBenchmark(Name(kind, kExample62, large).c_str(), ToolPanelCpu, kExample62, large, item)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(2);
     benchmark::RegisterBenchmark(Name("pixel_history", kExample62, large).c_str(), PixelHistoryTime, kExample62, large)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)

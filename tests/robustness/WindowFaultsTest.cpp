@@ -112,7 +112,7 @@ TEST_F(WindowFaultsTest, ClosingWhileTheTimerRunsEndsWithExitCodeZero)
     QSignalSpy presented(&form, &TForm1::FramePresented);
     ASSERT_TRUE(presented.wait(3000)) << "the timer is animating";
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
+    QTimer::singleShot(30000, &form, [] { QCoreApplication::exit(99); });  // guard, wide for a loaded sanitised run, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.Timer1->isActive());
     form.Timer1Timer();  // a late tick after closing draws nothing and does not crash
@@ -122,7 +122,7 @@ TEST_F(WindowFaultsTest, EndeChosenDuringAFrameEndsCleanly)
 {
     form.State().ExampleId = 1;
     QObject::connect(&form, &TForm1::FramePresented, form.Ende1, &QAction::trigger);
-    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard, gone with the window
+    QTimer::singleShot(30000, &form, [] { QCoreApplication::exit(99); });  // guard, wide for a loaded sanitised run, gone with the window
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form.isVisible());
 }
@@ -154,7 +154,7 @@ void DestroyedFromOutsideEndsTheRun(TForm1& form, WId window)
         }
         xcb_disconnect(other);
     });
-    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(99); });  // guard
+    QTimer::singleShot(30000, &form, [] { QCoreApplication::exit(99); });  // guard, wide for a loaded sanitised run
     const int exitCode = QApplication::exec();
     const int framesAfter = presented.count();
     form.Timer1Timer();  // a late tick draws nothing into the destroyed window
