@@ -81,6 +81,16 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
         }
     });
     connect(HistoryItem, &QAction::triggered, this, [this] { Arm(true); });
+    // Opened over a still picture, the table needs a frame to fill it.
+    connect(statePanel_->ObjectsButton(), &QToolButton::toggled, this, [this](bool open) {
+        if (open && StateItem->isChecked())
+            redraw_();
+    });
+}
+
+bool LookInside::ObjectTableOpen() const
+{
+    return StateItem->isChecked() && statePanel_->ObjectsButton()->isChecked();
 }
 
 void LookInside::Retranslate()
@@ -243,8 +253,9 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
         historyInputs_ = inputs;
         historyStep_ = step;
     }
-    // Each object's state, listed from the state this frame starts with.
-    if (StateItem->isChecked())
+    // Each object's state, listed from the state this frame starts with. The
+    // listing replays the frame's geometry, so only an open table pays it.
+    if (ObjectTableOpen())
         objectStates_ = ListFrameSteps(state, fields, client, fonts);
     volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
     // From the state this frame starts with, like the history: the frame
@@ -293,7 +304,8 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     if (StateItem->isChecked()) {
         statePanel_->SetMoment(step_ ? &*step_ : nullptr);
         statePanel_->ShowLines(DescribeState(step_ ? step_->state : ReadGLState(), state));
-        statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
+        if (ObjectTableOpen())
+            statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,

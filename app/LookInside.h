@@ -110,6 +110,8 @@ private:
     void MoveCrosshair(QPoint by);
     void ProbeAtCrosshair();
     void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+    // The state panel's table of each object's state is on screen.
+    bool ObjectTableOpen() const;
 
     DrawingSurface& surface_;
     std::function<void()> redraw_;

@@ -44,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -473,6 +474,7 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
     const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--paused"};
     ApplyToWindow(Options(arguments), form);
     form.LookInside().StateItem->setChecked(true);
+    form.LookInside().StateView()->ObjectsButton()->setChecked(true);  // "Je Objekt"
     WaitFrames(form, 3);
     // On the blue torus' left, where its faces overlap (device = logical pixels here).
     const QPoint origin = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0)));
