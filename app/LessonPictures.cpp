@@ -4,6 +4,8 @@
 #include "PixelHistory.h"
 #include "StartState.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace kalv {
@@ -17,7 +19,8 @@ void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
     StartState start = StartStateFor(state.options);
     for (int frame = 0; frame < 2; ++frame)
         if (!target.Draw(start.view, start.fields))
-            throw GLBindingError("Das Lektionsbild konnte nicht gezeichnet werden.");
+            throw GLBindingError(
+                QCoreApplication::translate("Lesson", "Das Lektionsbild konnte nicht gezeichnet werden.").toStdString());
 }
 
 std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
