@@ -66,6 +66,17 @@ QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size
     return PictureAfter(before, picture.state, size);
 }
 
+std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step)
+{
+    static constexpr QSize kThumbnail{200, 156};
+    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    std::vector<QImage> thumbnails;
+    for (int i = 0; i < question.ChoiceCount(); ++i)
+        thumbnails.push_back(ChoicePicture(lesson, step, i, CommandLineOptions{}.size)
+                                 .scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return thumbnails;
+}
+
 PixelHistory StepPixelHistory(const Lesson& lesson, int step)
 {
     const ClientSize size = CommandLineOptions{}.size;
