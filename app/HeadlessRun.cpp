@@ -72,8 +72,11 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
     }
     const int steps = static_cast<int>(read.lesson->steps.size());
     if (options.lessonStep > steps) {
-        std::fprintf(err, "kalverotinen: --lesson-step: %s hat %d Schritte, keinen %d.\n", qPrintable(options.lesson),
-                     steps, options.lessonStep);
+        const QString why = QCoreApplication::translate("CommandLine", "%1 hat %2 Schritte, keinen %3.")
+                                .arg(options.lesson)
+                                .arg(steps)
+                                .arg(options.lessonStep);
+        std::fprintf(err, "kalverotinen: --lesson-step: %s\n", qPrintable(why));
         run.exitCode = 2;
         return run;
     }
@@ -95,9 +98,6 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
 int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::optional<Lesson>& lesson,
           std::FILE* out, std::FILE* err)
 {
-    // The scene texts in the language asked for, else the one remembered.
-    ActiveLanguage language;
-    language.Set(options.language.value_or(RememberedLanguage()));
     StartState start = StartStateFor(options);
     if (options.textPercent)
         target->SetTextScale(*options.textPercent / 100.0);
@@ -227,12 +227,15 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
 
 int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
-    // The context can be lost at any step (the display going away): one
-    // line, and no picture half written, since pictures are read before
-    // their file is opened.
+    // The scene texts and the messages in the language asked for, else the one remembered.
+    ActiveLanguage language;
+    language.Set(options.language.value_or(RememberedLanguage()));
     const LessonRun lesson = ReadLessonStep(options, err);
     if (lesson.exitCode != 0)
         return lesson.exitCode;
+    // The context can be lost at any step (the display going away): one
+    // line, and no picture half written, since pictures are read before
+    // their file is opened.
     try {
         HeadlessTarget target(options.size);
         return RunOn(&target, lesson.options, lesson.lesson, out, err);

@@ -1,5 +1,6 @@
 #include "Lesson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +26,7 @@ struct Fault {
 
 QString Quoted(const QString& key)
 {
-    return QStringLiteral("„%1“").arg(key);
+    return QCoreApplication::translate("Lesson", "„%1“").arg(key);
 }
 
 // The JSON parser's faults in German; the offset becomes a line.
@@ -34,18 +35,18 @@ QString SyntaxError(const QByteArray& json, const QJsonParseError& error)
     const int line = static_cast<int>(json.left(error.offset).count('\n')) + 1;
     QString reason;
     switch (error.error) {
-    case QJsonParseError::UnterminatedObject: reason = QStringLiteral("ein Objekt endet nicht"); break;
-    case QJsonParseError::MissingNameSeparator: reason = QStringLiteral("ein Doppelpunkt fehlt"); break;
-    case QJsonParseError::UnterminatedArray: reason = QStringLiteral("eine Liste endet nicht"); break;
-    case QJsonParseError::MissingValueSeparator: reason = QStringLiteral("ein Komma fehlt"); break;
-    case QJsonParseError::IllegalValue: reason = QStringLiteral("ein Wert ist ungültig"); break;
-    case QJsonParseError::TerminationByNumber: reason = QStringLiteral("die Datei endet in einer Zahl"); break;
-    case QJsonParseError::IllegalNumber: reason = QStringLiteral("eine Zahl ist ungültig"); break;
-    case QJsonParseError::UnterminatedString: reason = QStringLiteral("eine Zeichenkette endet nicht"); break;
-    case QJsonParseError::GarbageAtEnd: reason = QStringLiteral("nach dem Ende folgt noch etwas"); break;
+    case QJsonParseError::UnterminatedObject: reason = QCoreApplication::translate("Lesson", "ein Objekt endet nicht"); break;
+    case QJsonParseError::MissingNameSeparator: reason = QCoreApplication::translate("Lesson", "ein Doppelpunkt fehlt"); break;
+    case QJsonParseError::UnterminatedArray: reason = QCoreApplication::translate("Lesson", "eine Liste endet nicht"); break;
+    case QJsonParseError::MissingValueSeparator: reason = QCoreApplication::translate("Lesson", "ein Komma fehlt"); break;
+    case QJsonParseError::IllegalValue: reason = QCoreApplication::translate("Lesson", "ein Wert ist ungültig"); break;
+    case QJsonParseError::TerminationByNumber: reason = QCoreApplication::translate("Lesson", "die Datei endet in einer Zahl"); break;
+    case QJsonParseError::IllegalNumber: reason = QCoreApplication::translate("Lesson", "eine Zahl ist ungültig"); break;
+    case QJsonParseError::UnterminatedString: reason = QCoreApplication::translate("Lesson", "eine Zeichenkette endet nicht"); break;
+    case QJsonParseError::GarbageAtEnd: reason = QCoreApplication::translate("Lesson", "nach dem Ende folgt noch etwas"); break;
     default: reason = error.errorString(); break;
     }
-    return QStringLiteral("Zeile %1: kein gültiges JSON (%2)").arg(line).arg(reason);
+    return QCoreApplication::translate("Lesson", "Zeile %1: kein gültiges JSON (%2)").arg(line).arg(reason);
 }
 
 class Reader {
@@ -58,18 +59,18 @@ public:
         const QJsonValue format = Required(root, "format", {});
         if (!format.isDouble() || format.toDouble() != kLessonFormat)
             throw Fault{{}, QStringLiteral("format"),
-                        QStringLiteral("Version %1 wird nicht unterstützt (nur %2)")
+                        QCoreApplication::translate("Lesson", "Version %1 wird nicht unterstützt (nur %2)")
                             .arg(format.isDouble() ? QString::number(format.toDouble()) : format.toVariant().toString())
                             .arg(kLessonFormat)};
         Lesson lesson;
         lesson.title = Text(root, "title", {}, true);
         const std::optional<Language> language = ParseLanguage(Text(root, "language", {}, true));
         if (!language)
-            throw Fault{{}, QStringLiteral("language"), QStringLiteral("keine Sprache (de, en)")};
+            throw Fault{{}, QStringLiteral("language"), QCoreApplication::translate("Lesson", "keine Sprache (de, en)")};
         lesson.language = *language;
         const QJsonArray steps = List(root, "steps", {}, 1, 1000);
         for (int i = 0; i < steps.size(); ++i) {
-            const QString where = QStringLiteral("Schritt %1").arg(i + 1);
+            const QString where = QCoreApplication::translate("Lesson", "Schritt %1").arg(i + 1);
             lesson.steps.push_back(Step(Object(steps[i], where, {}), where));
         }
         return lesson;
@@ -85,7 +86,7 @@ private:
             step.note = Text(json, "note", where, false);
         if (json.contains(QLatin1String("question")))
             step.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
-                                     where + QStringLiteral(", Frage"));
+                                     where + QCoreApplication::translate("Lesson", ", Frage"));
         return step;
     }
 
@@ -99,12 +100,12 @@ private:
         else if (kind == QLatin1String("pixel"))
             question.kind = LessonQuestion::Kind::Pixel;
         else
-            throw Fault{where, QStringLiteral("kind"), QStringLiteral("\"%1\" ist keine Frageart (picture, pixel)").arg(kind)};
+            throw Fault{where, QStringLiteral("kind"), QCoreApplication::translate("Lesson", "\"%1\" ist keine Frageart (picture, pixel)").arg(kind)};
         question.text = Text(json, "text", where, true);
         if (question.kind == LessonQuestion::Kind::Picture) {
             const QJsonArray choices = List(json, "choices", where, 2, kMaxPictureChoices);
             for (int i = 0; i < choices.size(); ++i)
-                question.pictures.push_back(Picture(choices[i], where + QStringLiteral(", Bild %1").arg(i + 1)));
+                question.pictures.push_back(Picture(choices[i], where + QCoreApplication::translate("Lesson", ", Bild %1").arg(i + 1)));
         } else {
             const QString pixel = Text(json, "pixel", where, true);
             if (const QString problem = PixelProblem(pixel); !problem.isEmpty())
@@ -114,7 +115,7 @@ private:
             const QJsonArray choices = List(json, "choices", where, 2, kMaxObjectChoices);
             for (const QJsonValue& choice : choices) {
                 if (!choice.isString() || choice.toString().isEmpty())
-                    throw Fault{where, QStringLiteral("choices"), QStringLiteral("erwartet Objektnamen als Zeichenketten")};
+                    throw Fault{where, QStringLiteral("choices"), QCoreApplication::translate("Lesson", "erwartet Objektnamen als Zeichenketten")};
                 question.objects << choice.toString();
             }
         }
@@ -122,7 +123,7 @@ private:
         const double number = answer.toDouble(0.0);
         if (!answer.isDouble() || number != std::trunc(number) || number < 1 || number > question.ChoiceCount())
             throw Fault{where, QStringLiteral("answer"),
-                        QStringLiteral("erwartet die Nummer der richtigen Wahl (1 bis %1)").arg(question.ChoiceCount())};
+                        QCoreApplication::translate("Lesson", "erwartet die Nummer der richtigen Wahl (1 bis %1)").arg(question.ChoiceCount())};
         question.answer = static_cast<int>(number) - 1;
         return question;
     }
@@ -136,7 +137,7 @@ private:
             const QJsonArray after = List(json, "after", where, 0, 100);
             choice.after.emplace();
             for (int i = 0; i < after.size(); ++i) {
-                const QString at = where + QStringLiteral(", vorher %1").arg(i + 1);
+                const QString at = where + QCoreApplication::translate("Lesson", ", vorher %1").arg(i + 1);
                 choice.after->push_back(State(Object(after[i], at, {}), at));
             }
         }
@@ -173,7 +174,7 @@ private:
     {
         const QJsonValue value = json.value(QLatin1String(key));
         if (value.isUndefined())
-            throw Fault{where, QLatin1String(key), QStringLiteral("fehlt")};
+            throw Fault{where, QLatin1String(key), QCoreApplication::translate("Lesson", "fehlt")};
         return value;
     }
 
@@ -182,8 +183,8 @@ private:
         const QJsonValue value = required ? Required(json, key, where) : json.value(QLatin1String(key));
         if (!value.isString() || (required && value.toString().trimmed().isEmpty()))
             throw Fault{where, QLatin1String(key),
-                        required ? QStringLiteral("erwartet eine nicht leere Zeichenkette")
-                                 : QStringLiteral("erwartet eine Zeichenkette")};
+                        required ? QCoreApplication::translate("Lesson", "erwartet eine nicht leere Zeichenkette")
+                                 : QCoreApplication::translate("Lesson", "erwartet eine Zeichenkette")};
         return value.toString();
     }
 
@@ -191,7 +192,7 @@ private:
     {
         const QJsonValue value = Required(json, key, where);
         if (!value.isArray() || value.toArray().size() < least || value.toArray().size() > most)
-            throw Fault{where, QLatin1String(key), QStringLiteral("erwartet eine Liste mit %1 bis %2 Einträgen").arg(least).arg(most)};
+            throw Fault{where, QLatin1String(key), QCoreApplication::translate("Lesson", "erwartet eine Liste mit %1 bis %2 Einträgen").arg(least).arg(most)};
         return value.toArray();
     }
 
@@ -199,7 +200,7 @@ private:
     static QJsonObject Object(const QJsonValue& value, const QString& where, const QString& key)
     {
         if (!value.isObject())
-            throw Fault{where, key, QStringLiteral("erwartet ein Objekt {…}")};
+            throw Fault{where, key, QCoreApplication::translate("Lesson", "erwartet ein Objekt {…}")};
         return value.toObject();
     }
 };
@@ -225,7 +226,7 @@ LessonRead ParseLesson(const QByteArray& json, const QString& name)
     if (error.error != QJsonParseError::NoError)
         return {std::nullopt, QStringLiteral("%1: %2").arg(name, SyntaxError(json, error)), {}};
     if (!document.isObject())
-        return {std::nullopt, QStringLiteral("%1: keine Lektion (erwartet ein Objekt {…})").arg(name), {}};
+        return {std::nullopt, QCoreApplication::translate("Lesson", "%1: keine Lektion (erwartet ein Objekt {…})").arg(name), {}};
     Reader reader;
     try {
         Lesson lesson = reader.Read(document.object());
@@ -244,8 +245,9 @@ LessonRead LoadLesson(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString()), {}};
     if (read.lesson && !read.ignored.isEmpty())
-        qCInfo(lessonLog, "%s: unbekannte Schlüssel ignoriert: %s", qPrintable(path),
-               qPrintable(read.ignored.join(QStringLiteral("; "))));
+        qCInfo(lessonLog, "%s",
+               qPrintable(QCoreApplication::translate("Lesson", "%1: unbekannte Schlüssel ignoriert: %2")
+                              .arg(path, read.ignored.join(QStringLiteral("; ")))));
     return read;
 }
 

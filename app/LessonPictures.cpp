@@ -4,6 +4,8 @@
 #include "PixelHistory.h"
 #include "StartState.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace kalv {
@@ -17,7 +19,8 @@ void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
     StartState start = StartStateFor(state.options);
     for (int frame = 0; frame < 2; ++frame)
         if (!target.Draw(start.view, start.fields))
-            throw GLBindingError("Das Lektionsbild konnte nicht gezeichnet werden.");
+            throw GLBindingError(
+                QCoreApplication::translate("Lesson", "Das Lektionsbild konnte nicht gezeichnet werden.").toStdString());
 }
 
 std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
@@ -61,6 +64,17 @@ QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size
             before.push_back(&state);
     }
     return PictureAfter(before, picture.state, size);
+}
+
+std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step)
+{
+    static constexpr QSize kThumbnail{200, 156};
+    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    std::vector<QImage> thumbnails;
+    for (int i = 0; i < question.ChoiceCount(); ++i)
+        thumbnails.push_back(ChoicePicture(lesson, step, i, CommandLineOptions{}.size)
+                                 .scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return thumbnails;
 }
 
 PixelHistory StepPixelHistory(const Lesson& lesson, int step)

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace kalv {
 
 class HeadlessTarget;
@@ -28,6 +30,12 @@ QImage StepPicture(const Lesson& lesson, int step, ClientSize size);
 // The candidate `choice` of the picture question on step `step`: drawn
 // after the steps before that step, or after its own `after` states.
 QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size);
+
+// The candidates of the picture question on step `step` as the lesson panel
+// shows them beside the question: each drawn as large as the lesson's
+// pictures (the scene's texts have a fixed pixel size, so a smaller drawing
+// would crop them) and made smaller smoothly.
+std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step);
 
 // For the pixel question on step `step`: the history of its pixel in the
 // step's picture, drawn at the command line's default size.

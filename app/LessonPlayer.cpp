@@ -17,18 +17,6 @@
 #include <QPushButton>
 
 namespace kalv {
-namespace {
-
-// A candidate picture beside the question: drawn as large as the lesson's
-// pictures (the scene's texts have a fixed size) and made smaller.
-constexpr QSize kThumbnail{200, 156};
-
-QPixmap Thumbnail(const QImage& picture)
-{
-    return QPixmap::fromImage(picture.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-}  // namespace
 
 LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     : QObject(&area), area_(area), window_(std::move(window)), cover_(new SceneCover(&area)),
@@ -184,8 +172,8 @@ void LessonPlayer::Ask()
     panel_->raise();
     if (question.kind == LessonQuestion::Kind::Picture) {
         std::vector<QPixmap> pictures;
-        for (int i = 0; i < question.ChoiceCount(); ++i)
-            pictures.push_back(Thumbnail(ChoicePicture(*lesson_, step_, i, CommandLineOptions{}.size)));
+        for (const QImage& thumbnail : ChoiceThumbnails(*lesson_, step_))
+            pictures.push_back(QPixmap::fromImage(thumbnail));
         panel_->AskPictures(question.text, pictures);
     } else {
         mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel);

@@ -1,5 +1,6 @@
 #include "LessonState.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <QRegularExpression>
 
@@ -79,11 +80,11 @@ LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extr
         const QJsonValue value = it.value();
         QString expected;
         if (known->kind == Kind::Flag && !value.isBool())
-            expected = QStringLiteral("erwartet true oder false");
+            expected = QCoreApplication::translate("Lesson", "erwartet true oder false");
         else if ((known->kind == Kind::Integer || known->kind == Kind::Number) && !value.isDouble())
-            expected = QStringLiteral("erwartet eine Zahl");
+            expected = QCoreApplication::translate("Lesson", "erwartet eine Zahl");
         else if (known->kind == Kind::Text && !value.isString())
-            expected = QStringLiteral("erwartet eine Zeichenkette");
+            expected = QCoreApplication::translate("Lesson", "erwartet eine Zeichenkette");
         if (!expected.isEmpty()) {
             read.key = it.key();
             read.problem = expected;

@@ -20,7 +20,7 @@ struct LessonState {
 struct LessonStateRead {
     LessonState state;
     QString key;      // on failure: the key at fault
-    QString problem;  // on failure: why, in German; empty on success
+    QString problem;  // on failure: why, in the interface's language; empty on success
     QStringList ignored;  // keys this version does not know
 };
 

@@ -66,3 +66,6 @@ run ./build/bench/bench/turn_bench
 
 echo "== glyph lists: built as at start-up, and rebuilt for another text size =="
 run ./build/bench/bench/glyph_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
+echo "== a picture question's thumbnails: 2-4 candidates after 1 and 5 steps, the built-in questions, the parts =="
+run ./build/bench/bench/lesson_bench

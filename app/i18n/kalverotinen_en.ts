@@ -329,6 +329,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder --history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor.</source>
         <translation>Open the lesson FILE (*.kalv.json) in the window; with --snapshot, --gif, --state or --history draw the state of one of its steps, after the steps before it.</translation>
     </message>
+    <message>
+        <source>%1 hat %2 Schritte, keinen %3.</source>
+        <translation>%1 has %2 steps, no step %3.</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -504,6 +508,129 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Löschwert</source>
         <translation>Clear value</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>ein Objekt endet nicht</source>
+        <translation>an object does not end</translation>
+    </message>
+    <message>
+        <source>ein Doppelpunkt fehlt</source>
+        <translation>a colon is missing</translation>
+    </message>
+    <message>
+        <source>eine Liste endet nicht</source>
+        <translation>a list does not end</translation>
+    </message>
+    <message>
+        <source>ein Komma fehlt</source>
+        <translation>a comma is missing</translation>
+    </message>
+    <message>
+        <source>ein Wert ist ungültig</source>
+        <translation>a value is invalid</translation>
+    </message>
+    <message>
+        <source>die Datei endet in einer Zahl</source>
+        <translation>the file ends in a number</translation>
+    </message>
+    <message>
+        <source>eine Zahl ist ungültig</source>
+        <translation>a number is invalid</translation>
+    </message>
+    <message>
+        <source>eine Zeichenkette endet nicht</source>
+        <translation>a string does not end</translation>
+    </message>
+    <message>
+        <source>nach dem Ende folgt noch etwas</source>
+        <translation>something follows after the end</translation>
+    </message>
+    <message>
+        <source>Zeile %1: kein gültiges JSON (%2)</source>
+        <translation>line %1: not valid JSON (%2)</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht unterstützt (nur %2)</source>
+        <translation>version %1 is not supported (only %2)</translation>
+    </message>
+    <message>
+        <source>keine Sprache (de, en)</source>
+        <translation>no language (de, en)</translation>
+    </message>
+    <message>
+        <source>Schritt %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>, Frage</source>
+        <translation>, question</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Frageart (picture, pixel)</source>
+        <translation>&quot;%1&quot; is no kind of question (picture, pixel)</translation>
+    </message>
+    <message>
+        <source>, Bild %1</source>
+        <translation>, picture %1</translation>
+    </message>
+    <message>
+        <source>erwartet Objektnamen als Zeichenketten</source>
+        <translation>expects object names as strings</translation>
+    </message>
+    <message>
+        <source>erwartet die Nummer der richtigen Wahl (1 bis %1)</source>
+        <translation>expects the number of the right choice (1 to %1)</translation>
+    </message>
+    <message>
+        <source>, vorher %1</source>
+        <translation>, before %1</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>erwartet eine nicht leere Zeichenkette</source>
+        <translation>expects a string that is not empty</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zeichenkette</source>
+        <translation>expects a string</translation>
+    </message>
+    <message>
+        <source>erwartet eine Liste mit %1 bis %2 Einträgen</source>
+        <translation>expects a list of %1 to %2 entries</translation>
+    </message>
+    <message>
+        <source>erwartet ein Objekt {…}</source>
+        <translation>expects an object {…}</translation>
+    </message>
+    <message>
+        <source>%1: keine Lektion (erwartet ein Objekt {…})</source>
+        <translation>%1: not a lesson (expects an object {…})</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Schlüssel ignoriert: %2</source>
+        <translation>%1: unknown keys ignored: %2</translation>
+    </message>
+    <message>
+        <source>Das Lektionsbild konnte nicht gezeichnet werden.</source>
+        <translation>The lesson picture could not be drawn.</translation>
+    </message>
+    <message>
+        <source>erwartet true oder false</source>
+        <translation>expects true or false</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zahl</source>
+        <translation>expects a number</translation>
     </message>
 </context>
 <context>
@@ -875,13 +1002,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
-    <name>kalv::DepthScaleItems</name>
-    <message>
-        <source>Grauskala der Tiefe</source>
-        <translation>Depth grey scale</translation>
-    </message>
-</context>
-<context>
     <name>kalv::AnimationSaving</name>
     <message>
         <source>Animation speichern …</source>
@@ -918,6 +1038,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::DepthScaleItems</name>
+    <message>
+        <source>Grauskala der Tiefe</source>
+        <translation>Depth grey scale</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1262,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::SceneCover</name>
+    <message>
+        <source>Erst vorhersagen, dann sehen: die Szene erscheint nach der Antwort.</source>
+        <translation>Predict first, then see: the scene appears after the answer.</translation>
+    </message>
+</context>
+<context>
     <name>kalv::StartHint</name>
     <message>
         <source>Ein Beispiel wählen: im Menü oben oder mit %1 … %2.</source>
@@ -1151,13 +1285,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::SceneCover</name>
-    <message>
-        <source>Erst vorhersagen, dann sehen: die Szene erscheint nach der Antwort.</source>
-        <translation>Predict first, then see: the scene appears after the answer.</translation>
     </message>
 </context>
 <context>
@@ -1208,24 +1335,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::VolumeTool</name>
-    <message>
-        <source>Sichtvolumen</source>
-        <translation>View volume</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::ValueKeys</name>
-    <message>
-        <source>Value1</source>
-        <translation>Value1</translation>
-    </message>
-    <message>
-        <source>Value1 = %1</source>
-        <translation>Value1 = %1</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1398,24 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Mindestens ein Objekt fehlt.</source>
         <translation>At least one object is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ValueKeys</name>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value1 = %1</source>
+        <translation>Value1 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::VolumeTool</name>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>View volume</translation>
     </message>
 </context>
 <context>

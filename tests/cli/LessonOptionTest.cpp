@@ -82,5 +82,54 @@ TEST(LessonOption, BadInputIsRefusedInOneLineAndWritesNothing)
     }
 }
 
+// The same refusals in English: the words are this test's own, so a
+// message left German or translated to something else fails; the exit code
+// and the picture not written are as in German.
+TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
+{
+    QTemporaryDir dir;
+    const QString lesson = WriteLesson(dir, kLesson);
+    const QString picture = dir.filePath(QStringLiteral("bild.png"));
+    const struct {
+        const char* json;  // the broken file, or none for kLesson with --lesson-step 3
+        QStringList says;
+    } cases[] = {
+        {"{\n \"format\": 1,\n nicht json", {"kaputt.kalv.json", "line 3", "not valid JSON"}},
+        {R"({"format": 2, "title": "T", "language": "de", "steps": []})",
+         {"kaputt.kalv.json", "“format”", "version 2 is not supported"}},
+        {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"example": "7.1"}}]})",
+         {"step 1, “example”", "7.1", "no example"}},
+        {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {}}, {"state": {"paused": "ja"}}]})",
+         {"step 2, “paused”", "true or false"}},
+        {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {}, "question":
+            {"kind": "picture", "text": "?", "answer": 3, "choices": [{}, {}]}}]})",
+         {"step 1, question, “answer”", "right choice (1 to 2)"}},
+        {nullptr, {"--lesson-step", "l.kalv.json has 2 steps, no step 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says.join(' ').toStdString());
+        const QString file = c.json ? WriteLesson(dir, c.json, "kaputt.kalv.json") : lesson;
+        QStringList arguments{"--lang", "en", "--lesson", file, "--snapshot", picture};
+        if (!c.json)
+            arguments << "--lesson-step" << "3";
+        const ChildRun run = Kalverotinen(arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        for (const QString& part : c.says)
+            EXPECT_TRUE(run.err.contains(part)) << part.toStdString() << " not in " << run.err.toStdString();
+        for (const char* german : {"Zeile", "Schritt", "erwartet", "„", "ist kein", "keinen"})
+            EXPECT_FALSE(run.err.contains(QString::fromUtf8(german))) << german << " in " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(picture));
+    }
+    // A key this version does not know is only logged, in the same language.
+    const ChildRun newer = Kalverotinen(
+        {"--lang", "en", "--size", "64x50", "--snapshot", picture, "--lesson",
+         WriteLesson(dir, R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"colour": 3}}]})",
+                     "neuer.kalv.json")});
+    EXPECT_EQ(newer.exitCode, 0) << newer.err.toStdString();
+    EXPECT_TRUE(newer.err.contains(QStringLiteral("unknown keys ignored: step 1: colour"))) << newer.err.toStdString();
+    EXPECT_TRUE(QFile::exists(picture));
+}
+
 }  // namespace
 }  // namespace kalv

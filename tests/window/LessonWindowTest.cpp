@@ -15,6 +15,7 @@
 #include "LessonRecorder.h"
 #include "LookInside.h"
 #include "PictureDifference.h"
+#include "ProjectorItems.h"
 #include "Probe.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
@@ -25,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -160,6 +162,44 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldAndTheOpenLessonStays)
     CloseMessages();
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(lessons().Step(), 0) << "the window still answers";
+}
+
+// With English chosen the same refusals are told in English (words of this
+// test, not of the catalogue) and lose nothing either.
+TEST_F(LessonWindowTest, ABrokenFileIsToldInTheInterfaceLanguage)
+{
+    for (QAction* item : form.Projector().LanguageItems->actions())
+        if (static_cast<Language>(item->data().toInt()) == Language::English)
+            item->trigger();
+    ASSERT_TRUE(lessons().Open(Write(kCarryOver)));
+    lessons().Next();
+    const struct {
+        const char* json;  // none: kCarryOver opened at its third step
+        std::vector<const char*> says;
+    } cases[] = {
+        {"{ nicht json", {"kaputt.kalv.json", "line 1", "not valid JSON"}},
+        {R"({"format": 2, "title": "T", "language": "de", "steps": []})", {"“format”", "version 2 is not supported"}},
+        {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"motion": "w"}}]})",
+         {"step 1, “motion”", "no motion"}},
+        {nullptr, {"l.kalv.json", "2 steps, no step 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says.front());
+        EXPECT_FALSE(c.json ? lessons().Open(Write(c.json, "kaputt.kalv.json")) : lessons().Open(Write(kCarryOver), 2));
+        QString told;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                told = box->text();
+        EXPECT_EQ(told, lessons().LastError()) << "the message box tells it";
+        for (const char* part : c.says)
+            EXPECT_TRUE(told.contains(QString::fromUtf8(part))) << part << " not in " << told.toStdString();
+        for (const char* german : {"Zeile", "Schritt", "„", "keinen"})
+            EXPECT_FALSE(told.contains(QString::fromUtf8(german))) << german << " in " << told.toStdString();
+        CloseMessages();
+        EXPECT_EQ(lessons().Lesson()->title, QStringLiteral("Culling reicht weiter"));
+        EXPECT_EQ(lessons().Step(), 1);
+        EXPECT_TRUE(panel().isVisible());
+    }
 }
 
 TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnavailable)
