@@ -35,7 +35,8 @@ int WriteGifTicks(const CommandLineOptions& options, std::FILE* err, const std::
     const GifOutcome outcome =
         WriteGif(options.gif, std::max(options.frames, 1), tick, [&](int done, int total) {
             if (terminal)
-                std::fprintf(err, "\rkalverotinen: --gif: %d von %d Schritten", done, total);
+                std::fprintf(err, "\rkalverotinen: --gif: %s",
+                             qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Schritten").arg(done).arg(total)));
             return !interrupt.Requested();
         });
     if (terminal)
@@ -43,7 +44,8 @@ int WriteGifTicks(const CommandLineOptions& options, std::FILE* err, const std::
     switch (outcome.result) {
     case GifOutcome::Result::Written: return 0;
     case GifOutcome::Result::Cancelled:
-        std::fprintf(err, "kalverotinen: --gif: abgebrochen, %s nicht geschrieben\n", qPrintable(options.gif));
+        std::fprintf(err, "kalverotinen: --gif: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "abgebrochen, %1 nicht geschrieben").arg(options.gif)));
         return 128 + interrupt.Signal();
     case GifOutcome::Result::Failed: break;
     }
@@ -245,7 +247,10 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
     } catch (const std::bad_alloc&) {
         // Any buffer of the picture's size (the driver's, the depth values,
         // the image, the PNG) can be one too many under a memory limit.
-        std::fprintf(err, "kalverotinen: zu wenig Speicher für --size %dx%d\n", options.size.width, options.size.height);
+        std::fprintf(err, "kalverotinen: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "zu wenig Speicher für --size %1x%2")
+                                    .arg(options.size.width)
+                                    .arg(options.size.height)));
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -60,12 +61,15 @@ void HeadlessTarget::CreateFramebuffer()
     if (refused != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         while (glGetError() != GL_NO_ERROR) {
         }
-        throw GLBindingError(QStringLiteral("Ein Bild von %1x%2 Pixeln ist zu groß für den Grafiktreiber (%3).")
-                                 .arg(size_.width)
-                                 .arg(size_.height)
-                                 .arg(refused == GL_OUT_OF_MEMORY ? QStringLiteral("zu wenig Speicher")
-                                                                  : QStringLiteral("Framebuffer unvollständig"))
-                                 .toStdString());
+        const QString why = refused == GL_OUT_OF_MEMORY
+                                ? QCoreApplication::translate("Headless", "zu wenig Speicher")
+                                : QCoreApplication::translate("Headless", "Framebuffer unvollständig");
+        throw GLBindingError(
+            QCoreApplication::translate("Headless", "Ein Bild von %1x%2 Pixeln ist zu groß für den Grafiktreiber (%3).")
+                .arg(size_.width)
+                .arg(size_.height)
+                .arg(why)
+                .toStdString());
     }
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);

@@ -333,6 +333,18 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>%1 hat %2 Schritte, keinen %3.</source>
         <translation>%1 has %2 steps, no step %3.</translation>
     </message>
+    <message>
+        <source>%1 von %2 Schritten</source>
+        <translation>%1 of %2 steps</translation>
+    </message>
+    <message>
+        <source>abgebrochen, %1 nicht geschrieben</source>
+        <translation>cancelled, %1 not written</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher für --size %1x%2</source>
+        <translation>not enough memory for --size %1x%2</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -508,6 +520,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Löschwert</source>
         <translation>Clear value</translation>
+    </message>
+</context>
+<context>
+    <name>Headless</name>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Framebuffer unvollständig</source>
+        <translation>framebuffer incomplete</translation>
+    </message>
+    <message>
+        <source>Ein Bild von %1x%2 Pixeln ist zu groß für den Grafiktreiber (%3).</source>
+        <translation>A picture of %1x%2 pixels is too large for the graphics driver (%3).</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,28 +119,38 @@ TEST(WriteFailure, OutputThatCannotBeWrittenFails)
 
 // Under a memory limit the largest picture cannot be had: the driver's
 // framebuffer or one of the picture's buffers is refused. Either way one
-// line naming the size, and no file.
+// line naming the size and the reason in the language asked for, and no
+// file.
 TEST(WriteFailure, TooLittleMemoryIsOneLineNamingTheSize)
 {
     // The sanitizers reserve terabytes of address space at start.
     if (qEnvironmentVariableIsSet("ASAN_OPTIONS") || qEnvironmentVariableIsSet("TSAN_OPTIONS"))
         GTEST_SKIP() << "an address-space limit cannot be combined with a sanitizer";
-    for (const rlim_t kib : {700'000, 1'300'000}) {
-        SCOPED_TRACE(testing::Message() << kib << " KiB");
-        QTemporaryDir dir;
-        const Outcome run = Kalverotinen(
-            {"--size", "8192x8192", "--depth", "--snapshot", dir.filePath(QStringLiteral("gross.png"))},
-            [kib](QProcess& program) {
-                program.setChildProcessModifier([kib] {
-                    const rlimit limit{kib * 1024, kib * 1024};
-                    setrlimit(RLIMIT_AS, &limit);
+    struct Language {
+        const char* code;
+        QRegularExpression reason;  // out of memory, or too large for the driver
+    };
+    const Language languages[] = {{"de", QRegularExpression(QStringLiteral("zu wenig Speicher|zu groß"))},
+                                  {"en", QRegularExpression(QStringLiteral("not enough memory|too large"))}};
+    for (const rlim_t kib : {700'000, 1'300'000})
+        for (const Language& language : languages) {
+            SCOPED_TRACE(testing::Message() << kib << " KiB, " << language.code);
+            QTemporaryDir dir;
+            const Outcome run = Kalverotinen(
+                {"--lang", language.code, "--size", "8192x8192", "--depth", "--snapshot",
+                 dir.filePath(QStringLiteral("gross.png"))},
+                [kib](QProcess& program) {
+                    program.setChildProcessModifier([kib] {
+                        const rlimit limit{kib * 1024, kib * 1024};
+                        setrlimit(RLIMIT_AS, &limit);
+                    });
                 });
-            });
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
-        EXPECT_TRUE(FolderContents(dir.path()).empty());
-    }
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(language.reason)) << run.err.toStdString();
+            EXPECT_TRUE(FolderContents(dir.path()).empty());
+        }
 }
 
 }  // namespace
