@@ -20,7 +20,8 @@ HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
     surface_->create();
     context_ = RenderContext::Create(surface_.get());
     if (!context_->MakeCurrent())
-        throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
+        throw GLBindingError(
+            QCoreApplication::translate("Headless", "Der Offscreen-Kontext konnte nicht aktiviert werden.").toStdString());
     fonts_ = InitialiseContextState();
     CreateFramebuffer();
 }
@@ -36,7 +37,8 @@ HeadlessTarget::~HeadlessTarget()
 void HeadlessTarget::Bind() const
 {
     if (!context_->MakeCurrent())
-        throw GLBindingError("Der Offscreen-Kontext konnte nicht aktiviert werden.");
+        throw GLBindingError(
+            QCoreApplication::translate("Headless", "Der Offscreen-Kontext konnte nicht aktiviert werden.").toStdString());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 

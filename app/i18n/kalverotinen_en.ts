@@ -536,6 +536,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Ein Bild von %1x%2 Pixeln ist zu groß für den Grafiktreiber (%3).</source>
         <translation>A picture of %1x%2 pixels is too large for the graphics driver (%3).</translation>
     </message>
+    <message>
+        <source>Der Offscreen-Kontext konnte nicht aktiviert werden.</source>
+        <translation>The offscreen context could not be made current.</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
