@@ -95,6 +95,8 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
         PlaceAtRightEdge();
         visibility_(this, true);
         raise();
+    } else {
+        adjustSize();  // the lines' text size or longest value may have changed
     }
 }
 
