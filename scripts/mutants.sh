@@ -74,6 +74,12 @@ rm -rf "$pristine"
 mkdir -p "$src" "$pristine"
 git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$src"
 git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$pristine"
+# A copy left by an earlier run keeps its build directory, so ccache has
+# little to do; files the tree has dropped since go, or the catalogue check,
+# which reads whole folders, would still find their texts.
+git ls-files --cached --others --exclude-standard | sort >"$work/listed"
+(cd "$src" && find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort) >"$work/copied"
+comm -23 "$work/copied" "$work/listed" | (cd "$src" && xargs -r -d '\n' rm -f --)
 cd "$src"
 cmake --preset default >/dev/null
 
