@@ -221,10 +221,13 @@ void PanelLayout::Arrange()
             entry.lowered = places[i].size();
         // The bar stands while lowered, whatever order the scroll area hears
         // of the sizes in (the panel may ask for its own size every frame).
-        if (auto* scrolling = qobject_cast<ScrollingPanel*>(entry.panel))
-            scrolling->Scroller()->setVerticalScrollBarPolicy(
-                entry.lowered && entry.lowered->height() < entry.natural.height() ? Qt::ScrollBarAlwaysOn
-                                                                                   : Qt::ScrollBarAsNeeded);
+        if (auto* scrolling = qobject_cast<ScrollingPanel*>(entry.panel)) {
+            const Qt::ScrollBarPolicy bar = entry.lowered && entry.lowered->height() < entry.natural.height()
+                                                ? Qt::ScrollBarAlwaysOn
+                                                : Qt::ScrollBarAsNeeded;
+            if (scrolling->Scroller()->verticalScrollBarPolicy() != bar)  // setting it lays the bars out
+                scrolling->Scroller()->setVerticalScrollBarPolicy(bar);
+        }
         if (places[i].size() == entry.panel->size())
             entry.panel->move(places[i].topLeft());
         else

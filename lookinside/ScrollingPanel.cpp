@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kalv {
@@ -14,12 +15,25 @@ ScrollingPanel::ScrollingPanel(QWidget* parent)
 {
     MakeOverlay(this);
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);  // the panel's own parts take the focus, as before
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(scroller_);
     content_->installEventFilter(this);
+    NameParts(tr("Werkzeugfeld"));  // until the panel, named by then, shows
+}
+
+void ScrollingPanel::NameParts(const QString& name)
+{
+    for (QWidget* part : {static_cast<QWidget*>(scroller_), scroller_->viewport(), content_,
+                          scroller_->verticalScrollBar()->parentWidget(),
+                          scroller_->horizontalScrollBar()->parentWidget(),
+                          static_cast<QWidget*>(scroller_->verticalScrollBar()),
+                          static_cast<QWidget*>(scroller_->horizontalScrollBar())})
+        if (part)
+            part->setAccessibleName(name);
 }
 
 void ScrollingPanel::SettleContent()
@@ -32,6 +46,21 @@ void ScrollingPanel::FitContent()
 {
     SettleContent();
     adjustSize();
+}
+
+void ScrollingPanel::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (!accessibleName().isEmpty())
+        NameParts(accessibleName());
+}
+
+void ScrollingPanel::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    // The window retells the panel's own name first.
+    if (event->type() == QEvent::LanguageChange)
+        NameParts(isVisible() && !accessibleName().isEmpty() ? accessibleName() : tr("Werkzeugfeld"));
 }
 
 bool ScrollingPanel::eventFilter(QObject* watched, QEvent* event)

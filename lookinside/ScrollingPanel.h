@@ -35,8 +35,13 @@ protected:
     // the next pass of the event loop.
     void SettleContent();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The scroll area's parts between the panel and its content, as a
+    // screen reader meets them, by name.
+    void NameParts(const QString& name);
     QSize FrameSize() const;
 
     QScrollArea* scroller_;

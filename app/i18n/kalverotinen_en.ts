@@ -875,13 +875,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
-    <name>kalv::DepthScaleItems</name>
-    <message>
-        <source>Grauskala der Tiefe</source>
-        <translation>Depth grey scale</translation>
-    </message>
-</context>
-<context>
     <name>kalv::AnimationSaving</name>
     <message>
         <source>Animation speichern …</source>
@@ -918,6 +911,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::DepthScaleItems</name>
+    <message>
+        <source>Grauskala der Tiefe</source>
+        <translation>Depth grey scale</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1135,20 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::SceneCover</name>
+    <message>
+        <source>Erst vorhersagen, dann sehen: die Szene erscheint nach der Antwort.</source>
+        <translation>Predict first, then see: the scene appears after the answer.</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ScrollingPanel</name>
+    <message>
+        <source>Werkzeugfeld</source>
+        <translation>Tool panel</translation>
+    </message>
+</context>
+<context>
     <name>kalv::StartHint</name>
     <message>
         <source>Ein Beispiel wählen: im Menü oben oder mit %1 … %2.</source>
@@ -1151,13 +1165,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::SceneCover</name>
-    <message>
-        <source>Erst vorhersagen, dann sehen: die Szene erscheint nach der Antwort.</source>
-        <translation>Predict first, then see: the scene appears after the answer.</translation>
     </message>
 </context>
 <context>
@@ -1208,24 +1215,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::VolumeTool</name>
-    <message>
-        <source>Sichtvolumen</source>
-        <translation>View volume</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::ValueKeys</name>
-    <message>
-        <source>Value1</source>
-        <translation>Value1</translation>
-    </message>
-    <message>
-        <source>Value1 = %1</source>
-        <translation>Value1 = %1</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1278,24 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Mindestens ein Objekt fehlt.</source>
         <translation>At least one object is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ValueKeys</name>
+    <message>
+        <source>Value1</source>
+        <translation>Value1</translation>
+    </message>
+    <message>
+        <source>Value1 = %1</source>
+        <translation>Value1 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::VolumeTool</name>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>View volume</translation>
     </message>
 </context>
 <context>
