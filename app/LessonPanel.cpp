@@ -29,23 +29,20 @@ QLabel* WrappedLabel(QWidget* parent)
 }  // namespace
 
 LessonPanel::LessonPanel(QWidget* area)
-    : QFrame(area), area_(*area), title_(WrappedLabel(this)), position_(new QLabel(this)), question_(WrappedLabel(this)),
+    : ScrollingPanel(area), area_(*area), title_(WrappedLabel(this)), position_(new QLabel(this)), question_(WrappedLabel(this)),
       choiceGrid_(new QGridLayout), verdict_(WrappedLabel(this)), note_(WrappedLabel(this)),
       history_(WrappedLabel(this)), score_(new QLabel(this)), back_(new QPushButton(this)), next_(new QPushButton(this))
 {
-    MakeOverlay(this);
     setFrameShape(QFrame::StyledPanel);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
-    question_->setFont(bold);
+    MakeBold(title_);
+    MakeBold(question_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
     buttons->addStretch();
     buttons->addWidget(score_);
     buttons->addStretch();
     buttons->addWidget(next_);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(Content());
     for (QWidget* part : std::initializer_list<QWidget*>{title_, position_, question_})
         column->addWidget(part);
     column->addLayout(choiceGrid_);

@@ -6,7 +6,8 @@
 // Keys while a choice has the focus: 1-8 choose, arrows move, Enter or
 // Space chooses the focused one.
 
-#include <QFrame>
+#include "ScrollingPanel.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ class QPushButton;
 
 namespace kalv {
 
-class LessonPanel : public QFrame {
+class LessonPanel : public ScrollingPanel {
     Q_OBJECT
 public:
     explicit LessonPanel(QWidget* area);
@@ -44,6 +45,12 @@ public:
     QString ScoreText() const;
     QPushButton* BackButton() const { return back_; }
     QPushButton* NextButton() const { return next_; }
+    // Its size is SizeLessonPanel's, at every text size.
+    void FitContent() override
+    {
+        SettleContent();
+        Place();
+    }
 
 signals:
     void choiceMade(int index);

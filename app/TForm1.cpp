@@ -92,6 +92,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         [this] { return Frames_->DrawingClientSize(); });
     // The panels, one line each, top to bottom in the column at the right edge.
     PanelLayout_ = new kalv::PanelLayout(*DrawingArea, [this] { return PanelRoomNow(); });
+    PanelLayout_->Add(Stepping_->Caption());
     PanelLayout_->Add(Lessons_->Panel());
     PanelLayout_->Add(LookInside_->StateView());
     PanelLayout_->Add(LookInside_->HistoryView());

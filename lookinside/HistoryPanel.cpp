@@ -16,11 +16,10 @@ constexpr int kBar = 7;     // bar length
 
 }  // namespace
 
-HistoryPanel::HistoryPanel(QWidget* area) : QFrame(area)
+HistoryPanel::HistoryPanel(QWidget* area) : ScrollingPanel(area)
 {
-    MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(Content());
     column->setContentsMargins(8, 4, 4, 8);
     auto* head = new QHBoxLayout;
     title_ = new QLabel(this);
@@ -62,7 +61,6 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel, int up
     SetText(DescribeHistory(history).join(QLatin1Char('\n')));
     pixel_ = pixel;
     ShowCrosshair(pixel);
-    const int x = pixel.x(), y = pixel.y();
 
     // The window places the panel beside the others; the bars mark the pixel.
     visibility_(this, true);

@@ -6,7 +6,7 @@
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
 
-#include <QFrame>
+#include "ScrollingPanel.h"
 #include <QPoint>
 
 #include <array>
@@ -18,7 +18,7 @@ class QWidget;
 
 namespace kalv {
 
-class HistoryPanel : public QFrame {
+class HistoryPanel : public ScrollingPanel {
     Q_OBJECT
 public:
     explicit HistoryPanel(QWidget* area);

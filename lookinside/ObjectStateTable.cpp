@@ -74,7 +74,7 @@ void ObjectStateTable::ShowObjects(const std::vector<FrameStep>& steps, int curr
             QLabel* cell = CellLabel(rows_, c);
             cell->setText(cells[c]);
             cell->setVisible(true);
-            QFont font = cell->font();
+            QFont font;  // the weight alone: the size follows the panel's
             font.setBold(step.index == current);
             cell->setFont(font);
         }

@@ -4,6 +4,8 @@
 // the designed text size, larger with the scene text ("Textgröße"). The
 // size is kept on the panels' parent, so a panel made later starts at it.
 
+#include "ScrollingPanel.h"
+
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -24,12 +26,13 @@ inline QFont PanelFont(double scale = 1.0)
     return font;
 }
 
-// Headings in a panel: its font, bold.
+// Headings in a panel: its font, bold. Only the weight is the heading's
+// own, so the size still follows the panel's (ScaleOverlays).
 inline void MakeBold(QWidget* widget)
 {
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
+    QFont bold;
+    bold.setBold(true);
+    widget->setFont(bold);
 }
 
 // The text size the overlays on parent follow; 1 until ScaleOverlays.
@@ -56,7 +59,10 @@ inline void ScaleOverlays(QWidget& parent, double scale)
         if (!child->property(kOverlayProperty).toBool())
             continue;
         child->setFont(PanelFont(scale));
-        child->adjustSize();
+        if (auto* panel = qobject_cast<ScrollingPanel*>(child))
+            panel->FitContent();
+        else
+            child->adjustSize();
     }
 }
 

@@ -22,14 +22,13 @@ const QColor kHighlight(255, 214, 90);
 }  // namespace
 
 StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
-    : QFrame(parent), highlight_(hold), moment_(new QLabel(this)), objectsButton_(new QToolButton(this)),
+    : ScrollingPanel(parent), highlight_(hold), moment_(new QLabel(this)), objectsButton_(new QToolButton(this)),
       lines_(new QGridLayout),
       objects_(new ObjectStateTable(this)), fade_(new QTimer(this))
 {
-    MakeOverlay(this);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAccessibleName(tr("GL-Zustand"));
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(Content());
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(2);
     MakeBold(moment_);

@@ -8,7 +8,7 @@
 #include "PanelVisibility.h"
 #include "StateReading.h"
 
-#include <QFrame>
+#include "ScrollingPanel.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace kalv {
 
 class ObjectStateTable;
 
-class StatePanel : public QFrame {
+class StatePanel : public ScrollingPanel {
     Q_OBJECT
 public:
     explicit StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold = std::chrono::seconds(2));

@@ -8,12 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace kalv {
 namespace {
-
-constexpr int kEdgeMargin = 8;
 
 QString OnWith(bool on, unsigned value)
 {
@@ -21,11 +17,6 @@ QString OnWith(bool on, unsigned value)
 }
 
 }  // namespace
-
-QRect CaptionPlace(QSize area, QSize caption)
-{
-    return QRect(QPoint(std::max(0, (area.width() - caption.width()) / 2), kEdgeMargin), caption);
-}
 
 QString StepTitle(const FrameStep& step, int lastIndex)
 {
@@ -64,7 +55,6 @@ void StepCaption::ShowStep(const FrameStep& step, int lastIndex)
     state_->setText(StepStateLine(step));
     setAccessibleDescription(title_->text() + QLatin1Char('\n') + state_->text());
     adjustSize();
-    Place();
     visibility_(this, true);
     raise();
 }
@@ -72,12 +62,6 @@ void StepCaption::ShowStep(const FrameStep& step, int lastIndex)
 void StepCaption::Withdraw()
 {
     visibility_(this, false);
-}
-
-void StepCaption::Place()
-{
-    if (const QWidget* area = parentWidget())
-        setGeometry(CaptionPlace(area->size(), sizeHint()));
 }
 
 QString StepCaption::Title() const

@@ -1,23 +1,19 @@
 #pragma once
 // The caption over the scene while the frame is shown step by step: which
 // step of how many, the object it drew, and the state that object was drawn
-// with (depth test, clear value, culling). A native panel like the others.
+// with (depth test, clear value, culling). A native panel like the others;
+// where it lies is the window's panel layout's.
 
 #include "FrameSteps.h"
 #include "PanelVisibility.h"
 
 #include <QFrame>
 #include <QLocale>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 class QLabel;
 
 namespace kalv {
-
-// Where the caption lies in the drawing area: centred at the top edge.
-QRect CaptionPlace(QSize area, QSize caption);
 
 // "Schritt 3 von 8: Kugel"; step 0 is the clear.
 QString StepTitle(const FrameStep& step, int lastIndex);
@@ -33,7 +29,6 @@ public:
     // lastIndex: the last step's index (the whole frame).
     void ShowStep(const FrameStep& step, int lastIndex);
     void Withdraw();
-    void Place();
     QString Title() const;
     QString StateLine() const;
 

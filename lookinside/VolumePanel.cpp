@@ -2,6 +2,7 @@
 
 #include "OverlayStyle.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,23 +14,35 @@ constexpr int kFrameWidth = 1;
 
 }  // namespace
 
-VolumePanel::VolumePanel(QWidget* area) : QFrame(area)
+VolumePanel::VolumePanel(QWidget* area) : ScrollingPanel(area)
 {
-    MakeOverlay(this);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(kFrameWidth);
+    Content()->installEventFilter(this);  // the figure is painted on it
     hide();
 }
 
 QSize VolumePanel::FigureSize() const
 {
-    return contentsRect().size();
+    return Content()->minimumSize();
+}
+
+void VolumePanel::Fit(QSize size)
+{
+    const QMargins frame = contentsMargins();
+    Content()->setMinimumSize(size.shrunkBy(frame).expandedTo(QSize(1, 1)));
+    resize(size);
+}
+
+void VolumePanel::FitContent()
+{
+    SizeVolumePanel(*this);
 }
 
 void VolumePanel::ShowFigure(VolumeFigure figure)
 {
     figure_ = std::move(figure);
-    update();
+    Content()->update();
     if (!wanted_) {
         wanted_ = true;
         visibility_(this, true);
@@ -49,19 +62,18 @@ void VolumePanel::SetPointerRow(std::optional<int> row)
     if (row == pointerRow_)
         return;
     pointerRow_ = row;
-    update();
+    Content()->update();
 }
 
-void VolumePanel::paintEvent(QPaintEvent* event)
+bool VolumePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    QFrame::paintEvent(event);
-    if (!figure_)
-        return;
-    QPainter p(this);
-    p.translate(contentsRect().topLeft());
+    if (watched != Content() || event->type() != QEvent::Paint || !figure_)
+        return ScrollingPanel::eventFilter(watched, event);
+    QPainter p(Content());
     p.drawImage(0, 0, figure_->image);
     if (pointerRow_ && *pointerRow_ >= 0 && *pointerRow_ < figure_->client.height)
         PaintPointerRay(p, *figure_, *pointerRow_);
+    return true;
 }
 
 QSize VolumePanelSize(QSize area)
@@ -75,10 +87,10 @@ QSize VolumePanelSize(QSize area)
                  std::max(1, std::min(height, area.height() - 2 * margin)));
 }
 
-void SizeVolumePanel(QWidget& panel)
+void SizeVolumePanel(VolumePanel& panel)
 {
     if (const QWidget* area = panel.parentWidget())
-        panel.resize(VolumePanelSize(area->size()));
+        panel.Fit(VolumePanelSize(area->size()));
 }
 
 }  // namespace kalv

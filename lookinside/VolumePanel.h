@@ -7,18 +7,23 @@
 #include "PanelVisibility.h"
 #include "VolumeFigure.h"
 
-#include <QFrame>
+#include "ScrollingPanel.h"
 
 #include <optional>
 
 namespace kalv {
 
-class VolumePanel : public QFrame {
+class VolumePanel : public ScrollingPanel {
     Q_OBJECT
 public:
     explicit VolumePanel(QWidget* area);
-    // The size, in pixels, the next figure should have to fill the panel.
+    // The size, in pixels, the next figure should have to fill the panel
+    // (where the panel layout leaves less room, the figure scrolls).
     QSize FigureSize() const;
+    // The panel at `size`, frame included, the figure filling it.
+    void Fit(QSize size);
+    // Its size is SizeVolumePanel's, at every text size.
+    void FitContent() override;
     void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
 
     // Shows the figure, and the panel if it was withdrawn.
@@ -33,7 +38,7 @@ public:
     const std::optional<VolumeFigure>& Figure() const { return figure_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PanelVisibility visibility_ = ShowAsWanted();
@@ -47,6 +52,6 @@ private:
 QSize VolumePanelSize(QSize area);
 
 // Gives the panel its size in its parent.
-void SizeVolumePanel(QWidget& panel);
+void SizeVolumePanel(VolumePanel& panel);
 
 }  // namespace kalv

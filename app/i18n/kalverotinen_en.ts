@@ -1300,6 +1300,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::ScrollingPanel</name>
+    <message>
+        <source>Werkzeugfeld</source>
+        <translation>Tool panel</translation>
+    </message>
+</context>
+<context>
     <name>kalv::StartHint</name>
     <message>
         <source>Ein Beispiel wählen: im Menü oben oder mit %1 … %2.</source>

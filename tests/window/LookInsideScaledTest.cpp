@@ -103,6 +103,10 @@ const Rgb kBehind{qRed(kBehindClearColour), qGreen(kBehindClearColour), qBlue(kB
 TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
 {
     Show(kExample63, -40);
+    // At this window's logical size the groups leave the state panel room
+    // only over the legend; without them it stands above it.
+    for (QWidget* group : form.ControlGroups())
+        group->hide();
     form.LookInside().DepthViewItem->setChecked(true);  // draws and presents
     form.LookInside().StateItem->setChecked(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));

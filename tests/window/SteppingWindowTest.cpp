@@ -7,6 +7,7 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "LookInside.h"
+#include "PanelLayout.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SceneMenu.h"
@@ -14,6 +15,7 @@
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "StepCaption.h"
+#include "TitleLine.h"
 #include "WindowPicture.h"
 
 #include <QAction>
@@ -64,8 +66,15 @@ TEST_F(SteppingWindowTest, OffByDefaultAnItemWithCtrlE)
     QTest::keyClick(form.Wert1, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(stepping().Active());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stepping().Caption()->isVisible(); }, 3000));
-    // The caption lies over the scene, at its top.
-    EXPECT_LT(stepping().Caption()->geometry().top(), 20);
+    // The caption heads the tool panels' column: at the scene's right edge,
+    // just below the title line.
+    const QRect area = form.DrawingArea->geometry();
+    const QRect caption = stepping().Caption()->geometry();
+    const int belowTitle = area.top() + BelowTitleLine(ClientSize{area.width(), area.height()},
+                                                       form.State().Perspective, 1.0);
+    EXPECT_EQ(caption.right(), area.right() - kPanelMargin);
+    EXPECT_GE(caption.top(), belowTitle);
+    EXPECT_LE(caption.top(), belowTitle + 2 * kPanelMargin);
     // In a spin field too, the arrow keys step while stepping.
     QTest::keyClick(form.Wert1, Qt::Key_Right);
     EXPECT_EQ(stepping().Step(), 1);
