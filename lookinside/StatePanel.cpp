@@ -94,8 +94,6 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
         PlaceAtRightEdge();
         visibility_(this, true);
         raise();
-    } else {
-        adjustSize();  // the lines' text size or longest value may have changed
     }
 }
 
@@ -110,9 +108,7 @@ void StatePanel::SetMoment(const FrameStep* step)
 
 void StatePanel::ShowObjects(const std::vector<FrameStep>& steps, int current)
 {
-    objects_->ShowObjects(steps, current);
-    if (wanted_)
-        adjustSize();  // rows come and go with the example
+    objects_->ShowObjects(steps, current);  // rows come and go: the panel follows its content
 }
 
 QString StatePanel::Moment() const
