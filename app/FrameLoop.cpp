@@ -67,8 +67,8 @@ ClientSize FrameLoop::DrawingClientSize() const
 {
     if (!surface_.isExposed())
         return {};
-    const qreal ratio = surface_.devicePixelRatio();
-    return ClientSize{qRound(surface_.width() * ratio), qRound(surface_.height() * ratio)};
+    const QSize size = surface_.DevicePixelSize();
+    return ClientSize{size.width(), size.height()};
 }
 
 bool FrameLoop::MakeContextCurrent()

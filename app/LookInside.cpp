@@ -143,8 +143,7 @@ std::optional<QRect> LookInside::LegendArea() const
     if (!DepthViewItem->isChecked())
         return std::nullopt;
     const double ratio = surface_.devicePixelRatio();
-    const QSize picture(static_cast<int>(std::lround(surface_.width() * ratio)),
-                        static_cast<int>(std::lround(surface_.height() * ratio)));
+    const QSize picture = surface_.DevicePixelSize();
     DepthRange tallest;  // with the rejections' colour rows
     tallest.rejections = true;
     const std::optional<QRect> box = DepthLegendBox(picture, ratio * textScale_, tallest);
@@ -174,8 +173,9 @@ void LookInside::Arm(bool armed)
 void LookInside::MoveCrosshair(QPoint by)
 {
     const double ratio = surface_.devicePixelRatio();
-    const int width = static_cast<int>(std::lround(surface_.width() * ratio));
-    const int height = static_cast<int>(std::lround(surface_.height() * ratio));
+    const QSize device = surface_.DevicePixelSize();
+    const int width = device.width();
+    const int height = device.height();
     if (!crosshair_) {
         // From the pixel probed last, else from the middle of the scene.
         crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),

@@ -23,6 +23,12 @@ DrawingSurface::~DrawingSurface()
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
+QSize DrawingSurface::DevicePixelSize() const
+{
+    const qreal ratio = devicePixelRatio();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
 bool DrawingSurface::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     // Qt's X11 backend ignores a DestroyNotify. A window Qt destroys itself

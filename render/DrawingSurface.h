@@ -16,6 +16,9 @@ public:
     explicit DrawingSurface(QWindow* parent = nullptr);
     ~DrawingSurface() override;
 
+    // The surface in device pixels: the size the frame's picture has.
+    QSize DevicePixelSize() const;
+
 signals:
     void paintRequested();
     // Right button pressed: where a context menu belongs (global pixels).
