@@ -30,6 +30,13 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
+
+// "6.1 bis 6.5": the first and the last number of the table of examples.
+QString ExampleRange()
+{
+    return QCoreApplication::translate("CommandLine", "%1 bis %2")
+        .arg(QLatin1String(kExamples[0].number), QLatin1String(kExamples[kExamples.size() - 1].number));
+}
 constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "steps", "volume"};
 
 // The options that open the window as a lesson needs it.
@@ -67,7 +74,7 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     };
     add({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Diese Hilfe anzeigen."));
     add({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("CommandLine", "Die Version anzeigen."));
-    add({QStringLiteral("example")}, QCoreApplication::translate("CommandLine", "Mit diesem Beispiel beginnen: 6.1 bis 6.5."), QCoreApplication::translate("CommandLine", "6.x"));
+    add({QStringLiteral("example")}, QCoreApplication::translate("CommandLine", "Mit diesem Beispiel beginnen: %1.").arg(ExampleRange()), QCoreApplication::translate("CommandLine", "6.x"));
     add({QStringLiteral("value1")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value1 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
     add({QStringLiteral("value2")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value2 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
     add({QStringLiteral("value3")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value3 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
@@ -367,7 +374,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (*text == QLatin1String(example.number))
                 o.example = example.id;
         if (!o.example)
-            error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
+            error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (%2)").arg(*text, ExampleRange()));
     }
     integer("value1", o.value1);
     integer("value2", o.value2);

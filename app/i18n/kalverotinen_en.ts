@@ -44,8 +44,12 @@
         <translation>Show the version.</translation>
     </message>
     <message>
-        <source>Mit diesem Beispiel beginnen: 6.1 bis 6.5.</source>
-        <translation>Start with this example: 6.1 to 6.5.</translation>
+        <source>Mit diesem Beispiel beginnen: %1.</source>
+        <translation>Start with this example: %1.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <source>6.x</source>
@@ -172,8 +176,8 @@
         <translation>&quot;%1&quot; is no integer in the 32-bit range</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Beispiel (6.1 bis 6.5)</source>
-        <translation>&quot;%1&quot; is no example (6.1 to 6.5)</translation>
+        <source>&quot;%1&quot; ist kein Beispiel (%2)</source>
+        <translation>&quot;%1&quot; is no example (%2)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Bewegung (none, x, y, z, all)</source>
