@@ -4,6 +4,7 @@
 // An option more is one row here and its reading in CommandLine.cpp.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
