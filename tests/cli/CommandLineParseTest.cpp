@@ -274,6 +274,12 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
                                "--depth-scale", "--linear", "--volume", "--fullscreen", "--text-size", "--controls",
                                "--tools", "--probe"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    // Each row of the table with its help, however the lines break.
+    const QString flowing = help.simplified();
+    for (const Option& option : kOptions) {
+        EXPECT_TRUE(help.contains(QStringLiteral("--") + QLatin1String(option.name))) << option.name;
+        EXPECT_TRUE(flowing.contains(OptionHelp(option).simplified())) << option.name;
+    }
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);
     EXPECT_TRUE(VersionLine().startsWith(QStringLiteral("kalverotinen ")));
