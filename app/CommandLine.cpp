@@ -370,6 +370,22 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
         if (!o.history)
             error = PixelError(QStringLiteral("history"), *historyText);
     }
+    const std::pair<const char*, QString CommandLineOptions::*> classroom[] = {
+        {"worksheet", &CommandLineOptions::worksheet},
+        {"answer-key", &CommandLineOptions::answerKey},
+        {"moodle", &CommandLineOptions::moodle},
+        {"class-results", &CommandLineOptions::classResults}};
+    for (const auto& [name, into] : classroom) {
+        const std::optional<QString> text = value(name);
+        if (!text || error)
+            continue;
+        if (text->isEmpty())
+            error = OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+        else if (!given.contains(QStringLiteral("lesson")))
+            error = OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
+        else
+            o.*into = *text;
+    }
     if (const std::optional<QString> text = value("size"); text && !error) {
         static const QRegularExpression wxh(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
         const QRegularExpressionMatch match = wxh.match(*text);

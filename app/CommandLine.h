@@ -57,6 +57,11 @@ struct CommandLineOptions {
     QString gif;                         // animated picture of `frames` ticks to write; empty: none
     QString lesson;                      // lesson file whose step gives the state; empty: none
     int lessonStep = 1;                  // that step, from 1
+    // With lesson: handouts to write and a class's result files to count; empty: none.
+    QString worksheet;                   // PDF
+    QString answerKey;                   // PDF
+    QString moodle;                      // Moodle XML
+    QString classResults;                // a folder of result files (or one file)
 
     bool steps = false;                  // print the frame's steps
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
@@ -71,7 +76,17 @@ struct CommandLineOptions {
     // Drawn without a window: pictures, the GL state, a pixel's history, the steps.
     bool Headless() const
     {
+        return Drawing() || Classroom();
+    }
+    // A picture, the state, a pixel's history or the steps of one frame.
+    bool Drawing() const
+    {
         return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps;
+    }
+    // The lesson as handouts or a class's results, without a window.
+    bool Classroom() const
+    {
+        return !worksheet.isEmpty() || !answerKey.isEmpty() || !moodle.isEmpty() || !classResults.isEmpty();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "Language.h"
 #include "LessonState.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,8 @@ namespace kalv {
 inline constexpr int kLessonFormat = 1;
 inline constexpr const char* kLessonSuffix = ".kalv.json";
 // The pixel question's choice for "no object wins: the clear colour stays".
-inline constexpr const char* kNoObject = "keins / Hintergrund";
+// A key like the objects' names, shown through ObjectName (HistoryText.h).
+inline constexpr const char* kNoObject = QT_TRANSLATE_NOOP("Objects", "keins / Hintergrund");
 
 // One candidate of a "Which picture?" question.
 struct PictureChoice {

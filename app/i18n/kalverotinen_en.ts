@@ -377,6 +377,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>zu wenig Speicher für --size %1x%2</source>
         <translation>not enough memory for --size %1x%2</translation>
     </message>
+    <message>
+        <source>%1: keine Ergebnisdateien (*%2)</source>
+        <translation>%1: no result files (*%2)</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Lektion als Arbeitsblatt (PDF) in DATEI schreiben: Notizen, Fragen, die Bilder der Möglichkeiten (in der Größe von --size) und Kästen für „Ich erwarte …“ und „Weil …“.</source>
+        <translation>With --lesson: write the lesson as a worksheet (PDF) to FILE: notes, questions, the candidates&apos; pictures (at the size of --size) and boxes for “I expect …” and “Because …”.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Lösungen zum Arbeitsblatt (PDF) in DATEI schreiben: die Antworten, das richtige Bild und die Pixel-Geschichte.</source>
+        <translation>With --lesson: write the worksheet&apos;s answer key (PDF) to FILE: the answers, the right picture and the pixel history.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Fragen der Lektion als Moodle-XML-Test (Multiple Choice, Bilder eingebettet) in DATEI schreiben.</source>
+        <translation>With --lesson: write the lesson&apos;s questions as a Moodle XML quiz (multiple choice, pictures embedded) to FILE.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Ergebnisdateien (*.kalv-result.json) im Ordner ORDNER zählen und je Frage die Wahlen mit ihrer Sicherheit als JSON ausgeben.</source>
+        <translation>With --lesson: count the result files (*.kalv-result.json) in the folder FOLDER and print, per question, the choices with their confidence as JSON.</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -697,6 +721,156 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>LessonHandouts</name>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Vorher: Schritt %1, das Pixel %2,%3 markiert</source>
+        <translation>Before: step %1, the pixel %2,%3 marked</translation>
+    </message>
+    <message>
+        <source>Das Pixel %1,%2 (oben links 0,0, in einem Bild von 1280 × 1000).</source>
+        <translation>The pixel %1,%2 (top left 0,0, in a picture of 1280 × 1000).</translation>
+    </message>
+    <message>
+        <source>Ich erwarte …</source>
+        <translation>I expect …</translation>
+    </message>
+    <message>
+        <source>Weil …</source>
+        <translation>Because …</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte von %1,%2:</source>
+        <translation>Pixel history of %1,%2:</translation>
+    </message>
+    <message>
+        <source>%1 – Schritt %2</source>
+        <translation>%1 – step %2</translation>
+    </message>
+    <message>
+        <source>Das markierte Pixel: %1,%2</source>
+        <translation>The marked pixel: %1,%2</translation>
+    </message>
+    <message>
+        <source>Vorher: Schritt %1</source>
+        <translation>Before: step %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt – Name: ______________________</source>
+        <translation>Worksheet – name: ______________________</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Answer key</translation>
+    </message>
+</context>
+<context>
+    <name>LessonResult</name>
+    <message>
+        <source>keine Ergebnisdatei dieser Version (format %1)</source>
+        <translation>not a result file of this version (format %1)</translation>
+    </message>
+    <message>
+        <source>erwartet 64 Hexadezimalziffern</source>
+        <translation>expects 64 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>erwartet eine Liste mit höchstens %1 Antworten</source>
+        <translation>expects a list of at most %1 answers</translation>
+    </message>
+    <message>
+        <source>Antwort %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <source>erwartet ein Objekt {…}</source>
+        <translation>expects an object {…}</translation>
+    </message>
+    <message>
+        <source>die Schritte folgen nicht aufsteigend aufeinander</source>
+        <translation>the steps do not follow in ascending order</translation>
+    </message>
+    <message>
+        <source>erwartet sure, rather-sure oder guessed</source>
+        <translation>expects sure, rather-sure or guessed</translation>
+    </message>
+    <message>
+        <source>erwartet true oder false</source>
+        <translation>expects true or false</translation>
+    </message>
+    <message>
+        <source>erwartet eine Nummer ab 1</source>
+        <translation>expects a number from 1</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zeichenkette mit bis zu %1 Zeichen</source>
+        <translation>expects a string of up to %1 characters</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zeit wie 2027-01-04T09:15:00Z</source>
+        <translation>expects a time such as 2027-01-04T09:15:00Z</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>sicher</source>
+        <translation>sure</translation>
+    </message>
+    <message>
+        <source>eher sicher</source>
+        <translation>fairly sure</translation>
+    </message>
+    <message>
+        <source>geraten</source>
+        <translation>guessed</translation>
+    </message>
+    <message>
+        <source>%1: Zeile %2: kein gültiges JSON</source>
+        <translation>%1: line %2: not valid JSON</translation>
+    </message>
+    <message>
+        <source>%1: keine Ergebnisdatei (erwartet ein Objekt {…})</source>
+        <translation>%1: not a result file (expects an object {…})</translation>
+    </message>
+    <message>
+        <source>%1: zu groß für eine Ergebnisdatei (mehr als %2 MB)</source>
+        <translation>%1: too large for a result file (more than %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1: gehört zu einer anderen Lektion oder einer anderen Fassung von ihr (%2)</source>
+        <translation>%1: belongs to another lesson or another version of it (%2)</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: Schritt %3 der Lektion stellt keine Frage</source>
+        <translation>%1: answer %2: step %3 of the lesson asks no question</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: die Frage in Schritt %3 hat %4 Möglichkeiten, keine %5</source>
+        <translation>%1: answer %2: the question in step %3 has %4 choices, no choice %5</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: „right“ passt nicht zur Antwort der Lektion</source>
+        <translation>%1: answer %2: “right” does not match the lesson&apos;s answer</translation>
+    </message>
+</context>
+<context>
     <name>Motions</name>
     <message>
         <source>keine Bewegung</source>
@@ -784,6 +958,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Kirche: Turmspitzen</source>
         <translation>Church: spires</translation>
+    </message>
+    <message>
+        <source>keins / Hintergrund</source>
+        <translation>none / background</translation>
     </message>
 </context>
 <context>
