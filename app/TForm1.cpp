@@ -8,6 +8,7 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "LessonPanel.h"
+#include "LessonClassroom.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
         [this] { return Preferences_->CurrentLanguage(); });
+    Classroom_ = new LessonClassroom(*SceneMenu_, *this, *Lessons_);
     Animations_ = new AnimationSaving(
         *SceneMenu_, *this,
         [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
@@ -189,6 +191,7 @@ void TForm1::RetranslateUi()
     StartHint_->Retranslate();
     Lessons_->Retranslate();
     Recorder_->Retranslate();
+    Classroom_->Retranslate();
     Animations_->Retranslate();
     UpdateSceneDescription();
 }

@@ -19,6 +19,7 @@ class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
 class LessonPlayer;
+class LessonClassroom;
 class LessonRecorder;
 class LookInside;
 class PanelLayout;
@@ -55,6 +56,7 @@ public:
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
+    LessonClassroom& Classroom() const { return *Classroom_; }
     AnimationSaving& Animations() const { return *Animations_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
@@ -121,6 +123,7 @@ private:
     kalv::StartHint* StartHint_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
     LessonRecorder* Recorder_ = nullptr;
+    LessonClassroom* Classroom_ = nullptr;
     AnimationSaving* Animations_ = nullptr;
 };
 

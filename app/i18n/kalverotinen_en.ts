@@ -1282,6 +1282,49 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::ChoiceBars</name>
+    <message>
+        <source>Wahlen der Klasse</source>
+        <translation>The class&apos;s choices</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ClassChart</name>
+    <message>
+        <source>Klassenergebnis: %1</source>
+        <translation>Class results: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ergebnisdatei(en) gezählt.</source>
+        <translation>
+            <numerusform>%n result file counted.</numerusform>
+            <numerusform>%n result files counted.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nicht gezählt:
+%1</source>
+        <translation>Not counted:
+%1</translation>
+    </message>
+    <message>
+        <source>Schritt %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antworten zeigen</source>
+        <translation>Show the right answers</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1319,6 +1362,73 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonClassroom</name>
+    <message>
+        <source>Antworten speichern …</source>
+        <translation>Save answers …</translation>
+    </message>
+    <message>
+        <source>Klassenergebnis …</source>
+        <translation>Class results …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken …</source>
+        <translation>Print worksheet …</translation>
+    </message>
+    <message>
+        <source>Lösungen drucken …</source>
+        <translation>Print answer key …</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Keine Lektion offen.</source>
+        <translation>No lesson open.</translation>
+    </message>
+    <message>
+        <source>Antworten speichern</source>
+        <translation>Save answers</translation>
+    </message>
+    <message>
+        <source>Dein Name oder ein Pseudonym:</source>
+        <translation>Your name or a pseudonym:</translation>
+    </message>
+    <message>
+        <source>Ergebnisse (*.kalv-result.json)</source>
+        <translation>Results (*.kalv-result.json)</translation>
+    </message>
+    <message>
+        <source>Klassenergebnis: Ergebnisdateien wählen</source>
+        <translation>Class results: choose result files</translation>
+    </message>
+    <message>
+        <source>Ergebnisse (*.kalv-result.json);;Alle Dateien (*)</source>
+        <translation>Results (*.kalv-result.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Print answer key</translation>
+    </message>
+    <message>
+        <source>-arbeitsblatt.pdf</source>
+        <translation>-worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>-loesungen.pdf</source>
+        <translation>-answer-key.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1472,22 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 von %2 richtig</source>
         <translation>%1 of %2 right</translation>
+    </message>
+    <message>
+        <source>weil …</source>
+        <translation>because …</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Wie sicher? Dann zeigt sich die Antwort.</source>
+        <translation>How sure? Then the answer shows.</translation>
+    </message>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Prediction</translation>
     </message>
 </context>
 <context>
