@@ -126,7 +126,7 @@ ClassChart::ClassChart(const Lesson& lesson, const ClassTally& tally, QWidget* p
     setWindowTitle(tr("Klassenergebnis: %1").arg(lesson.title));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    auto* counted = new QLabel(tr("%n Ergebnisdatei(en) gezählt.", nullptr, tally.results), content);
+    auto* counted = new QLabel(tr("Ergebnisdateien gezählt: %1").arg(tally.results), content);
     column->addWidget(counted);
     if (!tally.refused.isEmpty()) {
         auto* refused = new QLabel(tr("Nicht gezählt:\n%1").arg(tally.refused.join(u'\n')), content);
@@ -159,7 +159,16 @@ ClassChart::ClassChart(const Lesson& lesson, const ClassTally& tally, QWidget* p
         bars_.push_back(bars);
         column->addWidget(bars, 0, Qt::AlignLeft);
         if (!question.reasons.isEmpty()) {
-            auto* reasons = new QLabel(QStringLiteral("– ") + question.reasons.join(QStringLiteral("\n– ")), content);
+            // The same reason once, with how many gave it.
+            QStringList told;
+            for (qsizetype i = 0; i < question.reasons.size();) {
+                qsizetype same = i;
+                while (same < question.reasons.size() && question.reasons[same] == question.reasons[i])
+                    ++same;
+                told << (same - i > 1 ? tr("%1 (%2×)").arg(question.reasons[i]).arg(same - i) : question.reasons[i]);
+                i = same;
+            }
+            auto* reasons = new QLabel(QStringLiteral("– ") + told.join(QStringLiteral("\n– ")), content);
             reasons->setWordWrap(true);
             reasons->setTextFormat(Qt::PlainText);
             reasons->setTextInteractionFlags(Qt::TextSelectableByMouse);

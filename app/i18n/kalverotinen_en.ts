@@ -1298,13 +1298,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Klassenergebnis: %1</source>
         <translation>Class results: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n Ergebnisdatei(en) gezählt.</source>
-        <translation>
-            <numerusform>%n result file counted.</numerusform>
-            <numerusform>%n result files counted.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nicht gezählt:
 %1</source>
@@ -1322,6 +1315,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Richtige Antworten zeigen</source>
         <translation>Show the right answers</translation>
+    </message>
+    <message>
+        <source>Ergebnisdateien gezählt: %1</source>
+        <translation>Result files counted: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
     </message>
 </context>
 <context>

@@ -141,11 +141,14 @@ TEST_F(ClassChartTest, ThirtyResultsShowAsBarsAsHighAsTheirCountsBeforeTheAnswer
         LessonResult result{QFileInfo(path).fileName(), LessonFileHash(path), lesson.title, {}, QDateTime::currentDateTimeUtc(), {}};
         for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s)
             if (const auto& question = lesson.steps[static_cast<std::size_t>(s)].question) {
-                // Skewed, so that the bars differ: most choose the first.
-                const int choice = random.bounded(3) == 0 ? static_cast<int>(random.bounded(question->ChoiceCount())) : 0;
+                // Skewed, so that the bars differ: many choose the first.
+                const int choice = random.bounded(2) == 0 ? static_cast<int>(random.bounded(question->ChoiceCount())) : 0;
                 ++chosen[{s, choice}];
+                static const char* const reasons[] = {"weil der Text weiter weg liegt", "weil der Löschwert kleiner wird",
+                                                      "weil der Text immer oben liegt", ""};
                 result.answers.push_back({s, choice, static_cast<Confidence>(random.bounded(kConfidenceCount)),
-                                          QStringLiteral("Grund %1").arg(learner), choice == question->answer, result.saved});
+                                          QString::fromUtf8(reasons[random.bounded(4)]), choice == question->answer,
+                                          result.saved});
             }
         QFile file(dir.filePath(QStringLiteral("s%1.kalv-result.json").arg(learner)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
