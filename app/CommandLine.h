@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -40,6 +41,7 @@ struct CommandLineOptions {
     std::optional<int> motion;           // "Bewegungen" item 0..4
     std::optional<std::int32_t> speed;
     std::optional<float> angle;          // starting RotAngle, degrees
+    std::optional<std::array<float, 4>> turn;  // the drag's turn, a unit quaternion w, x, y, z
     bool paused = false;
     bool parallel = false;
     bool axes = false;

@@ -91,6 +91,7 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
     run.options.motion = state.motion;
     run.options.speed = state.speed;
     run.options.angle = state.angle;
+    run.options.turn = state.turn;
     run.options.paused = state.paused;
     run.options.parallel = state.parallel;
     run.options.axes = state.axes;

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@
 namespace kalv {
 
 inline constexpr int kLessonFormat = 1;
+// The frame a pixel question's pixel is counted in unless the file names
+// another (the command line's default picture).
+inline constexpr QSize kLessonFrame{1280, 1000};
 inline constexpr const char* kLessonSuffix = ".kalv.json";
 // The pixel question's choice for "no object wins: the clear colour stays".
 // A key like the objects' names, shown through ObjectName (HistoryText.h).
@@ -44,6 +48,7 @@ struct LessonQuestion {
     QString text;
     std::vector<PictureChoice> pictures;  // Picture: two to four candidates
     QPoint pixel;                          // Pixel: the marked pixel, origin top left
+    QSize frame = kLessonFrame;            // Pixel: the frame the pixel is counted in
     QStringList objects;                   // Pixel: the scene's object names, or kNoObject
     int answer = 0;                        // the right choice, from 0 (in the file from 1)
 

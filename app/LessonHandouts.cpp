@@ -34,7 +34,8 @@ QString ChoiceWords(const LessonQuestion& question, int choice)
 // Where a lesson pixel lies in a picture of `size`, as the window rings it.
 QPointF PixelIn(const LessonStep& step, ClientSize size)
 {
-    const QPoint at = LessonPixelOnArea(step.question->pixel, QSize(size.width, size.height), !step.state.options.parallel);
+    const QPoint at = LessonPixelOnArea(step.question->pixel, QSize(size.width, size.height), !step.state.options.parallel,
+                                        step.question->frame);
     return QPointF(at) + QPointF(0.5, 0.5);
 }
 
@@ -186,9 +187,11 @@ void PdfQuestion(PdfPages& pages, const Lesson& lesson, int step, Handout handou
                                1);
             pages.Ring(place.front(), PixelIn(lesson.steps.at(static_cast<std::size_t>(step)), size), pictureSize);
         } else {
-            pages.Text(QCoreApplication::translate("LessonHandouts", "Das Pixel %1,%2 (oben links 0,0, in einem Bild von 1280 × 1000).")
+            pages.Text(QCoreApplication::translate("LessonHandouts", "Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).")
                            .arg(question.pixel.x())
-                           .arg(question.pixel.y()),
+                           .arg(question.pixel.y())
+                           .arg(question.frame.width())
+                           .arg(question.frame.height()),
                        10);
         }
         QStringList choices;

@@ -197,7 +197,7 @@ void LessonPlayer::Ask()
             pictures.push_back(QPixmap::fromImage(thumbnail));
         panel_->AskPictures(question.text, pictures);
     } else {
-        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel);
+        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel, question.frame);
         panel_->AskWords(question.text, ObjectNames(question.objects));
     }
 }

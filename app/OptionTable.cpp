@@ -41,7 +41,7 @@ constexpr StateOption kBeside = StateOption::Beside;
 }  // namespace
 
 // clang-format off
-const std::array<Option, 36> kOptions{{
+const std::array<Option, 37> kOptions{{
     // help and version are ours, so that their descriptions are German as well.
     {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
     {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
@@ -59,6 +59,10 @@ const std::array<Option, 36> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
     {"angle", 0, kNumber, QT_TRANSLATE_NOOP("CommandLine", "Anfangswinkel der Drehung in Grad."),
      QT_TRANSLATE_NOOP("CommandLine", "GRAD"), kScene, nullptr},
+    {"turn", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Die Drehung mit der Maus als Einheitsquaternion W,X,Y,Z in Augenkoordinaten "
+                       "(Vorgabe 1,0,0,0: nicht gedreht)."),
+     QT_TRANSLATE_NOOP("CommandLine", "W,X,Y,Z"), kScene, nullptr},
     {"paused", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "\"Bewegung aus / ein\" ausgeschaltet."), nullptr, kScene, nullptr},
     {"parallel", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Parallelprojektion statt Perspektivprojektion."), nullptr,
      kScene, nullptr},

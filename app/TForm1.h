@@ -6,6 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
+#include "StepDialog.h"
 #include "TForm1Ui.h"
 #include "ViewState.h"
 
@@ -57,6 +58,8 @@ public:
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
     LessonClassroom& Classroom() const { return *Classroom_; }
+    // The frame shown and the open probe, for recording a step.
+    RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.

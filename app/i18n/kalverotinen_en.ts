@@ -401,6 +401,18 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>ORDNER</source>
         <translation>FOLDER</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Drehung W,X,Y,Z (vier Zahlen, Länge 1)</source>
+        <translation>&quot;%1&quot; is no turn W,X,Y,Z (four numbers, length 1)</translation>
+    </message>
+    <message>
+        <source>Die Drehung mit der Maus als Einheitsquaternion W,X,Y,Z in Augenkoordinaten (Vorgabe 1,0,0,0: nicht gedreht).</source>
+        <translation>The turn made with the mouse as a unit quaternion W,X,Y,Z in eye coordinates (default 1,0,0,0: not turned).</translation>
+    </message>
+    <message>
+        <source>W,X,Y,Z</source>
+        <translation>W,X,Y,Z</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -719,6 +731,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>erwartet eine Zahl</source>
         <translation>expects a number</translation>
     </message>
+    <message>
+        <source>erwartet eine Bildgröße BxH von 1x1 bis 8192x8192</source>
+        <translation>expects a picture size WxH from 1x1 to 8192x8192</translation>
+    </message>
 </context>
 <context>
     <name>LessonHandouts</name>
@@ -733,10 +749,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Vorher: Schritt %1, das Pixel %2,%3 markiert</source>
         <translation>Before: step %1, the pixel %2,%3 marked</translation>
-    </message>
-    <message>
-        <source>Das Pixel %1,%2 (oben links 0,0, in einem Bild von 1280 × 1000).</source>
-        <translation>The pixel %1,%2 (top left 0,0, in a picture of 1280 × 1000).</translation>
     </message>
     <message>
         <source>Ich erwarte …</source>
@@ -777,6 +789,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Lösungen</source>
         <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).</source>
+        <translation>The pixel %1,%2 (top left 0,0, in a picture of %3 × %4).</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1568,37 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Lektionen (*.kalv.json)</source>
         <translation>Lessons (*.kalv.json)</translation>
     </message>
+    <message>
+        <source>Schritt %1 aufgenommen: %2</source>
+        <translation>Step %1 recorded: %2</translation>
+    </message>
+    <message>
+        <source> – Frage: %1</source>
+        <translation> – question: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonTitleDialog</name>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte:</source>
+        <translation>Language of the texts:</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LookInside</name>
@@ -1731,14 +1778,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Which object wins this pixel?</translation>
     </message>
     <message>
-        <source>X,Y im Bild von 1280 × 1000, oben links 0,0</source>
-        <translation>X,Y in the 1280 × 1000 picture, top left 0,0</translation>
-    </message>
-    <message>
-        <source>durch Kommas getrennt, z. B. Kegel, Kugel</source>
-        <translation>separated by commas, e.g. Kegel, Kugel</translation>
-    </message>
-    <message>
         <source>Notiz:</source>
         <translation>Note:</translation>
     </message>
@@ -1773,6 +1812,22 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Mindestens ein Objekt fehlt.</source>
         <translation>At least one object is missing.</translation>
+    </message>
+    <message>
+        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
+        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
+    </message>
+    <message>
+        <source>durch Kommas getrennt, z. B. %1, %2</source>
+        <translation>separated by commas, e.g. %1, %2</translation>
+    </message>
+    <message>
+        <source>Ein Klick wählt das Pixel</source>
+        <translation>A click chooses the pixel</translation>
+    </message>
+    <message>
+        <source>Bild der Szene</source>
+        <translation>Picture of the scene</translation>
     </message>
 </context>
 <context>

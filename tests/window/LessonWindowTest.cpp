@@ -335,14 +335,14 @@ TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
 {
     const std::map<std::string, QStringList> notAtStart = {
         {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
-        {"speed", {"9"}},     {"angle", {"45"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
+        {"speed", {"9"}},     {"angle", {"45"}}, {"turn", {"0,1,0,0"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
     const StartState start = StartStateFor(CommandLineOptions{});
     auto atStart = [&] {
         const ViewState& view = form.State();
         const bool still = view.RotAxis[0] == 0.0f && view.RotAxis[1] == 0.0f && view.RotAxis[2] == 0.0f;
         return view.ExampleId == start.view.ExampleId && form.Wert1->Value() == start.fields.value1 &&
                form.Wert2->Value() == start.fields.value2 && form.Wert3->Value() == start.fields.value3 &&
-               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle &&
+               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle && IsIdentityTurn(view.Turn) &&
                form.RadioGroup1Items->checkedId() == 0 && still &&
                form.CheckBox2->isChecked() == start.view.MotionEnabled &&
                view.MotionEnabled == start.view.MotionEnabled && view.Perspective == start.view.Perspective &&
