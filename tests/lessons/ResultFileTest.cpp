@@ -5,6 +5,7 @@
 
 #include "ClassResults.h"
 #include "Lesson.h"
+#include "LessonPictures.h"
 #include "LessonResult.h"
 
 #include <QDir>
@@ -190,6 +191,50 @@ TEST(ClassResults, ThirtyFilesCountAsTheirChoices)
     std::sort(reasons.begin(), reasons.end());
     std::sort(counted.begin(), counted.end());
     EXPECT_EQ(counted, reasons);
+}
+
+}  // namespace
+}  // namespace kalv
+
+namespace kalv {
+namespace {
+
+// A pixel recorded in a frame of another size keeps that size: read back,
+// written back, and a pixel outside it refused under "pixel".
+TEST(LessonFrame, APixelIsCountedInTheFramesOwnSize)
+{
+    auto lesson = [](const char* pixel, const char* frame) {
+        return QByteArray(R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"example": "6.1"}},
+            {"state": {"example": "6.1"}, "question": {"kind": "pixel", "text": "Wer?", "pixel": ")") +
+               pixel + "\"" + (frame ? QByteArray(", \"frame\": \"") + frame + "\"" : QByteArray()) +
+               R"(, "choices": ["Kegel", "Kugel", "keins / Hintergrund"], "answer": 1}}]})";
+    };
+    const LessonRead old = ParseLesson(lesson("1279,999", nullptr), QStringLiteral("alt"));
+    ASSERT_TRUE(old.lesson) << old.error.toStdString();
+    EXPECT_EQ(old.lesson->steps[1].question->frame, kLessonFrame);
+    EXPECT_FALSE(LessonJson(*old.lesson).contains("frame")) << "files without it stay as they were";
+
+    const LessonRead small = ParseLesson(lesson("600,400", "640x500"), QStringLiteral("klein"));
+    ASSERT_TRUE(small.lesson) << small.error.toStdString();
+    EXPECT_EQ(small.lesson->steps[1].question->frame, QSize(640, 500));
+    const LessonRead again = ParseLesson(LessonJson(*small.lesson), QStringLiteral("wieder"));
+    ASSERT_TRUE(again.lesson);
+    EXPECT_EQ(again.lesson->steps[1].question->frame, QSize(640, 500));
+    EXPECT_EQ(again.lesson->steps[1].question->pixel, QPoint(600, 400));
+    // The same scene point counted at the default size: the same object wins it.
+    EXPECT_EQ(PixelWinner(*ParseLesson(lesson("320,250", "640x500"), QStringLiteral("k")).lesson, 1),
+              PixelWinner(*ParseLesson(lesson("640,500", nullptr), QStringLiteral("g")).lesson, 1));
+
+    const std::pair<QByteArray, const char*> refused[] = {
+        {lesson("640,10", "640x500"), "„pixel“"},
+        {lesson("10,10", "640"), "„frame“"},
+        {lesson("10,10", "0x500"), "„frame“"},
+    };
+    for (const auto& [json, says] : refused) {
+        const LessonRead read = ParseLesson(json, QStringLiteral("f.kalv.json"));
+        EXPECT_FALSE(read.lesson);
+        EXPECT_TRUE(read.error.contains(QString::fromUtf8(says))) << read.error.toStdString();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,15 @@
 // revealed. The handouts from the window are the command line's.
 
 #include "BuiltInLessons.h"
+#include "ChildProcess.h"
+#include "CommandLine.h"
+#include "FrameLoop.h"
+#include "LessonPictures.h"
+#include "LessonRecorder.h"
+#include "LookInside.h"
+#include "PictureDifference.h"
+#include "StartState.h"
+#include "StepDialog.h"
 #include "ClassChart.h"
 #include "ClassResults.h"
 #include "LessonClassroom.h"
@@ -19,6 +28,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -213,6 +226,168 @@ TEST_F(ClassChartTest, TheWorksheetFromTheWindowHasTheLessonsQuestions)
         if (step.question)
             EXPECT_TRUE(words.contains(step.question->text.simplified())) << step.question->text.toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("Ich erwarte …")));
+}
+
+// A teacher's round trip with the mouse: a scene turned by dragging, a
+// pixel taken from the open probe, the controls beside the scene (so the
+// frame is neither 1280 x 1000 nor the window's width). Saved and opened
+// again, each step shows the picture recorded and asks the question
+// recorded; the command line draws the same pictures.
+TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecorded)
+{
+    form.Projector().ControlsBesideItem->setChecked(true);
+    auto apply = [&](QStringList state) {
+        ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
+        form.FormPaint();
+        form.FormPaint();
+    };
+    auto drag = [&](QPoint by) {
+        QWindow* surface = form.Surface();
+        const QPoint from(surface->width() / 2, surface->height() / 2);
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(surface, from + by * step / 4);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
+        form.FormPaint();
+        form.FormPaint();
+    };
+    LessonRecorder& recorder = form.Recorder();
+    std::vector<QImage> recorded;
+    std::vector<std::optional<LessonQuestion>> questions;
+    auto record = [&](const QString& note, const std::optional<LessonQuestion>& question) {
+        recorded.push_back(form.Frames().Grab());
+        questions.push_back(question);
+        recorder.Record(note, question);
+        EXPECT_TRUE(recorder.Note()->isVisible());
+        EXPECT_TRUE(recorder.Note()->text().startsWith(QStringLiteral("Schritt %1 aufgenommen: ").arg(recorded.size())))
+            << recorder.Note()->text().toStdString();
+    };
+
+    // 1: 6.4 turned by the mouse.
+    apply({"--example", "6.4", "--paused"});
+    drag(QPoint(90, 40));
+    ASSERT_FALSE(IsIdentityTurn(form.State().Turn));
+    record(QStringLiteral("Gedreht."), std::nullopt);
+    EXPECT_TRUE(recorder.Recorded().steps[0].state.keys.contains(QStringLiteral("turn")));
+
+    // 2: the same turn, Value1 = 1; the pixel from the open probe, asked in the dialog.
+    apply({"--example", "6.4", "--paused", "--value1", "1"});
+    std::copy(std::begin(recorder.Recorded().steps[0].state.options.turn.value()),
+              std::end(recorder.Recorded().steps[0].state.options.turn.value()), std::begin(form.State().Turn));
+    form.FormPaint();
+    const ClientSize frame = form.Frames().DrawingClientSize();
+    ASSERT_NE(QSize(frame.width, frame.height), kLessonFrame);
+    // A pixel of the sphere, wherever the drag turned it: the bluest of the frame.
+    const QImage shown = form.Frames().Grab();
+    QPoint probe;
+    int bluest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() - c.red() > bluest) {
+                bluest = c.blue() - c.red();
+                probe = QPoint(x, y);
+            }
+        }
+    ASSERT_GT(bluest, 40) << "the sphere is in the frame";
+    form.LookInside().Probe(QPointF(probe) + QPointF(0.5, 0.5));
+    form.FormPaint();
+    ASSERT_TRUE(form.LookInside().LastHistory() && form.LookInside().LastHistory()->valid);
+    const RecordingFrame probed = recorder.FrameNow();
+    {
+        StepDialog dialog(RecordedState(form.State(), FieldValues{0, 1, 0, 0}, 0), &recorder.Recorded().steps[0].state,
+                          &form, probed);
+        dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findData(2));
+        EXPECT_EQ(dialog.PixelEdit->text(), QStringLiteral("%1,%2").arg(probe.x()).arg(probe.y())) << "the probe's pixel";
+        EXPECT_FALSE(dialog.ObjectsEdit->text().isEmpty()) << "the objects the probe's pixel meets";
+        // A click in the frame's picture picks a pixel in the frame's own coordinates.
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QSize thumb = dialog.FramePicture->pixmap().deviceIndependentSize().toSize();
+        const int top = (dialog.FramePicture->height() - thumb.height()) / 2;
+        QTest::mouseClick(dialog.FramePicture, Qt::LeftButton, {}, QPoint(thumb.width() / 2, top + thumb.height() / 2));
+        const QStringList xy = dialog.PixelEdit->text().split(u',');
+        ASSERT_EQ(xy.size(), 2);
+        EXPECT_NEAR(xy[0].toInt(), frame.width / 2, 1 + frame.width / thumb.width());
+        EXPECT_NEAR(xy[1].toInt(), frame.height / 2, 1 + frame.height / thumb.height());
+        QTest::mouseClick(dialog.FramePicture, Qt::LeftButton, {}, QPoint(thumb.width() - 1, top + thumb.height() - 1));
+        // The thumbnail's last pixel covers the frame's last few: the one under its middle.
+        const QStringList corner = dialog.PixelEdit->text().split(u',');
+        EXPECT_GE(corner.value(0).toInt(), (thumb.width() - 1) * frame.width / thumb.width());
+        EXPECT_LT(corner.value(0).toInt(), frame.width);
+        EXPECT_GE(corner.value(1).toInt(), (thumb.height() - 1) * frame.height / thumb.height());
+        EXPECT_LT(corner.value(1).toInt(), frame.height);
+        dialog.PickPixel(probe);
+        // The names typed again, and "keins / Hintergrund" as well: each is kept once.
+        dialog.ObjectsEdit->setText(dialog.ObjectsEdit->text() + QStringLiteral(", keins / Hintergrund, ") +
+                                    dialog.ObjectsEdit->text());
+        dialog.TextEdit->setText(QStringLiteral("Wer gewinnt dieses Pixel?"));
+        dialog.NoteEdit->setPlainText(QStringLiteral("Die Kugel."));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        const std::optional<LessonQuestion> question = dialog.Question();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->frame, QSize(frame.width, frame.height));
+        EXPECT_EQ(question->pixel, probe);
+        QStringList once = question->objects;
+        EXPECT_EQ(once.removeDuplicates(), 0) << question->objects.join(u'|').toStdString();
+        EXPECT_EQ(question->objects.count(QString::fromLatin1(kNoObject)), 1);
+        record(dialog.Note(), question);
+    }
+    // 3: a picture question about Value1 = 3 after it.
+    apply({"--example", "6.4", "--paused", "--value1", "3"});
+    std::copy(std::begin(recorder.Recorded().steps[0].state.options.turn.value()),
+              std::end(recorder.Recorded().steps[0].state.options.turn.value()), std::begin(form.State().Turn));
+    form.FormPaint();
+    form.FormPaint();
+    {
+        StepDialog dialog(RecordedState(form.State(), FieldValues{0, 3, 0, 0}, 0), &recorder.Recorded().steps[1].state, &form,
+                          recorder.FrameNow());
+        dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findData(1));
+        dialog.TextEdit->setText(QStringLiteral("Value1 = 3?"));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        record(QStringLiteral("Alle Seiten weg."), dialog.Question());
+    }
+
+    recorder.SetTitle(QStringLiteral("Rundreise mit der Maus"), Language::German);
+    const QString path = dir.filePath(QStringLiteral("rundreise.kalv.json"));
+    ASSERT_EQ(recorder.Save(path), QString());
+    const LessonRead read = LoadLesson(path);
+    ASSERT_TRUE(read.lesson) << read.error.toStdString();
+    EXPECT_EQ(read.lesson->title, QStringLiteral("Rundreise mit der Maus"));
+    ASSERT_EQ(read.lesson->steps.size(), 3u);
+
+    // The pixel's fact, drawn headless at the recorded frame's size: the probe's winner.
+    const LessonQuestion& pixel = *read.lesson->steps[1].question;
+    EXPECT_EQ(PixelWinner(*read.lesson, 1), probed.winner) << "the probe's last written object";
+    EXPECT_EQ(pixel.objects.at(pixel.answer), probed.winner) << "the answer the dialog proposed";
+
+    ASSERT_TRUE(lessons().Open(path));
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0)
+            lessons().Next();
+        const std::optional<LessonQuestion>& asked = lessons().Lesson()->steps[static_cast<std::size_t>(step)].question;
+        ASSERT_EQ(asked.has_value(), questions[static_cast<std::size_t>(step)].has_value());
+        if (asked) {
+            EXPECT_TRUE(lessons().Asking());
+            Lesson one{QStringLiteral("-"), Language::German, {{LessonState{}, {}, asked}}};
+            Lesson two{QStringLiteral("-"), Language::German, {{LessonState{}, {}, questions[static_cast<std::size_t>(step)]}}};
+            EXPECT_EQ(LessonJson(one), LessonJson(two)) << "the question as recorded";
+            lessons().Answer(asked->answer, Confidence::Sure);
+        }
+        EXPECT_EQ(test::DifferingPixels(form.Frames().Grab(), recorded[static_cast<std::size_t>(step)], 1), "");
+    }
+    // And the command line draws the turned step as the window showed it.
+    const QString picture = dir.filePath(QStringLiteral("schritt1.png"));
+    const test::ChildRun run = test::RunChild(
+        QStringLiteral(KALVEROTINEN_BINARY),
+        {"--lesson", path, "--lesson-step", "1", "--snapshot", picture, "--size",
+         QStringLiteral("%1x%2").arg(frame.width).arg(frame.height)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage written(picture);
+    EXPECT_EQ(test::DifferingPixels(written, recorded[0].convertToFormat(written.format()), 1), "");
 }
 
 }  // namespace
