@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QOpenGLContext>
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +41,11 @@ void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDept
         Forget();
         return;
     }
+    context_ = QOpenGLContext::currentContext();
     if (canvas)
         depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
     else
-        depth_.Take(client, clearDepth, perspective);
+        depth_.Keep(client, clearDepth, perspective);
     if (pointer_)
         Show();
 }
@@ -51,6 +53,7 @@ void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDept
 void PointerReadout::Forget()
 {
     depth_.Forget();
+    context_ = nullptr;
     Hide();
 }
 
@@ -60,6 +63,11 @@ void PointerReadout::Show()
         return;
     // The device pixel under the pointer, as the pixel history takes it.
     const double ratio = surface_.devicePixelRatio();
+    // A pixel is read from the frame's kept depth: its context must be current.
+    if (context_ && QOpenGLContext::currentContext() != context_ && !context_->makeCurrent(&surface_)) {
+        Hide();
+        return;
+    }
     reading_ = depth_.At(static_cast<int>(std::floor(pointer_->x() * ratio)),
                          static_cast<int>(std::floor(pointer_->y() * ratio)));
     if (!reading_) {

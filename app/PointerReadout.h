@@ -3,7 +3,8 @@
 // volume is on: the pixel under it (as --history names it), the depth the
 // frame on screen stored there, its eye distance, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
-// kept after each frame, so moving the pointer draws nothing.
+// kept after each frame, so moving the pointer draws nothing; only the
+// pixel under the pointer is read, when the pointer or the frame changed.
 
 #include "DepthReadout.h"
 #include "PanelVisibility.h"
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QLabel;
+class QOpenGLContext;
 class QWidget;
 
 namespace kalv {
@@ -54,6 +56,7 @@ private:
     PanelVisibility visibility_ = ShowAsWanted();
     bool wanted_ = false;
     FrameDepth depth_;
+    QOpenGLContext* context_ = nullptr;  // the one the frame's depth is kept in
     std::optional<QPointF> pointer_;  // the surface's logical pixels
     std::optional<DepthReading> reading_;
 };

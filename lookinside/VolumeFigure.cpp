@@ -146,7 +146,7 @@ void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, dou
     p.setPen(QColor(0, 0, 0));
     for (const FragmentStep& s : parts.history->steps) {
         p.setBrush(Of(OutcomeColour(s)));
-        p.drawEllipse(at(EyeDistanceOfDepth(s.depth, f.perspective)), 4, 4);
+        p.drawEllipse(at(EyeDepthOfDepth(s.depth, f.perspective)), 4, 4);
     }
     p.setBrush(Qt::NoBrush);
 }
@@ -167,7 +167,7 @@ void PaintInset(QPainter& p, const Parts& parts)
     p.setBrush(QColor(0, 0, 0));
     p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
     p.setBrush(Qt::NoBrush);
-    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
     PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
     // The side view's part of it.
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
@@ -187,7 +187,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     p.setClipRect(a);
     p.fillRect(a, QColor(255, 255, 255));
     // Beyond the cut, the depth test throws every fragment away.
-    p.fillRect(QRectF(QPointF(x(f.cutDistance), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
+    p.fillRect(QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
                Of(kBehindClearColour, 28));
     PaintVolumeOutline(p, x, y, f.perspective, parts.client);
     if (f.side.text) {
@@ -196,19 +196,19 @@ void PaintSide(QPainter& p, const Parts& parts)
         p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
     }
     p.drawImage(a.topLeft(), f.side.objects);
-    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
     PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
     PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
     // The label beside the plane, or at the edge it lies beyond.
-    const QString label = CutLabel(f.clearDepth, f.cutDistance, parts.locale);
-    const double at = std::clamp(x(f.cutDistance), double(a.left()), double(a.right()));
+    const QString label = CutLabel(f.clearDepth, f.cutDepth, parts.locale);
+    const double at = std::clamp(x(f.cutDepth), double(a.left()), double(a.right()));
     QString text = label;
-    if (f.cutDistance > w.farthest)
+    if (f.cutDepth > w.farthest)
         text += QStringLiteral(" →");
-    else if (f.cutDistance < w.nearest)
+    else if (f.cutDepth < w.nearest)
         text = QStringLiteral("← ") + text;
     p.setPen(Of(kCutPlaneColour));
     // Right of the line where it fits, else on the side with more room.
@@ -222,7 +222,7 @@ void PaintSide(QPainter& p, const Parts& parts)
         p.fillRect(box, QColor(255, 255, 255, 220));
     p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
     Heading(p, a, QCoreApplication::translate("VolumeView",
-                                              "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+                                              "Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)"));
 }
 
 void PaintCurve(QPainter& p, const Parts& parts)
@@ -243,7 +243,7 @@ void PaintCurve(QPainter& p, const Parts& parts)
         QPainterPath path;
         for (int i = 0; i <= 400; ++i) {
             const double d = from + (to - from) * i / 400.0;
-            const QPointF point(cx(d), cy(WindowDepthOfDistance(d, f.perspective)));
+            const QPointF point(cx(d), cy(WindowDepthOfEyeDepth(d, f.perspective)));
             i == 0 ? path.moveTo(point) : path.lineTo(point);
         }
         p.drawPath(path);
@@ -252,14 +252,14 @@ void PaintCurve(QPainter& p, const Parts& parts)
     curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
     p.setPen(QPen(Of(kCutPlaneColour), 1.5));
     p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
-    PaintCutLine(p, x(f.cutDistance), y(f.clearDepth), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), y(f.clearDepth), a.bottom());
     p.setBrush(Of(kCutPlaneColour));
-    p.drawEllipse(QPointF(x(f.cutDistance), y(f.clearDepth)), 4, 4);
+    p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
     if (f.ray) {
         for (const FragmentStep& s : parts.history->steps) {
             p.setPen(QColor(0, 0, 0));
             p.setBrush(Of(OutcomeColour(s)));
-            p.drawEllipse(QPointF(x(EyeDistanceOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
+            p.drawEllipse(QPointF(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
         }
     }
     // The whole curve in the corner, the part above boxed.
@@ -289,10 +289,10 @@ void PaintCurve(QPainter& p, const Parts& parts)
                    FormatDecimal(d, 4, parts.locale));
     }
     Heading(p, a,
-            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
-                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
+            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)")
+                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)"));
     p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
-               QCoreApplication::translate("VolumeView", "Abstand zum Auge (Einheiten)"));
+               QCoreApplication::translate("VolumeView", "Tiefe vor dem Auge (z im Augenraum)"));
 }
 
 }  // namespace
@@ -316,20 +316,35 @@ void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
     p.restore();
 }
 
-QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
+void PaintMotionNote(QPainter& p, const VolumeFigure& f)
 {
-    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
-        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDistance, 1, locale));
+    p.save();
+    p.setFont(FigureFont(12));
+    const QRect room(6, 6, std::max(0, f.titleLeft - 16), 18);
+    const QString note = p.fontMetrics().elidedText(
+        QCoreApplication::translate("VolumeView", "In Bewegung: jedes dritte Bild"), Qt::ElideRight, room.width());
+    p.setPen(QColor(0, 60, 160));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, note);
+    p.restore();
 }
 
-VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale)
+QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale)
+{
+    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ Tiefe %2 vor dem Auge")
+        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDepth, 1, locale));
+}
+
+namespace {
+
+// The figure's parts laid out in `size`, its clear value and cut taken; the
+// side view is still to be drawn into f.sideArea.
+VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
 {
     VolumeFigure f;
-    f.perspective = state.Perspective;
+    f.perspective = perspective;
     f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
-    f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
+    f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
     f.insetArea = QRect(left, 48, width, insetHeight);  // below the title and its heading
@@ -337,11 +352,15 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     const int rest = std::max(size.height() - sideTop - 60, 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
     f.curveArea = QRect(left, f.sideArea.bottom() + 48, width, std::max(size.height() - f.sideArea.bottom() - 96, 40));
-    f.side = DrawSideView(state, fields, client, fonts, f.cutDistance, f.sideArea.size());
+    return f;
+}
+
+void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLocale& locale)
+{
     const SideViewWindow& w = f.side.window;
-    f.curveLow = WindowDepthOfDistance(std::max(w.nearest, 1.0), f.perspective);
-    f.curveHigh = WindowDepthOfDistance(std::min(w.farthest, 100.0), f.perspective);
-    if (f.clearDepth < 1.0 && f.cutDistance > w.nearest && f.cutDistance < w.farthest)
+    f.curveLow = WindowDepthOfEyeDepth(std::max(w.nearest, 1.0), f.perspective);
+    f.curveHigh = WindowDepthOfEyeDepth(std::min(w.farthest, 100.0), f.perspective);
+    if (f.clearDepth < 1.0 && f.cutDepth > w.nearest && f.cutDepth < w.farthest)
         f.curveHigh = std::max(f.curveHigh, f.clearDepth);
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
@@ -353,14 +372,39 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     p.setFont(FigureFont());
     f.ray = history && history->valid;
     f.rayRow = f.ray ? history->y : 0;
-    const Parts parts{f, client, locale, history};
+    const Parts parts{f, f.client, locale, history};
     PaintInset(p, parts);
     PaintSide(p, parts);
     PaintCurve(p, parts);
     p.setFont(FigureFont(15));
-    p.drawText(QRect(left, 4, width, 20), Qt::AlignRight,
-               f.perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
-                             : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion"));
+    const QString title = f.perspective
+                              ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                              : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
+    const QRect titleRow(f.insetArea.left(), 4, f.insetArea.width(), 20);
+    p.drawText(titleRow, Qt::AlignRight, title);
+    f.titleLeft = titleRow.right() + 1 - p.fontMetrics().horizontalAdvance(title);
+}
+
+}  // namespace
+
+VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
+                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before)
+{
+    VolumeFigure f = LayOut(state.Perspective, client, size);
+    f.side = DrawSideView(state, fields, client, fonts, f.cutDepth, f.sideArea.size(),
+                          before ? &before->side.window : nullptr);
+    Paint(f, size, history, locale);
+    return f;
+}
+
+VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool text, bool perspective,
+                              ClientSize client, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before)
+{
+    VolumeFigure f = LayOut(perspective, client, size);
+    f.side = DrawSideView(objects, text, f.cutDepth, f.sideArea.size(), before ? &before->side.window : nullptr);
+    Paint(f, size, history, locale);
     return f;
 }
 

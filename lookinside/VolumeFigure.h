@@ -17,13 +17,15 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace kalv {
 
 struct VolumeFigure {
     QImage image;
     SideViewPicture side;
     double clearDepth = 1.0;
-    double cutDistance = 100.0;  // where window depth equals the clear value
+    double cutDepth = 100.0;  // where window depth equals the clear value
     bool perspective = true;
     QRect insetArea;  // the whole volume: distance 0 .. 105 across
     QRect sideArea;   // side.window across and up
@@ -32,6 +34,7 @@ struct VolumeFigure {
     ClientSize client;  // of the frame drawn from the side
     bool ray = false;   // a pixel's ray is drawn: the history's pixel
     int rayRow = 0;     // its row, GL window coordinates (from the bottom)
+    int titleLeft = 0;  // where the title begins, left of it free
 };
 
 // The colour of the plane where window depth equals the clear value.
@@ -51,15 +54,28 @@ double RayHeight(double distance, int row, bool perspective, ClientSize client);
 // in kPointerRayColour.
 void PaintPointerRay(QPainter& painter, const VolumeFigure& figure, int row);
 
-// "Löschwert 0,9760 ↔ 29,6 Einheiten vom Auge"
-QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale = QLocale());
+// Over the figure's top left, beside its title: the figure follows the
+// moving picture at a lower rate.
+void PaintMotionNote(QPainter& painter, const VolumeFigure& figure);
+
+// "Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge"
+QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale = QLocale());
 
 // The figure for the frame DrawFrame draws next from the current context's
 // state with these inputs (its clear value that context's current one).
 // history: a pixel's history of that frame, or nullptr: its ray is drawn
-// from the side and its fragments become dots on the ray and on the curve. Every GL state is left as it was.
+// from the side and its fragments become dots on the ray and on the curve.
+// before: the figure shown until now, or nullptr; where the objects stay
+// in its window, they are drawn from the side only once. Every GL state is
+// left as it was.
 VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
                               const FontBases& fonts, QSize size, const PixelHistory* history = nullptr,
-                              const QLocale& locale = QLocale());
+                              const QLocale& locale = QLocale(), const VolumeFigure* before = nullptr);
+
+// The same from the frame's objects already caught (text: the frame drew
+// scene text), drawn with this projection into a drawing area of `client`.
+VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool text, bool perspective,
+                              ClientSize client, QSize size, const PixelHistory* history = nullptr,
+                              const QLocale& locale = QLocale(), const VolumeFigure* before = nullptr);
 
 }  // namespace kalv

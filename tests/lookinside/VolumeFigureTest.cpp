@@ -65,7 +65,7 @@ TEST_P(CutPlaneTest, DrawnWhereTheProjectionPutsTheClearValue)
         const double d = std::min(1.0, 0.98 + value1 * 0.0001);
         EXPECT_NEAR(f.clearDepth, d, 1e-7);
         const double expected = ExpectedCut(d, perspective);
-        EXPECT_NEAR(f.cutDistance, expected, 1e-6 * expected);
+        EXPECT_NEAR(f.cutDepth, expected, 1e-6 * expected);
 
         // The whole volume: 0 .. 105 units across the inset; the line is 2 pixels wide.
         const QRect inset = f.insetArea;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Projections, CutPlaneTest, ::testing::Values(true, fals
 TEST(CutPlaneLabelTest, BothNumbersWithTheLocalesSeparator)
 {
     EXPECT_EQ(CutLabel(0.976, ExpectedCut(0.976, true), QLocale(QLocale::German)),
-              QStringLiteral("Löschwert 0,9760 ↔ 29,6 Einheiten vom Auge"));
+              QStringLiteral("Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge"));
 }
 
 // The pair of 6.3: the blue torus lies in the xz-plane 7.3 units left of the
@@ -153,7 +153,7 @@ TEST(SideViewObjectsTest, PartsBeyondTheClearValueAreHatched)
     const VolumeFigure f = FigureOf(target, state, -40);
     const SideViewWindow& w = f.side.window;
     const QImage& objects = f.side.objects;
-    const int cut = static_cast<int>((f.cutDistance - w.nearest) / (w.farthest - w.nearest) * objects.width());
+    const int cut = static_cast<int>((f.cutDepth - w.nearest) / (w.farthest - w.nearest) * objects.width());
     int hatched = 0, beyondOther = 0, nearerHatched = 0;
     for (int y = 0; y < objects.height(); ++y)
         for (int x = 0; x < objects.width(); ++x) {

@@ -112,7 +112,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     EXPECT_EQ(QPoint(reading.x, reading.y), cube);  // device pixels at ratio 1, from the top left
     // The history keeps its depths as floats: one float step near 1 is 6e-8.
     EXPECT_NEAR(reading.depth, d, 2e-7);
-    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
+    EXPECT_NEAR(reading.eyeDepth, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
     EXPECT_FALSE(reading.clear);
     EXPECT_TRUE(Tools().Readout().Label()->isVisible());
     EXPECT_TRUE(Tools().Readout().Label()->text().contains(
@@ -133,7 +133,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
         reading = *Tools().Readout().Reading();
         EXPECT_TRUE(reading.clear);
         EXPECT_NEAR(reading.depth, 0.976, 1e-7);
-        EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
+        EXPECT_NEAR(reading.eyeDepth, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
         EXPECT_TRUE(Tools().Readout().Label()->text().contains(QStringLiteral("hält noch den Löschwert")));
     }
     form.RadioGroup2Items->button(0)->click();
