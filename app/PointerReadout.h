@@ -41,6 +41,7 @@ public:
 
     QLabel* Label() const { return label_; }
     const std::optional<DepthReading>& Reading() const { return reading_; }
+    const FrameDepth& Depth() const { return depth_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -141,6 +141,37 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     EXPECT_FALSE(Tools().Readout().Label()->isVisible()) << "no tool reads depth any more";
 }
 
+// The readout reads back only the pixel under the pointer, and only when
+// the pointer moves to another pixel or a frame is drawn: none with the
+// pointer away from the scene, whatever the frames.
+TEST_F(DepthToolsWindowTest, TheReadoutReadsOnlyThePointersPixel)
+{
+    form.State().ExampleId = kExample64;
+    form.Wert1->SetValue(0);
+    Tools().Volume().Item->setChecked(true);
+    Settle();
+    const PointerReadout& readout = Tools().Readout();
+    const QPoint cube = LeftCube();
+    // Each pixel once since the frame was kept (the readout moving with the
+    // pointer may expose the scene and bring a frame, which keeps its own).
+    for (const QPoint at : {cube, cube, cube + QPoint(3, 0), cube + QPoint(3, 0)}) {
+        QTest::mouseMove(form.Surface(), at);
+        ASSERT_TRUE(readout.Reading().has_value());
+        EXPECT_EQ(readout.Reading()->x, at.x());
+        EXPECT_EQ(readout.Depth().PixelsRead(), 1);
+    }
+    const double moved = StoredDepth(cube + QPoint(3, 0));
+    EXPECT_NEAR(readout.Reading()->depth, moved, 2e-7);
+    EXPECT_EQ(readout.Depth().PixelsRead(), 1) << "a new frame: its pixel once";
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.Surface(), &leave);
+    form.FormPaint();
+    EXPECT_FALSE(readout.Reading().has_value());
+    EXPECT_EQ(readout.Depth().PixelsRead(), 0) << "no pointer over the scene: nothing read";
+    Tools().Volume().Item->setChecked(false);
+}
+
 // In the side view the pointer's pixel is a ray: its row, and the ray's
 // colour where the 50 degree frustum puts that row at the side view's middle distance.
 TEST_F(DepthToolsWindowTest, TheSideViewMarksThePointersPixelAsARay)
