@@ -504,10 +504,11 @@ void RegisterAll()
     const std::pair<const char*, ToolItem> panels[] = {{"state_panel_cpu", StatePanelItem},
                                                        {"volume_panel_cpu", VolumePanelItem}};
     for (const auto& [kind, item] : panels)
-        benchmark::RegisterBenchmark(Name(kind, kExample62, large).c_str(), ToolPanelCpu, kExample62, large, item)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(2);
+        for (ClientSize size : {ClientSize{1280, 1005}, large})
+            benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(2);
     benchmark::RegisterBenchmark("volume_figure/6.2/1280x1005", VolumeFigureTime, ClientSize{1280, 1005})
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0)

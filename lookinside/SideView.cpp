@@ -96,8 +96,10 @@ public:
     {
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
-        glPopAttrib();
+        // Bound first: popping the attributes sets the draw and read
+        // buffers of whatever framebuffer is bound then.
         glBindFramebuffer(GL_FRAMEBUFFER, restore_);
+        glPopAttrib();
     }
 
 private:
