@@ -3,8 +3,9 @@
 // volume is on: the pixel under it (as --history names it), the depth the
 // frame on screen stored there, its eye distance, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
-// kept after each frame, so moving the pointer draws nothing; only the
-// pixel under the pointer is read, when the pointer or the frame changed.
+// kept after each frame while the pointer is over the scene, so moving the
+// pointer draws nothing; only the pixel under the pointer is read, when the
+// pointer or the frame changed. With the pointer elsewhere nothing is kept.
 
 #include "DepthReadout.h"
 #include "PanelVisibility.h"
@@ -29,7 +30,10 @@ class PointerReadout : public QObject {
 public:
     // row: told the pointer's pixel row (GL window coordinates), or nullopt
     // when the readout has none (for the ray in the side view).
-    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row);
+    // redraw: draws and presents a frame now (for the frame's depth when
+    // the pointer comes over the scene after it was drawn).
+    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
+                   std::function<void()> redraw = {});
 
     // After each frame, with its context current. wanted: a tool that reads
     // depth is on. canvas: the depth view's, holding this frame's values
@@ -53,6 +57,8 @@ private:
     DrawingSurface& surface_;
     QWidget& area_;
     std::function<void(std::optional<int>)> row_;
+    std::function<void()> redraw_;
+    bool redrawing_ = false;
     QLabel* label_;
     PanelVisibility visibility_ = ShowAsWanted();
     bool wanted_ = false;

@@ -73,6 +73,7 @@ void FrameDepth::Borrow(ClientSize client, const std::uint32_t* values, std::uin
 void FrameDepth::Forget()
 {
     client_ = {};
+    pixelsRead_ = 0;
     kept_.reset();
     own_ = {};
     values_ = nullptr;

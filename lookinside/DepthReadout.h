@@ -45,6 +45,7 @@ public:
     // The pixel at (x, y) from the top left, if the frame has it.
     std::optional<DepthReading> At(int x, int y);
     ClientSize Client() const { return client_; }
+    bool Holds() const { return values_ || kept_; }
     // How many pixels were read back since the frame was kept.
     int PixelsRead() const { return pixelsRead_; }
 

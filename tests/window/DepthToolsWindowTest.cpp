@@ -169,6 +169,11 @@ TEST_F(DepthToolsWindowTest, TheReadoutReadsOnlyThePointersPixel)
     form.FormPaint();
     EXPECT_FALSE(readout.Reading().has_value());
     EXPECT_EQ(readout.Depth().PixelsRead(), 0) << "no pointer over the scene: nothing read";
+    EXPECT_FALSE(readout.Depth().Holds()) << "nor kept";
+    // Back over the still scene: its frame is drawn again for its depth.
+    QTest::mouseMove(form.Surface(), cube);
+    ASSERT_TRUE(readout.Reading().has_value());
+    EXPECT_EQ(readout.Reading()->x, cube.x());
     Tools().Volume().Item->setChecked(false);
 }
 
