@@ -1,7 +1,7 @@
 #pragma once
 // A small readout beside the pointer while the depth view or the view
 // volume is on: the pixel under it (as --history names it), the depth the
-// frame on screen stored there, its eye distance, and whether the clear
+// frame on screen stored there, its depth before the eye, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
 // kept after each frame while the pointer is over the scene, so moving the
 // pointer draws nothing; only the pixel under the pointer is read, when the

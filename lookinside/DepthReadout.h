@@ -1,6 +1,7 @@
 #pragma once
 // What the pointer's pixel holds in the depth buffer of the frame on
-// screen: the stored window depth, the eye distance it stands for, and
+// screen: the stored window depth, the depth before the eye it stands for
+// (and in perspective the distance along the pixel's ray), and
 // whether the frame left the clear value there. The frame's depth buffer is
 // kept after it is drawn, so that the pointer may move without a frame, and
 // only the pixel under the pointer is read from it.

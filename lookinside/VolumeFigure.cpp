@@ -30,7 +30,7 @@ struct Axis {
     double operator()(double v) const { return pixelFrom + (v - from) / (to - from) * (pixelTo - pixelFrom); }
 };
 
-// Half the height of the volume at a distance.
+// Half the height of the volume at a depth before the eye.
 double HalfHeight(double distance, bool perspective, ClientSize client)
 {
     return perspective ? distance * std::tan(kHalfFieldOfView) : 20.0 * client.height / client.width;
@@ -86,7 +86,7 @@ void Heading(QPainter& p, const QRect& panel, const QString& text)
                p.fontMetrics().elidedText(text, Qt::ElideRight, panel.width()));
 }
 
-// The side view's distance axis across a panel.
+// The side view's depth axis across a panel.
 Axis DistanceAxis(const SideViewWindow& w, const QRect& panel)
 {
     return Axis{w.nearest, w.farthest, double(panel.left()), double(panel.left() + panel.width())};
@@ -107,7 +107,7 @@ QRgb OutcomeColour(const FragmentStep& s)
                                                : qRgb(0, 0, 0);
 }
 
-// A pixel row's ray from `from` to `to` units from the eye.
+// A pixel row's ray from depth `from` to `to` before the eye.
 void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
                   const QPen& pen)
 {
@@ -132,7 +132,7 @@ std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
     return {DistanceAxis(w, a), Axis{w.high, w.low, double(a.top()), double(a.top() + a.height())}};
 }
 
-// The history's pixel's ray from `from` to `to` units from the eye, with its
+// The history's pixel's ray from depth `from` to `to` before the eye, with its
 // fragments as dots where they lie on it.
 void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
 {
@@ -297,10 +297,10 @@ void PaintCurve(QPainter& p, const Parts& parts)
 
 }  // namespace
 
-double RayHeight(double distance, int row, bool perspective, ClientSize client)
+double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client)
 {
     const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
-    return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
+    return ndc * HalfHeight(perspective ? eyeDepth : 1.0, perspective, client);
 }
 
 void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)

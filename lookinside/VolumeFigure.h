@@ -2,8 +2,8 @@
 // The view volume from the side, as one picture: at the top the whole
 // volume from the eye to the far plane (the inset), below it the part
 // around the objects (the side view proper, equal units both ways), and
-// under that the depth curve - window depth against eye distance - on the
-// side view's distance axis, with the whole curve in a corner. The plane
+// under that the depth curve - window depth against the depth before the
+// eye - on the side view's depth axis, with the whole curve in a corner. The plane
 // where window depth equals the clear value is drawn and labelled in all
 // three, and the parts of objects beyond it are hatched.
 
@@ -27,7 +27,7 @@ struct VolumeFigure {
     double clearDepth = 1.0;
     double cutDepth = 100.0;  // where window depth equals the clear value
     bool perspective = true;
-    QRect insetArea;  // the whole volume: distance 0 .. 105 across
+    QRect insetArea;  // the whole volume: depth 0 .. 105 across
     QRect sideArea;   // side.window across and up
     QRect curveArea;  // side.window across, curveLow .. curveHigh up
     double curveLow = 0.0, curveHigh = 1.0;
@@ -46,8 +46,8 @@ inline constexpr QRgb kRayColour = qRgb(0, 60, 160);
 inline constexpr QRgb kPointerRayColour = qRgb(255, 120, 0);
 
 // The height in eye space at which the ray through the centre of pixel row
-// `row` (GL window coordinates) lies at a distance from the eye.
-double RayHeight(double distance, int row, bool perspective, ClientSize client);
+// `row` (GL window coordinates) lies at a depth before the eye.
+double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client);
 
 // Paints the ray through the centre of pixel row `row` (GL window
 // coordinates) of the figure's frame over the figure's inset and side view,
