@@ -23,6 +23,11 @@ QFont FigureFont(int pixels = 13)
     return font;
 }
 
+QRect TitleRow(const VolumeFigure& f)
+{
+    return QRect(f.insetArea.left(), 4, f.insetArea.width(), 20);
+}
+
 // A linear map of a number range onto a pixel range.
 struct Axis {
     double from, to;
@@ -319,12 +324,19 @@ void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
 void PaintMotionNote(QPainter& p, const VolumeFigure& f)
 {
     p.save();
-    p.setFont(FigureFont(12));
-    const QRect room(6, 6, std::max(0, f.titleLeft - 16), 18);
-    const QString note = p.fontMetrics().elidedText(
-        QCoreApplication::translate("VolumeView", "In Bewegung: jedes dritte Bild"), Qt::ElideRight, room.width());
+    p.fillRect(QRect(0, 0, f.image.width(), 26), QColor(240, 240, 236));
+    p.setFont(FigureFont(13));
+    const QString note = QCoreApplication::translate("VolumeView", "In Bewegung: jedes dritte Bild");
+    const int noteWidth = p.fontMetrics().horizontalAdvance(note);
     p.setPen(QColor(0, 60, 160));
-    p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, note);
+    p.drawText(QRect(8, 4, noteWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, note);
+    p.setFont(FigureFont(15));
+    p.setPen(QColor(0, 0, 0));
+    const QRect row = TitleRow(f);
+    const int left = std::max(row.left(), 8 + noteWidth + 16);
+    const QRect titleRoom(left, row.top(), row.right() + 1 - left, row.height());
+    p.drawText(titleRoom, Qt::AlignRight,
+               p.fontMetrics().elidedText(f.title, Qt::ElideRight, std::max(0, titleRoom.width())));
     p.restore();
 }
 
@@ -380,9 +392,8 @@ void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLoca
     const QString title = f.perspective
                               ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
                               : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
-    const QRect titleRow(f.insetArea.left(), 4, f.insetArea.width(), 20);
-    p.drawText(titleRow, Qt::AlignRight, title);
-    f.titleLeft = titleRow.right() + 1 - p.fontMetrics().horizontalAdvance(title);
+    p.drawText(TitleRow(f), Qt::AlignRight, title);
+    f.title = title;
 }
 
 }  // namespace

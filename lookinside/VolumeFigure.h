@@ -34,7 +34,7 @@ struct VolumeFigure {
     ClientSize client;  // of the frame drawn from the side
     bool ray = false;   // a pixel's ray is drawn: the history's pixel
     int rayRow = 0;     // its row, GL window coordinates (from the bottom)
-    int titleLeft = 0;  // where the title begins, left of it free
+    QString title;      // in the top row, right-aligned
 };
 
 // The colour of the plane where window depth equals the clear value.
@@ -54,8 +54,8 @@ double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client);
 // in kPointerRayColour.
 void PaintPointerRay(QPainter& painter, const VolumeFigure& figure, int row);
 
-// Over the figure's top left, beside its title: the figure follows the
-// moving picture at a lower rate.
+// In the figure's top row, before its title (shortened where the row is
+// too short for both): the figure follows the moving picture at a lower rate.
 void PaintMotionNote(QPainter& painter, const VolumeFigure& figure);
 
 // "Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge"

@@ -201,9 +201,9 @@ TEST_F(VolumePanelTest, WhileMovingTheFigureFollowsEveryThirdFrame)
     Volume().Item->setChecked(true);
     Settle();
     EXPECT_EQ(Panel().Figure()->side.objects, still);
-    // The note stands left of the title, where the still figure has none.
+    // The note stands at the left of the top row, where the still figure has none.
     const QImage plain = Panel().grab().toImage();
-    const QRect room(Panel().contentsRect().topLeft() + QPoint(6, 6), QSize(Panel().Figure()->titleLeft - 16, 18));
+    const QRect room(Panel().contentsRect().topLeft() + QPoint(8, 4), QSize(60, 20));
     int differ = 0;
     for (int y = room.top(); y <= room.bottom(); ++y)
         for (int x = room.left(); x <= room.right(); ++x)
