@@ -1093,6 +1093,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::GuideWindow</name>
+    <message>
+        <source>Anleitung für den Unterricht</source>
+        <translation>Teaching guide</translation>
+    </message>
+    <message>
+        <source>Diese Anleitung gibt es nur auf Deutsch.</source>
+        <translation>This guide is in German only.</translation>
+    </message>
+</context>
+<context>
     <name>kalv::HistoryPanel</name>
     <message>
         <source>Pixel-Geschichte</source>
@@ -1317,12 +1328,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Right mouse button on the scene: tools and view.</translation>
     </message>
     <message>
-        <source>F1: Anleitung für den Unterricht (README).</source>
-        <translation>F1: guide for teaching (README).</translation>
-    </message>
-    <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
+    </message>
+    <message>
+        <source>F1: Anleitung für den Unterricht.</source>
+        <translation>F1: guide for teaching.</translation>
     </message>
 </context>
 <context>
