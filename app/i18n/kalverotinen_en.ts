@@ -866,30 +866,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>  Inside the cube there is a blue sphere.</translation>
     </message>
     <message>
-        <source>Value1 gerade:        glCullFace(GL_FRONT)</source>
-        <translation>Value1 even:          glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glCullFace(GL_FRONT_AND_BACK)</source>
-        <translation>            odd:         glCullFace(GL_FRONT_AND_BACK)</translation>
-    </message>
-    <message>
-        <source>Value1  gerade:      glCullFace(GL_BACK)</source>
-        <translation>Value1  even:        glCullFace(GL_BACK)</translation>
-    </message>
-    <message>
-        <source>             ungerade:  glCullFace(GL_FRONT)</source>
-        <translation>             odd:       glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>Value1 gerade:        glEnable(GL_DEPTH_TEST)</source>
-        <translation>Value1 even:          glEnable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glDisable(GL_DEPTH_TEST)</source>
-        <translation>            odd:         glDisable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
         <source>z-Buffer aktiviert und deaktiviert</source>
         <translation>z-buffer enabled and disabled</translation>
     </message>
@@ -928,6 +904,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Projekt KALVEROTINEN</source>
         <translation>Project KALVEROTINEN</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glCullFace(GL_FRONT)</source>
+        <translation>Value1 even:          	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glCullFace(GL_FRONT_AND_BACK)</source>
+        <translation>            odd:         	glCullFace(GL_FRONT_AND_BACK)</translation>
+    </message>
+    <message>
+        <source>Value1  gerade:      	glCullFace(GL_BACK)</source>
+        <translation>Value1  even:        	glCullFace(GL_BACK)</translation>
+    </message>
+    <message>
+        <source>             ungerade:  	glCullFace(GL_FRONT)</source>
+        <translation>             odd:       	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glEnable(GL_DEPTH_TEST)</source>
+        <translation>Value1 even:          	glEnable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glDisable(GL_DEPTH_TEST)</source>
+        <translation>            odd:         	glDisable(GL_DEPTH_TEST)</translation>
     </message>
 </context>
 <context>
