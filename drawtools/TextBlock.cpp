@@ -83,45 +83,42 @@ void TextBlock::Draw() const
     }
     const bool tabbed = std::any_of(lines_.begin(), lines_.end(),
                                     [](const Entry& line) { return line.text.find('\t') != std::string_view::npos; });
-    if (!tabbed || !metrics) {
-        for (const Entry& line : lines_) {
-            const std::size_t tab = line.text.find('\t');
-            if (tab == std::string_view::npos) {
-                DrawText2D(line.listBase, line.text, line.x, line.y);
-            } else {  // without metrics the part after the tab follows on
-                DrawText2D(line.listBase, line.text.substr(0, tab), line.x, line.y);
-                glCallLists(static_cast<GLsizei>(line.text.size() - tab - 1), GL_UNSIGNED_BYTE, line.text.data() + tab + 1);
-            }
-        }
+    if (!tabbed) {
+        for (const Entry& line : lines_)
+            DrawText2D(line.listBase, line.text, line.x, line.y);
         return;
     }
-    DrawAtAnchors();
+    DrawAtAnchors(metrics);
 }
 
-void TextBlock::DrawAtAnchors() const
+void TextBlock::DrawAtAnchors(bool metrics) const
 {
     const PlainTextState plain;
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::vector<std::optional<std::pair<float, float>>> rasters;
-    for (const Entry& line : lines_)
-        rasters.push_back(RasterOf(line.x, line.y, viewport));
-    const std::vector<float> columns = TabColumns(rasters);
+    if (metrics)
+        for (const Entry& line : lines_)
+            rasters.push_back(RasterOf(line.x, line.y, viewport));
+    const std::vector<float> columns = metrics ? TabColumns(rasters) : std::vector<float>();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Entry& line = lines_[i];
         glListBase(line.listBase);
         glRasterPos2f(static_cast<GLfloat>(line.x), static_cast<GLfloat>(line.y));
         const std::size_t tab = line.text.find('\t');
-        if (tab == std::string_view::npos || !rasters[i]) {
+        if (tab == std::string_view::npos) {
             glCallLists(static_cast<GLsizei>(line.text.size()), GL_UNSIGNED_BYTE, line.text.data());
             continue;
         }
         const std::string_view before = line.text.substr(0, tab), after = line.text.substr(tab + 1);
         glCallLists(static_cast<GLsizei>(before.size()), GL_UNSIGNED_BYTE, before.data());
-        // Where the text before the tab ends already at the column, nothing moves.
-        const float dx = columns[i] - (rasters[i]->first + Advance(*MetricsOf(line), before));
-        if (dx != 0.0f)
-            glBitmap(0, 0, 0.0f, 0.0f, dx, 0.0f, nullptr);
+        // Where the text before the tab ends already at the column, nothing
+        // moves; without metrics (or a place) the rest follows on.
+        if (metrics && rasters[i]) {
+            const float dx = columns[i] - (rasters[i]->first + Advance(*MetricsOf(line), before));
+            if (dx != 0.0f)
+                glBitmap(0, 0, 0.0f, 0.0f, dx, 0.0f, nullptr);
+        }
         glCallLists(static_cast<GLsizei>(after.size()), GL_UNSIGNED_BYTE, after.data());
     }
 }

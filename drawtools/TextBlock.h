@@ -46,7 +46,7 @@ private:
     // Each line's tab column in window pixels (0 for a line without a tab),
     // from the raster positions of the anchors.
     std::vector<float> TabColumns(const std::vector<std::optional<std::pair<float, float>>>& rasters) const;
-    void DrawAtAnchors() const;
+    void DrawAtAnchors(bool metrics) const;
     void DrawLaidOut() const;
 
     const FontBases& fonts_;
