@@ -4,6 +4,7 @@
 #include "TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kalv {
@@ -17,18 +18,45 @@ float Advance(const GlyphMetrics& metrics, std::string_view text)
     return pen;
 }
 
-// The raster position GL gives an anchor, in window pixels; none where GL
-// marks it invalid (the line then draws nothing).
+// A move of the raster position without drawing. Never with a null bitmap:
+// a display list (a tool's replay of the frame) leaves such a move out.
+void MoveRaster(float dx, float dy)
+{
+    static const GLubyte kNoBits[1] = {0};
+    glBitmap(0, 0, 0.0f, 0.0f, dx, dy, kNoBits);
+}
+
+// Where GL puts an anchor's raster position, in window pixels; none where
+// GL marks it invalid (the line then draws nothing).
 std::optional<std::pair<float, float>> RasterOf(double x, double y, const GLint viewport[4])
 {
-    glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
-    GLint valid = GL_FALSE;
-    glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-    if (!valid)
+    GLint compiling = 0;
+    glGetIntegerv(GL_LIST_INDEX, &compiling);
+    if (!compiling) {
+        glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
+        GLint valid = GL_FALSE;
+        glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+        if (!valid)
+            return std::nullopt;
+        GLfloat raster[4] = {};
+        glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
+        return std::make_pair(raster[0] - static_cast<float>(viewport[0]), raster[1] - static_cast<float>(viewport[1]));
+    }
+    // A tool compiles the block into a display list: GL keeps the raster
+    // position of before, so it is worked out from the matrices as GL does.
+    GLdouble m[16], p[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    double eye[4], clip[4];
+    for (int r = 0; r < 4; ++r)
+        eye[r] = m[r] * x + m[4 + r] * y + m[12 + r];
+    for (int r = 0; r < 4; ++r)
+        clip[r] = p[r] * eye[0] + p[4 + r] * eye[1] + p[8 + r] * eye[2] + p[12 + r] * eye[3];
+    const double w = clip[3];
+    if (!(w > 0.0) || std::abs(clip[0]) > w || std::abs(clip[1]) > w || std::abs(clip[2]) > w)
         return std::nullopt;
-    GLfloat raster[4] = {};
-    glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
-    return std::make_pair(raster[0] - static_cast<float>(viewport[0]), raster[1] - static_cast<float>(viewport[1]));
+    return std::make_pair(static_cast<float>((clip[0] / w + 1.0) * 0.5 * viewport[2]),
+                          static_cast<float>((clip[1] / w + 1.0) * 0.5 * viewport[3]));
 }
 
 }  // namespace
@@ -117,7 +145,7 @@ void TextBlock::DrawAtAnchors(bool metrics) const
         if (metrics && rasters[i]) {
             const float dx = columns[i] - (rasters[i]->first + Advance(*MetricsOf(line), before));
             if (dx != 0.0f)
-                glBitmap(0, 0, 0.0f, 0.0f, dx, 0.0f, nullptr);
+                MoveRaster(dx, 0.0f);
         }
         glCallLists(static_cast<GLsizei>(after.size()), GL_UNSIGNED_BYTE, after.data());
     }
@@ -162,7 +190,7 @@ void TextBlock::DrawLaidOut() const
         glListBase(piece.entry->listBase);
         // Back to the anchor (its depth, its colour), then moved in the window plane.
         glRasterPos2f(static_cast<GLfloat>(piece.entry->x), static_cast<GLfloat>(piece.entry->y));
-        glBitmap(0, 0, 0.0f, 0.0f, run.x - piece.anchorX, run.y - piece.anchorY, nullptr);
+        MoveRaster(run.x - piece.anchorX, run.y - piece.anchorY);
         glCallLists(static_cast<GLsizei>(run.end - run.begin), GL_UNSIGNED_BYTE, placed[run.line].text.data() + run.begin);
     }
 }

@@ -10,6 +10,7 @@
 #include "FramePixels.h"
 #include "GlyphRaster.h"
 #include "Language.h"
+#include "PixelHistory.h"
 #include "SceneLines.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,37 @@ TEST_P(CallColumn, TheEvenAndTheOddCallStartInOneColumn)
             EXPECT_EQ(even.front().x0, odd.front().x0);
             EXPECT_LT(odd.front().y1, even.front().y0);  // one under the other
         }
+    }
+}
+
+// A tool that replays the frame compiles the text into a display list,
+// where GL does not move the raster position: the English odd call is
+// still where the picture has it, so its pixels' history holds the text.
+TEST(CallColumn, ThePixelHistoryFindsTheEnglishOddCallWhereThePictureHasIt)
+{
+    ActiveLanguage language;
+    ASSERT_EQ(language.Set(Language::English), Language::English);
+    const ClientSize size{1280, 1000};
+    const FieldValues fields{1, 0, 0, 0};
+    for (const int percent : {100, 200}) {  // moved by the column, and by the layout as well
+        SCOPED_TRACE(percent);
+        const double scale = percent / 100.0;
+        HeadlessTarget target(size);
+        target.SetTextScale(scale);
+        ViewState state;
+        state.ExampleId = kExample64;
+        for (int frame = 0; frame < 2; ++frame)
+            ASSERT_TRUE(target.Draw(state, fields));
+        const Pattern odd =
+            PatternOf("glCullFace(GL_FRONT_AND_BACK)", RasteriseCp1252Glyphs(kTextFace, GlyphPixelHeight(15, scale)));
+        const std::vector<Box> found = Picture{test::FramePixels(target)}.Find(odd, 1);
+        ASSERT_EQ(found.size(), 1u);
+        const int x = found.front().x0 - odd.box.x0, y = found.front().y0 - odd.box.y0;  // its first ink
+        const PixelHistory history = TakePixelHistory(target, state, fields, x, y);
+        bool text = false;
+        for (const FragmentStep& step : history.steps)
+            text = text || (step.object == "Text" && step.outcome == Outcome::Written);
+        EXPECT_TRUE(text) << "no text fragment at " << x << "," << y;
     }
 }
 
