@@ -82,13 +82,40 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
     }
 }
 
-// A panel's heading, just above it.
+QString InsetHeading()
+{
+    return QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)");
+}
+
+QString SideHeading()
+{
+    return QCoreApplication::translate("VolumeView",
+                                       "Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)");
+}
+
+QString CurveHeading(bool perspective)
+{
+    return perspective
+               ? QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)")
+               : QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)");
+}
+
+// The lines a heading takes over a panel `width` wide, wrapped at blanks.
+int HeadingLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return std::max(1, (needed.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+}
+
+// A panel's heading, just above it: wrapped where a narrow panel cannot
+// hold it on one line (the figure leaves the room, DrawVolumeFigure).
 void Heading(QPainter& p, const QRect& panel, const QString& text)
 {
     p.setPen(QColor(0, 0, 0));
-    // Elided where a narrow panel cannot hold it all.
-    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft,
-               p.fontMetrics().elidedText(text, Qt::ElideRight, panel.width()));
+    const int lines = HeadingLines(p.fontMetrics(), text, panel.width());
+    const int height = 16 + (lines - 1) * p.fontMetrics().lineSpacing();
+    p.drawText(QRectF(panel.left(), panel.top() - 2 - height, panel.width(), height),
+               Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, text);
 }
 
 // The side view's depth axis across a panel.
@@ -179,7 +206,7 @@ void PaintInset(QPainter& p, const Parts& parts)
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
                       QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
     PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
-    Heading(p, a, QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
+    Heading(p, a, InsetHeading());
 }
 
 void PaintSide(QPainter& p, const Parts& parts)
@@ -226,8 +253,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     if (box.left() < at && box.right() > at)
         p.fillRect(box, QColor(255, 255, 255, 220));
     p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
-    Heading(p, a, QCoreApplication::translate("VolumeView",
-                                              "Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+    Heading(p, a, SideHeading());
 }
 
 void PaintCurve(QPainter& p, const Parts& parts)
@@ -293,9 +319,7 @@ void PaintCurve(QPainter& p, const Parts& parts)
         p.drawText(QRectF(a.left() - 62, y(d) - 8, 58, 16), Qt::AlignRight | Qt::AlignVCenter,
                    FormatDecimal(d, 4, parts.locale));
     }
-    Heading(p, a,
-            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)")
-                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)"));
+    Heading(p, a, CurveHeading(f.perspective));
     p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
                QCoreApplication::translate("VolumeView", "Tiefe vor dem Auge (z im Augenraum)"));
 }
@@ -359,11 +383,17 @@ VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
     f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
-    f.insetArea = QRect(left, 48, width, insetHeight);  // below the title and its heading
-    const int sideTop = f.insetArea.bottom() + 48;
-    const int rest = std::max(size.height() - sideTop - 60, 80);
+    // A heading that wraps takes its further lines from the room below.
+    const QFontMetrics metrics(FigureFont());
+    auto further = [&](const QString& heading) { return (HeadingLines(metrics, heading, width) - 1) * metrics.lineSpacing(); };
+    const int insetTop = 48 + further(InsetHeading());
+    f.insetArea = QRect(left, insetTop, width, insetHeight);  // below the title and its heading
+    const int sideTop = f.insetArea.bottom() + 48 + further(SideHeading());
+    const int curveGap = 48 + further(CurveHeading(f.perspective));
+    const int rest = std::max(size.height() - sideTop - 60 - (curveGap - 48), 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
-    f.curveArea = QRect(left, f.sideArea.bottom() + 48, width, std::max(size.height() - f.sideArea.bottom() - 96, 40));
+    f.curveArea = QRect(left, f.sideArea.bottom() + curveGap, width,
+                        std::max(size.height() - f.sideArea.bottom() - curveGap - 48, 40));
     return f;
 }
 

@@ -902,30 +902,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>  Inside the cube there is a blue sphere.</translation>
     </message>
     <message>
-        <source>Value1 gerade:        glCullFace(GL_FRONT)</source>
-        <translation>Value1 even:          glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glCullFace(GL_FRONT_AND_BACK)</source>
-        <translation>            odd:         glCullFace(GL_FRONT_AND_BACK)</translation>
-    </message>
-    <message>
-        <source>Value1  gerade:      glCullFace(GL_BACK)</source>
-        <translation>Value1  even:        glCullFace(GL_BACK)</translation>
-    </message>
-    <message>
-        <source>             ungerade:  glCullFace(GL_FRONT)</source>
-        <translation>             odd:       glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>Value1 gerade:        glEnable(GL_DEPTH_TEST)</source>
-        <translation>Value1 even:          glEnable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glDisable(GL_DEPTH_TEST)</source>
-        <translation>            odd:         glDisable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
         <source>z-Buffer aktiviert und deaktiviert</source>
         <translation>z-buffer enabled and disabled</translation>
     </message>
@@ -964,6 +940,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Projekt KALVEROTINEN</source>
         <translation>Project KALVEROTINEN</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glCullFace(GL_FRONT)</source>
+        <translation>Value1 even:          	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glCullFace(GL_FRONT_AND_BACK)</source>
+        <translation>            odd:         	glCullFace(GL_FRONT_AND_BACK)</translation>
+    </message>
+    <message>
+        <source>Value1  gerade:      	glCullFace(GL_BACK)</source>
+        <translation>Value1  even:        	glCullFace(GL_BACK)</translation>
+    </message>
+    <message>
+        <source>             ungerade:  	glCullFace(GL_FRONT)</source>
+        <translation>             odd:       	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glEnable(GL_DEPTH_TEST)</source>
+        <translation>Value1 even:          	glEnable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glDisable(GL_DEPTH_TEST)</source>
+        <translation>            odd:         	glDisable(GL_DEPTH_TEST)</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1130,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::GuideWindow</name>
+    <message>
+        <source>Anleitung für den Unterricht</source>
+        <translation>Teaching guide</translation>
+    </message>
+    <message>
+        <source>Diese Anleitung gibt es nur auf Deutsch.</source>
+        <translation>This guide is in German only.</translation>
     </message>
 </context>
 <context>
@@ -1357,12 +1368,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Right mouse button on the scene: tools and view.</translation>
     </message>
     <message>
-        <source>F1: Anleitung für den Unterricht (README).</source>
-        <translation>F1: guide for teaching (README).</translation>
-    </message>
-    <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
+    </message>
+    <message>
+        <source>F1: Anleitung für den Unterricht.</source>
+        <translation>F1: guide for teaching.</translation>
     </message>
 </context>
 <context>
