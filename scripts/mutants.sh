@@ -63,7 +63,7 @@ mutants=(
   "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
   "window-history-of-the-mirrored-pixel|app/LookInside.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
   "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
-  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = parser->isSet(QStringLiteral(\"parallel\"));|o.parallel = parser->isSet(QStringLiteral(\"axes\"));"
+  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = given.contains(QStringLiteral(\"parallel\"));|o.parallel = given.contains(QStringLiteral(\"axes\"));"
 )
 
 work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}
