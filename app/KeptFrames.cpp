@@ -1,5 +1,8 @@
 #include "KeptFrames.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kalv {
 namespace {
 
@@ -12,60 +15,65 @@ constexpr std::uint32_t kLongestRun = 256;
 
 }  // namespace
 
+namespace {
+
+// Appends the runs of a row. A run goes on while each byte equals the one
+// three before it, so its end is found eight bytes at a time.
+void AppendRuns(const uchar* rgb, int width, std::vector<std::uint32_t>& runs)
+{
+    const std::size_t end = 3 * static_cast<std::size_t>(width);
+    std::size_t start = 0;  // byte of the run's first pixel
+    while (start < end) {
+        std::size_t i = start + 3;
+        while (i + 8 <= end) {
+            std::uint64_t here = 0, before = 0;
+            std::memcpy(&here, rgb + i, 8);
+            std::memcpy(&before, rgb + i - 3, 8);
+            if (here != before)
+                break;  // within these eight: found below
+            i += 8;
+        }
+        while (i < end && rgb[i] == rgb[i - 3])
+            ++i;
+        const std::size_t next = std::min(end, i / 3 * 3);  // the first pixel that differs
+        const std::uint32_t colour = ColourAt(rgb + start);
+        for (auto pixels = static_cast<std::uint32_t>((next - start) / 3); pixels > 0;) {
+            const std::uint32_t length = std::min(pixels, kLongestRun);
+            runs.push_back(colour | ((length - 1) << 24));
+            pixels -= length;
+        }
+        start = next;
+    }
+}
+
+}  // namespace
+
 void RgbRowRuns(const uchar* rgb, int width, std::vector<std::uint32_t>& runs)
 {
     runs.clear();
-    std::uint32_t colour = ColourAt(rgb);
-    std::uint32_t length = 1;
-    for (int x = 1; x < width; ++x) {
-        rgb += 3;
-        const std::uint32_t next = ColourAt(rgb);
-        if (next == colour && length < kLongestRun) {
-            ++length;
-            continue;
-        }
-        runs.push_back(colour | ((length - 1) << 24));
-        colour = next;
-        length = 1;
-    }
-    runs.push_back(colour | ((length - 1) << 24));
+    AppendRuns(rgb, width, runs);
 }
 
 void KeptFrames::Add(const QImage& frame, PaletteHistogram& histogram)
 {
     std::vector<std::uint32_t> runs;
     std::vector<std::uint32_t> starts(static_cast<std::size_t>(size_.height()));
-    const int width = size_.width();
-    // Counted per colour run, not per pixel: a run's colour often comes back
-    // on the next row.
-    std::uint32_t pending = ColourAt(frame.constScanLine(0));
-    std::uint64_t pendingPixels = 0;
     for (int y = 0; y < size_.height(); ++y) {
         starts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(runs.size());
-        const uchar* p = frame.constScanLine(y);
-        std::uint32_t colour = ColourAt(p);
-        std::uint32_t length = 1;
-        auto endRun = [&] {
-            runs.push_back(colour | ((length - 1) << 24));
-            if (colour != pending) {
-                histogram.Add(pending, pendingPixels);
-                pending = colour;
-                pendingPixels = 0;
-            }
-            pendingPixels += length;
-        };
-        for (int x = 1; x < width; ++x) {
-            p += 3;
-            const std::uint32_t next = ColourAt(p);
-            if (next == colour && length < kLongestRun) {
-                ++length;
-                continue;
-            }
-            endRun();
-            colour = next;
-            length = 1;
+        AppendRuns(frame.constScanLine(y), size_.width(), runs);
+    }
+    // Counted per colour met in a row, not per pixel: the runs of one
+    // colour follow each other across rows and at the run length's limit.
+    std::uint32_t pending = runs.front() & 0xffffffu;
+    std::uint64_t pendingPixels = 0;
+    for (const std::uint32_t run : runs) {
+        const std::uint32_t colour = run & 0xffffffu;
+        if (colour != pending) {
+            histogram.Add(pending, pendingPixels);
+            pending = colour;
+            pendingPixels = 0;
         }
-        endRun();
+        pendingPixels += (run >> 24) + 1;
     }
     histogram.Add(pending, pendingPixels);
     runs.shrink_to_fit();

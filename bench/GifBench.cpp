@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace kalv::bench {
 namespace {
@@ -90,9 +91,13 @@ void GifAgainstBareFrames(benchmark::State& run, std::int8_t example, ClientSize
 
 void RegisterAll()
 {
-    benchmark::RegisterBenchmark("gif_against_bare_frames/6.2/1280x1000/36", GifAgainstBareFrames, kExample62,
-                                 ClientSize{1280, 1000}, 36)
-        ->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseManualTime();
+    const ClientSize sizes[] = {{1280, 1000}, {3840, 2160}};
+    for (const ClientSize size : sizes)
+        benchmark::RegisterBenchmark(("gif_against_bare_frames/6.2/" + std::to_string(size.width) + "x" +
+                                      std::to_string(size.height) + "/36")
+                                         .c_str(),
+                                     GifAgainstBareFrames, kExample62, size, 36)
+            ->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseManualTime();
 }
 
 }  // namespace
