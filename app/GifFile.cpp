@@ -136,14 +136,20 @@ bool GifFile::Add(const std::vector<std::uint8_t>& indices)
         EGifPutImageDesc(gif_.get(), rect.x(), rect.y(), rect.width(), rect.height(), false, nullptr) != GIF_OK)
         return Fail(gif_->Error);
 
-    changed_.resize(static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height()));
-    for (int y = 0; y < rect.height(); ++y)
-        std::memcpy(changed_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width()),
-                    indices.data() + static_cast<std::size_t>(rect.y() + y) * static_cast<std::size_t>(size_.width()) +
-                        static_cast<std::size_t>(rect.x()),
-                    static_cast<std::size_t>(rect.width()));
+    // The rectangle's rows one after another: the frame's own when it is as
+    // wide as the frame.
+    const auto width = static_cast<std::size_t>(size_.width());
+    const std::uint8_t* first = indices.data() + static_cast<std::size_t>(rect.y()) * width + static_cast<std::size_t>(rect.x());
+    const std::size_t count = static_cast<std::size_t>(rect.width()) * static_cast<std::size_t>(rect.height());
+    if (rect.width() != size_.width()) {
+        changed_.resize(count);
+        for (int y = 0; y < rect.height(); ++y)
+            std::memcpy(changed_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width()),
+                        first + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(rect.width()));
+        first = changed_.data();
+    }
     coded_.clear();
-    lzw_->Encode(changed_.data(), changed_.size(), coded_);
+    lzw_->Encode(first, count, coded_);
     // The image description wrote the code size; the codes follow in
     // blocks of at most 255 bytes, each after its length.
     GifByteType block[256];

@@ -9,9 +9,8 @@
 #include "GifLzw.h"
 
 #include <QRgb>
-
-#include <QImage>
 #include <QSaveFile>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -52,7 +51,7 @@ private:
     int codeSize_ = 2;  // bits of an index as coded, at least 2
     std::unique_ptr<GifLzw> lzw_;
     std::vector<std::uint8_t> previous_;  // the frame before, as shown
-    std::vector<std::uint8_t> changed_;   // the rectangle to code
+    std::vector<std::uint8_t> changed_;   // the rectangle to code, when narrower than the frame
     std::vector<std::uint8_t> coded_;
     QString error_;
 };
