@@ -5,11 +5,14 @@
 #include "Palette.h"
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace kalv {
 
 namespace {
+
+using Result = GifOutcome::Result;
 
 // The file with its palette, and the frames turned into its indices.
 class Encoding {
@@ -31,14 +34,17 @@ public:
             dither_.Row(row(y), indices_.data() + static_cast<std::size_t>(y) * width);
         return file_.Add(indices_);
     }
-    bool AddKept(KeptFrames& kept)
+    // stillWanted() is asked after each frame; false stops.
+    Result AddKept(KeptFrames& kept, const std::function<bool()>& stillWanted)
     {
         for (int i = 0; i < kept.Count(); ++i) {
             if (!Add([&](int y) { return kept.Row(i, y); }))
-                return false;
+                return Result::Failed;
             kept.Release(i);
+            if (!stillWanted())
+                return Result::Cancelled;
         }
-        return true;
+        return Result::Written;
     }
     bool AddImage(const QImage& frame)
     {
@@ -64,17 +70,21 @@ private:
 GifOutcome WriteGif(const QString& path, int count, const std::function<QImage(int)>& tick,
                     const std::function<bool(int, int)>& progress, std::size_t mostKeptBytes)
 {
-    using Result = GifOutcome::Result;
     PaletteHistogram histogram;
     std::unique_ptr<KeptFrames> kept;
     std::unique_ptr<Encoding> encoding;
     // Fixes the palette from the colours counted so far and writes the
-    // frames kept with it.
-    auto begin = [&]() -> bool {
+    // frames kept with it, still asking whether to go on (the drawing is
+    // done: the steps stay where they are).
+    auto begin = [&](int done) {
         encoding = std::make_unique<Encoding>(path, kept->Size(), histogram.Palette());
-        const bool written = encoding->Open() && encoding->AddKept(*kept);
+        const Result result = encoding->Open() ? encoding->AddKept(*kept, [&] { return progress(done, count); })
+                                               : Result::Failed;
         kept.reset();
-        return written;
+        return result;
+    };
+    auto outcome = [&](Result result) {
+        return result == Result::Failed ? GifOutcome{result, encoding->Error()} : GifOutcome{result, {}};
     };
     for (int i = 1; i <= count; ++i) {
         const QImage frame = tick(i);
@@ -87,14 +97,20 @@ GifOutcome WriteGif(const QString& path, int count, const std::function<QImage(i
             if (!kept)
                 kept = std::make_unique<KeptFrames>(frame.size());
             kept->Add(frame, histogram);
-            if (kept->Bytes() > mostKeptBytes && i < count && !begin())
-                return {Result::Failed, encoding->Error()};
+            if (kept->Bytes() > mostKeptBytes && i < count) {
+                const Result result = begin(i);
+                if (result != Result::Written)
+                    return outcome(result);
+            }
         }
         if (!progress(i, count))
             return {Result::Cancelled, {}};  // the file's destructor removes what was begun
     }
-    if (!encoding && !begin())
-        return {Result::Failed, encoding->Error()};
+    if (!encoding) {
+        const Result result = begin(count);
+        if (result != Result::Written)
+            return outcome(result);
+    }
     if (!encoding->Commit())
         return {Result::Failed, encoding->Error()};
     return {};

@@ -25,10 +25,10 @@ inline constexpr std::size_t kMostKeptBytes = std::size_t{256} << 20;
 
 // tick(i) draws tick i (from 1; tick 1 starts again from the first state)
 // and returns its picture as RGB888; it is asked once for each tick, in
-// order. progress(done, total) is asked after each frame drawn; false
-// cancels. Nothing is left at `path` unless the
-// file was written completely. Beyond `mostKeptBytes` of frames kept the
-// palette is fixed and the rest written as they come.
+// order. progress(done, total) is asked after each frame drawn and after
+// each kept frame written (done stays); false cancels. Nothing is left at
+// `path` unless the file was written completely. Beyond `mostKeptBytes` of
+// frames kept the palette is fixed and the rest written as they come.
 GifOutcome WriteGif(const QString& path, int count, const std::function<QImage(int)>& tick,
                     const std::function<bool(int, int)>& progress, std::size_t mostKeptBytes = kMostKeptBytes);
 

@@ -212,13 +212,16 @@ TEST(AnimationFile, ACancelledAnimationLeavesNoFile)
         frame.fill(QColor(20 * frames % 256, 90, 200));
         return frame;
     };
-    // While frames are kept, at the last of them, and with the file begun
-    // (the palette fixed after the first frame).
-    const std::pair<int, std::size_t> stops[] = {{2, kMostKeptBytes}, {5, kMostKeptBytes}, {3, 1}};
+    // Cancelled at the n-th question: while frames are kept, after the last
+    // is drawn, while the kept frames are written, and with the file begun
+    // early (the palette fixed after the first frame).
+    const std::pair<int, std::size_t> stops[] = {{2, kMostKeptBytes}, {5, kMostKeptBytes}, {7, kMostKeptBytes}, {3, 1}};
     for (const auto& [stopAt, mostKeptBytes] : stops) {
+        int asked = 0;
         const GifOutcome outcome =
-            WriteGif(path, 5, tick, [&](int done, int) { return done < stopAt; }, mostKeptBytes);
+            WriteGif(path, 5, tick, [&](int, int) { return ++asked < stopAt; }, mostKeptBytes);
         EXPECT_EQ(outcome.result, GifOutcome::Result::Cancelled) << stopAt;
+        EXPECT_EQ(asked, stopAt) << "no question after the cancel";
         EXPECT_TRUE(Entries(dir).isEmpty()) << stopAt << ": " << Entries(dir).join(' ').toStdString();
     }
     EXPECT_EQ(WriteGif(path, 5, tick, [](int, int) { return true; }).result, GifOutcome::Result::Written);
