@@ -1,16 +1,14 @@
 #pragma once
 // An animated picture file for slides: frames of one size and one palette,
-// 100 ms each (the timer's tick), repeated without end. giflib writes the
-// file's structure; each frame after the first holds only the rectangle
-// that changed (the rest stays from the frame before), coded by GifLzw.
+// 100 ms each (the timer's tick), repeated without end, encoded by giflib.
 // Written through QSaveFile, so the target appears only when complete and
 // a cancelled or failed file leaves nothing behind.
 
+#include "Palette.h"
 #include "GifLzw.h"
 
-#include <QRgb>
+#include <QImage>
 #include <QSaveFile>
-#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -33,7 +31,10 @@ public:
 
     // Each returns false on failure; Error() then says why.
     bool Open();
-    // A frame of palette indices, the file's size, top row first.
+    // A frame of palette indices, the file's size, top row first. giflib
+    // writes the file's structure; a frame after the first holds only the
+    // rectangle that changed (the rest stays from the frame before), its
+    // codes from GifLzw.
     bool Add(const std::vector<std::uint8_t>& indices);
     bool Commit();
     QString Error() const { return error_; }
