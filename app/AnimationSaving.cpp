@@ -77,7 +77,7 @@ QString AnimationSaving::Save(const QString& path, int frames)
     const ClientSize size = size_();
     if (size.Empty())
         return tr("die Zeichenfläche ist nicht zu sehen");
-    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 2 * frames, &window_);
+    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, frames, &window_);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     HeadlessTarget target(size);
