@@ -121,6 +121,9 @@ TEST(WriteFailure, OutputThatCannotBeWrittenFails)
 // framebuffer or one of the picture's buffers is refused. Either way one
 // line naming the size and the reason in the language asked for, and no
 // file.
+// The software rasteriser starts as many threads as LP_NUM_THREADS asks
+// on any machine, and each takes its share of the address space: the
+// limit is weighed before the context is made, at every thread count.
 TEST(WriteFailure, TooLittleMemoryIsOneLineNamingTheSize)
 {
     // The sanitizers reserve terabytes of address space at start.
@@ -132,25 +135,44 @@ TEST(WriteFailure, TooLittleMemoryIsOneLineNamingTheSize)
     };
     const Language languages[] = {{"de", QRegularExpression(QStringLiteral("zu wenig Speicher|zu groß"))},
                                   {"en", QRegularExpression(QStringLiteral("not enough memory|too large"))}};
-    for (const rlim_t kib : {700'000, 1'300'000})
-        for (const Language& language : languages) {
-            SCOPED_TRACE(testing::Message() << kib << " KiB, " << language.code);
-            QTemporaryDir dir;
-            const Outcome run = Kalverotinen(
-                {"--lang", language.code, "--size", "8192x8192", "--depth", "--snapshot",
-                 dir.filePath(QStringLiteral("gross.png"))},
-                [kib](QProcess& program) {
-                    program.setChildProcessModifier([kib] {
-                        const rlimit limit{kib * 1024, kib * 1024};
-                        setrlimit(RLIMIT_AS, &limit);
+    for (const char* threads : {"2", "32"})
+        for (const rlim_t kib : {700'000, 1'300'000})
+            for (const Language& language : languages) {
+                SCOPED_TRACE(testing::Message() << threads << " driver threads, " << kib << " KiB, " << language.code);
+                QTemporaryDir dir;
+                const Outcome run = Kalverotinen(
+                    {"--lang", language.code, "--size", "8192x8192", "--depth", "--snapshot",
+                     dir.filePath(QStringLiteral("gross.png"))},
+                    [kib, threads](QProcess& program) {
+                        QProcessEnvironment environment = program.processEnvironment();
+                        environment.insert(QStringLiteral("LP_NUM_THREADS"), QString::fromLatin1(threads));
+                        program.setProcessEnvironment(environment);
+                        program.setChildProcessModifier([kib] {
+                            const rlimit limit{kib * 1024, kib * 1024};
+                            setrlimit(RLIMIT_AS, &limit);
+                        });
                     });
-                });
-            EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains(language.reason)) << run.err.toStdString();
-            EXPECT_TRUE(FolderContents(dir.path()).empty());
-        }
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+                EXPECT_TRUE(run.err.contains(QStringLiteral("8192x8192"))) << run.err.toStdString();
+                EXPECT_TRUE(run.err.contains(language.reason)) << run.err.toStdString();
+                EXPECT_TRUE(FolderContents(dir.path()).empty());
+            }
+    // And a limit with room for a small picture lets it be drawn.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("klein.png"));
+    const Outcome small = Kalverotinen({"--size", "64x64", "--snapshot", picture}, [](QProcess& program) {
+        QProcessEnvironment environment = program.processEnvironment();
+        environment.insert(QStringLiteral("LP_NUM_THREADS"), QStringLiteral("2"));
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([] {
+            constexpr rlim_t kBytes = rlim_t{3000} * 1024 * 1024;
+            const rlimit limit{kBytes, kBytes};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    });
+    EXPECT_EQ(small.exitCode, 0) << small.err.toStdString();
+    EXPECT_TRUE(QImage(picture).size() == QSize(64, 64));
 }
 
 }  // namespace
