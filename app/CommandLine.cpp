@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "Examples.h"
 #include "Lesson.h"
+#include "OutputFile.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
@@ -256,18 +257,13 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
     return {};
 }
 
-// A name the file system cannot store as given (bytes that are not UTF-8,
-// decoded with replacement characters) would be written under another.
-bool SurvivesFileSystem(const QString& name)
-{
-    return !name.contains(QChar::ReplacementCharacter) && QFile::decodeName(QFile::encodeName(name)) == name;
-}
-
 // The step gives the scene's state: options that set it would be lost.
 QString LessonOptionError(CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
         return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+    if (const QString problem = NameEncodingProblem(path); !problem.isEmpty())
+        return OptionError(QStringLiteral("lesson"), problem);
     const std::pair<bool, const char*> stateOptions[] = {
         {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
         {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
@@ -397,10 +393,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (const std::optional<QString> text = value("snapshot"); text && error.isEmpty()) {
         if (text->isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
-        else if (!SurvivesFileSystem(*text))
-            error = OptionError(QStringLiteral("snapshot"),
-                                QCoreApplication::translate("CommandLine", "der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich "
-                                               "nicht unverändert speichern"));
+        else if (const QString problem = OutputNameProblem(*text); !problem.isEmpty())
+            error = OptionError(QStringLiteral("snapshot"), problem);
         else
             o.snapshot = PngPath(*text);
     }
@@ -410,11 +404,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --snapshot"));
+        else if (const QString problem = OutputNameProblem(o.gif); !problem.isEmpty())
+            error = OptionError(QStringLiteral("gif"), problem);
     }
     if (const std::optional<QString> text = value("volume"); text && error.isEmpty()) {
         o.volume = *text;
         if (o.volume.isEmpty())
             error = OptionError(QStringLiteral("volume"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+        else if (const QString problem = OutputNameProblem(o.volume); !problem.isEmpty())
+            error = OptionError(QStringLiteral("volume"), problem);
     }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
@@ -442,6 +440,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                                 QCoreApplication::translate("CommandLine", "\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
         else if (o.snapshot.isEmpty() && o.gif.isEmpty())
             error = OptionError(QStringLiteral("frames"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));
+        else if (o.gif.isEmpty() && IsStreamTarget(o.snapshot))
+            error = OptionError(QStringLiteral("frames"),
+                                QCoreApplication::translate("CommandLine", "jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe")
+                                    .arg(o.snapshot));
         else
             o.frames = *n;
     }

@@ -16,7 +16,13 @@ QString WriteFailureReason(int error)
 {
     if (IsDiskFull(error))
         return QCoreApplication::translate("kalv::WriteFailure", "Der Datenträger ist voll.");
-    return QString::fromLocal8Bit(std::strerror(error));
+    // The system's text in the interface language: the toolkit's catalogue
+    // has the common ones under their English words, which the C library's
+    // untranslated description gives whatever the locale.
+    const char* text = strerrordesc_np(error);
+    if (!text)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return QCoreApplication::translate("QIODevice", text);
 }
 
 bool WriteOutput(std::FILE* out, const QByteArray& text, const char* what, std::FILE* err)

@@ -345,6 +345,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>zu wenig Speicher für --size %1x%2</source>
         <translation>not enough memory for --size %1x%2</translation>
     </message>
+    <message>
+        <source>jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe</source>
+        <translation>each picture needs a file of its own; %1 is a device or a pipe</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -1233,6 +1237,25 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte</source>
         <translation>Pixel history</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::OutputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner, keine Datei</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang für das Dateisystem</source>
+        <translation>the name is too long for the file system</translation>
+    </message>
+    <message>
+        <source>an der Pipe liest niemand</source>
+        <translation>nobody reads from the pipe</translation>
     </message>
 </context>
 <context>
