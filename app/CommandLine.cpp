@@ -8,6 +8,7 @@
 #include "Scenes.h"
 #include "Settings.h"
 #include "SpinEdit.h"
+#include "WriteFailure.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -394,7 +395,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (text->isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (const QString problem = OutputNameProblem(*text); !problem.isEmpty())
-            error = OptionError(QStringLiteral("snapshot"), problem);
+            error = OptionError(QStringLiteral("snapshot"), QStringLiteral("%1: %2").arg(ShownName(*text), problem));
         else
             o.snapshot = PngPath(*text);
     }
@@ -405,14 +406,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else if (!o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --snapshot"));
         else if (const QString problem = OutputNameProblem(o.gif); !problem.isEmpty())
-            error = OptionError(QStringLiteral("gif"), problem);
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("%1: %2").arg(ShownName(o.gif), problem));
     }
     if (const std::optional<QString> text = value("volume"); text && error.isEmpty()) {
         o.volume = *text;
         if (o.volume.isEmpty())
             error = OptionError(QStringLiteral("volume"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (const QString problem = OutputNameProblem(o.volume); !problem.isEmpty())
-            error = OptionError(QStringLiteral("volume"), problem);
+            error = OptionError(QStringLiteral("volume"), QStringLiteral("%1: %2").arg(ShownName(o.volume), problem));
     }
     std::optional<QString> historyText = value("history");
     if (historyText && error.isEmpty()) {
@@ -485,6 +486,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --state oder --history"));
         else if (o.frames > 0)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --frames"));
+        else if (!o.gif.isEmpty())
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --gif"));
         else
             o.step = *n;
     }

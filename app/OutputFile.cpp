@@ -62,7 +62,7 @@ QString OutputNameProblem(const QString& path)
     struct stat status {};
     if (path.endsWith(QLatin1Char('/')) ||
         (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)))
-        return QCoreApplication::translate("kalv::OutputFile", "%1 ist ein Ordner, keine Datei").arg(path);
+        return NotAFileReason();
     return {};
 }
 

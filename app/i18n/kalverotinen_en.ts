@@ -349,6 +349,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe</source>
         <translation>each picture needs a file of its own; %1 is a device or a pipe</translation>
     </message>
+    <message>
+        <source>gilt nicht mit --gif</source>
+        <translation>not with --gif</translation>
+    </message>
+    <message>
+        <source>abgebrochen, keines der Bilder dieses Laufs bleibt</source>
+        <translation>cancelled, none of this run's pictures is kept</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -1244,10 +1252,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>ist ein Ordner, keine Datei</source>
         <translation>is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>%1 ist ein Ordner, keine Datei</source>
-        <translation>%1 is a folder, not a file</translation>
     </message>
     <message>
         <source>der Name ist zu lang für das Dateisystem</source>

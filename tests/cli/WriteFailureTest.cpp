@@ -76,21 +76,22 @@ TEST(WriteFailure, AFullDiskKeepsWhatWasThereAndSaysSo)
     }
 }
 
-// Frames are written one after another: those before a failing one stay,
-// the failing one leaves nothing and the run ends there.
-TEST(WriteFailure, FramesBeforeAFailingOneStay)
+// A run's files are all written or none: a frame that fails takes the
+// frames before it along, and a frame it replaced comes back as it was.
+TEST(WriteFailure, AFailingFrameUndoesTheRun)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild-002.png")));  // cannot be replaced by a file
-    const Outcome run = Kalverotinen({"--example", "6.2", "--size", "200x150", "--frames", "3", "--snapshot",
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild-003.png")));  // cannot be replaced by a file
+    QFile old(dir.filePath(QStringLiteral("bild-001.png")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("vorher") == 6);
+    old.close();
+    const std::map<QString, QByteArray> before = FolderContents(dir.path());
+    const Outcome run = Kalverotinen({"--example", "6.2", "--size", "200x150", "--frames", "4", "--snapshot",
                                       dir.filePath(QStringLiteral("bild.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("bild-002.png"))) << run.err.toStdString();
-    const std::map<QString, QByteArray> after = FolderContents(dir.path());
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(QImage::fromData(after.at(QStringLiteral("bild-001.png"))).size(), QSize(200, 150));
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bild-002.png"))).isDir());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("bild-003.png"))) << run.err.toStdString();
+    EXPECT_EQ(FolderContents(dir.path()), before) << EntryNames(FolderContents(dir.path()));
 }
 
 // Output that cannot be written (/dev/full fails every write with ENOSPC)
