@@ -355,7 +355,7 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
     <message>
         <source>abgebrochen, keines der Bilder dieses Laufs bleibt</source>
-        <translation>cancelled, none of this run's pictures is kept</translation>
+        <translation>cancelled, none of this run&apos;s pictures is kept</translation>
     </message>
 </context>
 <context>
@@ -600,10 +600,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>line %1: not valid JSON (%2)</translation>
     </message>
     <message>
-        <source>Version %1 wird nicht unterstützt (nur %2)</source>
-        <translation>version %1 is not supported (only %2)</translation>
-    </message>
-    <message>
         <source>keine Sprache (de, en)</source>
         <translation>no language (de, en)</translation>
     </message>
@@ -674,6 +670,34 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>erwartet eine Zahl</source>
         <translation>expects a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (Text)</source>
+        <translation>"%1" (text)</translation>
+    </message>
+    <message>
+        <source>%1 (Wahrheitswert)</source>
+        <translation>%1 (truth value)</translation>
+    </message>
+    <message>
+        <source>[…] (Liste)</source>
+        <translation>[…] (list)</translation>
+    </message>
+    <message>
+        <source>{…} (Objekt)</source>
+        <translation>{…} (object)</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht unterstützt: erwartet die Zahl %2</source>
+        <translation>version %1 is not supported: expects the number %2</translation>
+    </message>
+    <message>
+        <source>ist %1 Zeichen lang, höchstens %2</source>
+        <translation>is %1 characters long, at most %2</translation>
+    </message>
+    <message>
+        <source>%1: zu wenig Speicher, um die Lektion zu lesen</source>
+        <translation>%1: not enough memory to read the lesson</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1145,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::InputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ist keine Datei (ein Gerät oder eine Pipe)</source>
+        <translation>is not a file (a device or a pipe)</translation>
+    </message>
+    <message>
+        <source>ist zu groß (%1 MB, höchstens %2 MB)</source>
+        <translation>is too large (%1 MB, at most %2 MB)</translation>
     </message>
 </context>
 <context>
