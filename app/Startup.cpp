@@ -1,5 +1,10 @@
 #include "Startup.h"
 
+#include "WriteFailure.h"
+
+#include <QCoreApplication>
+#include <xcb/xcb.h>
+
 #include <GL/freeglut.h>
 #include <malloc.h>
 
@@ -8,13 +13,23 @@
 
 namespace kalv {
 
-const char* MissingDisplayReason()
+QString MissingDisplayReason()
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display)
-        return "";
     // freeglut and the GL binding both need an X11 display (XWayland will do).
-    return "kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return QCoreApplication::translate(
+            "Startup", "kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen");
+    // Asked here, so that a display that cannot be reached is told in our
+    // words, not in freeglut's (which ends the process naming its binary).
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (reached)
+        return {};
+    return QCoreApplication::translate("Startup",
+                                       "kalverotinen: die X11-Anzeige \"%1\" lässt sich nicht öffnen, daher lässt sich kein Fenster öffnen")
+        .arg(ShownName(QString::fromLocal8Bit(display)));
 }
 
 void KeepLargeAllocations()
@@ -30,9 +45,9 @@ void KeepLargeAllocations()
 bool PrepareProcess(int& argc, char** argv)
 {
     KeepLargeAllocations();
-    const char* reason = MissingDisplayReason();
-    if (*reason) {
-        std::fprintf(stderr, "%s\n", reason);
+    const QString reason = MissingDisplayReason();
+    if (!reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
         return false;
     }
     glutInit(&argc, argv);

@@ -1,6 +1,8 @@
 #pragma once
 // What must happen before the toolkit starts.
 
+#include <QString>
+
 namespace kalv {
 
 // Says on stderr, in one line, why the program cannot run here (no display),
@@ -12,7 +14,8 @@ bool PrepareProcess(int& argc, char** argv);
 // on every frame (part of PrepareProcess).
 void KeepLargeAllocations();
 
-// The message PrepareProcess prints when there is no display, or empty.
-const char* MissingDisplayReason();
+// The message PrepareProcess prints when there is no display or it cannot
+// be reached, in one line, or empty.
+QString MissingDisplayReason();
 
 }  // namespace kalv

@@ -673,7 +673,7 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
     <message>
         <source>&quot;%1&quot; (Text)</source>
-        <translation>"%1" (text)</translation>
+        <translation>&quot;%1&quot; (text)</translation>
     </message>
     <message>
         <source>%1 (Wahrheitswert)</source>
@@ -964,6 +964,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Projekt KALVEROTINEN</source>
         <translation>Project KALVEROTINEN</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: no X11 display: DISPLAY is not set, so no window can be opened</translation>
+    </message>
+    <message>
+        <source>kalverotinen: die X11-Anzeige &quot;%1&quot; lässt sich nicht öffnen, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: the X11 display "%1" cannot be opened, so no window can be opened</translation>
     </message>
 </context>
 <context>
