@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -94,28 +96,101 @@ TEST(WriteFailure, AFailingFrameUndoesTheRun)
     EXPECT_EQ(FolderContents(dir.path()), before) << EntryNames(FolderContents(dir.path()));
 }
 
-// Output that cannot be written (/dev/full fails every write with ENOSPC)
-// is a failure as well, in one line of ours.
+// Output that cannot be written (a node of /dev/full's kind, made here,
+// fails every write with ENOSPC) is a failure as well, in one line of ours.
 TEST(WriteFailure, OutputThatCannotBeWrittenFails)
 {
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0) << "mknod needs root";
     const QStringList cases[] = {
         {"--state", "--size", "64x48"},
         {"--history", "5,5", "--size", "64x48"},
         {"--help"},
         {"--version"},
-        {"--snapshot", "/dev/full", "--size", "64x48"},
+        {"--snapshot", full, "--size", "64x48"},
+        {"--gif", full, "--size", "64x48"},
+        {"--volume", full, "--size", "64x48"},
     };
     for (const QStringList& arguments : cases) {
         const std::string args = arguments.join(' ').toStdString();
-        const Outcome run = Kalverotinen(arguments, [](QProcess& program) {
-            program.setStandardOutputFile(QStringLiteral("/dev/full"));
-        });
-        EXPECT_EQ(run.exitCode, 1) << args;
+        const Outcome run = Kalverotinen(arguments, [&](QProcess& program) { program.setStandardOutputFile(full); });
+        EXPECT_EQ(run.exitCode, 1) << args << ": " << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1) << args << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("Der Datenträger ist voll."))) << args << ": " << run.err.toStdString();
     }
-    // And /dev/full is still the device, not a file put in its place.
-    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    // And the node is still the device, not a file put in its place, alone in its folder.
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(full).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(FolderContents(dir.path()).size(), 1u);
+}
+
+// A run that writes several files and fails after some: the ones written
+// are removed and the ones they replaced come back, the failure said once.
+TEST(WriteFailure, ARunThatFailsLateLeavesWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0) << "mknod needs root";
+    QFile old(dir.filePath(QStringLiteral("v.png")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("vorher") == 6);
+    old.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild-003.png")));
+    const std::map<QString, QByteArray> before = FolderContents(dir.path());
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::function<void(QProcess&)> prepare;
+    };
+    const Case cases[] = {
+        // The state cannot be written after the animation was.
+        {"--gif with --state", {"--size", "64x48", "--gif", dir.filePath(QStringLiteral("ok.gif")), "--state"},
+         [&](QProcess& program) { program.setStandardOutputFile(full); }},
+        // A frame cannot replace a folder, after the volume figure was written.
+        {"--volume with --snapshot --frames",
+         {"--size", "64x48", "--volume", dir.filePath(QStringLiteral("v.png")), "--snapshot",
+          dir.filePath(QStringLiteral("bild.png")), "--frames", "3"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Kalverotinen(c.arguments, c.prepare);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(FolderContents(dir.path()), before) << EntryNames(FolderContents(dir.path()));
+    }
+}
+
+// Ctrl+C or a polite kill while frames are written: what this run wrote is
+// removed, what was there stays, and the run says so in one line.
+TEST(WriteFailure, AnInterruptDuringFramesUndoesTheRun)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("bild-0002.png")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("vorher") == 6);
+        old.close();
+        const std::map<QString, QByteArray> before = FolderContents(dir.path());
+        QProcess program;
+        program.setProcessEnvironment(kalv::test::ChildEnvironment());
+        program.start(QStringLiteral(KALVEROTINEN_BINARY), {"--size", "64x48", "--frames", "9999", "--snapshot",
+                                                            dir.filePath(QStringLiteral("bild.png"))});
+        // Once the run has replaced a file, while it goes on.
+        while (FolderContents(dir.path()).at(QStringLiteral("bild-0002.png")) == "vorher" &&
+               program.state() != QProcess::NotRunning)
+            program.waitForFinished(20);
+        ASSERT_EQ(program.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signal);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("abgebrochen"))) << err.toStdString();
+        EXPECT_EQ(FolderContents(dir.path()), before) << EntryNames(FolderContents(dir.path()));
+    }
 }
 
 // Under a memory limit the largest picture cannot be had: the driver's
