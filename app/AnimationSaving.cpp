@@ -2,6 +2,8 @@
 
 #include "Animation.h"
 #include "GifRun.h"
+#include "OutputFile.h"
+#include "WriteFailure.h"
 #include "Headless.h"
 #include "SceneMenu.h"
 #include "StartState.h"
@@ -12,6 +14,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+
+#include <new>
 
 namespace kalv {
 namespace {
@@ -41,7 +45,7 @@ void AnimationSaving::AskAndSave()
                                                 tr("Animiertes GIF (*.gif)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive) && !IsStreamTarget(path))
         path += QLatin1String(".gif");
     bool ok = false;
     const int frames = QInputDialog::getInt(&window_, tr("Animation speichern"), tr("Bilder (je 100 ms):"),
@@ -52,10 +56,23 @@ void AnimationSaving::AskAndSave()
     if (reason.isEmpty())
         path_ = path;
     else
-        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(ShownName(path), reason));
 }
 
 QString AnimationSaving::Save(const QString& path, int frames)
+{
+    // Said as any other reason: a frame too large for the memory left or a
+    // context that cannot be had costs the window nothing.
+    try {
+        return Write(path, frames);
+    } catch (const GLBindingError& error) {
+        return QString::fromStdString(error.what());
+    } catch (const std::bad_alloc&) {
+        return tr("zu wenig Speicher");
+    }
+}
+
+QString AnimationSaving::Write(const QString& path, int frames)
 {
     const CommandLineOptions options = state_();
     const ClientSize size = size_();

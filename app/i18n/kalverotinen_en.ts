@@ -974,7 +974,7 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
     <message>
         <source>kalverotinen: die X11-Anzeige &quot;%1&quot; lässt sich nicht öffnen, daher lässt sich kein Fenster öffnen</source>
-        <translation>kalverotinen: the X11 display "%1" cannot be opened, so no window can be opened</translation>
+        <translation>kalverotinen: the X11 display &quot;%1&quot; cannot be opened, so no window can be opened</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1116,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>
