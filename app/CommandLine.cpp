@@ -208,7 +208,7 @@ Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const 
     if (path.isEmpty())
         return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
     if (const QString problem = NameEncodingProblem(path); !problem.isEmpty())
-        return OptionError(QStringLiteral("lesson"), problem);
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("%1: %2").arg(ShownName(path), problem));
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene && given.contains(QLatin1String(option.name)))
             return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
