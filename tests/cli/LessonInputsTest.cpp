@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -65,7 +67,9 @@ TEST(LessonInputs, RefusedInOneLineWithoutReadingThemWhole)
     QTemporaryDir dir;
     QTemporaryDir work;
     const std::vector<kalv::test::LessonInput> inputs = kalv::test::LessonInputs(dir);
-    ASSERT_FALSE(inputs.empty()) << "mknod needs root";
+    if (inputs.empty() && ::geteuid() != 0)
+        GTEST_SKIP() << "a device node needs root, as in CI";
+    ASSERT_FALSE(inputs.empty());
     for (const kalv::test::LessonInput& input : inputs) {
         SCOPED_TRACE(input.name);
         const Measured run =

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace kalv {
 namespace {
 
@@ -69,7 +71,11 @@ TEST_F(OutputTargetsWindowTest, EverySaveActionAtEveryKindOfTarget)
                 continue;  // a dialog gives names in Unicode
             SCOPED_TRACE(testing::Message() << action.name << " to a " << test::TargetName(kind));
             OutputTarget target(kind, action.suffix);
-            ASSERT_TRUE(target.Made()) << "mknod needs root";
+            // A device node needs root (as in CI); elsewhere that row is left out.
+            if (!target.Made()) {
+                EXPECT_NE(::geteuid(), 0u) << "could not make the target";
+                continue;
+            }
             const QString reason = action.save(form, target.Path());
             const int warnings = CloseWarnings();
             const std::map<QString, QByteArray> after = FolderContents(target.Folder());

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,7 +103,10 @@ TEST(WriteFailure, OutputThatCannotBeWrittenFails)
 {
     QTemporaryDir dir;
     const QString full = dir.filePath(QStringLiteral("full"));
-    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0) << "mknod needs root";
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        ASSERT_NE(::geteuid(), 0u) << "could not make the device node";
+        GTEST_SKIP() << "a device node needs root, as in CI";
+    }
     const QStringList cases[] = {
         {"--state", "--size", "64x48"},
         {"--history", "5,5", "--size", "64x48"},
@@ -132,7 +136,10 @@ TEST(WriteFailure, ARunThatFailsLateLeavesWhatWasThere)
 {
     QTemporaryDir dir;
     const QString full = dir.filePath(QStringLiteral("full"));
-    ASSERT_EQ(::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0) << "mknod needs root";
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        ASSERT_NE(::geteuid(), 0u) << "could not make the device node";
+        GTEST_SKIP() << "a device node needs root, as in CI";
+    }
     QFile old(dir.filePath(QStringLiteral("v.png")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("vorher") == 6);
     old.close();

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace kalv {
 namespace {
 
@@ -33,7 +35,9 @@ TEST_F(LessonInputsWindowTest, RefusedInOneLineWhileTheWindowGoesOn)
 {
     QTemporaryDir dir;
     const std::vector<test::LessonInput> inputs = test::LessonInputs(dir);
-    ASSERT_FALSE(inputs.empty()) << "mknod needs root";
+    if (inputs.empty() && ::geteuid() != 0)
+        GTEST_SKIP() << "a device node needs root, as in CI";
+    ASSERT_FALSE(inputs.empty());
     const long before = ProcessKiB("VmRSS:");
     for (const test::LessonInput& input : inputs) {
         SCOPED_TRACE(input.name);
