@@ -101,8 +101,16 @@ TEST(OutputTargets, EveryWritingOptionAtEveryKindOfTarget)
             const Ran run = Kalverotinen(option.arguments(target.Path()));
             const std::map<QString, QByteArray> after = FolderContents(target.Folder());
             const std::string where = EntryNames(after) + " / " + run.err.toStdString();
+            if (kind == TargetKind::ReadOnlyFile && run.exitCode != 0) {
+                // Not root: the system's reason, the old file as it was.
+                EXPECT_EQ(run.exitCode, 1) << where;
+                EXPECT_EQ(run.err.count(u'\n'), 1) << where;
+                EXPECT_EQ(after, target.Before()) << where;
+                continue;
+            }
             switch (kind) {
             case TargetKind::NewFile:
+            case TargetKind::ReadOnlyFile:
             case TargetKind::OldFile: {
                 ASSERT_EQ(run.exitCode, 0) << where;
                 EXPECT_TRUE(run.err.isEmpty()) << where;

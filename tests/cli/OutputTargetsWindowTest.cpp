@@ -80,8 +80,14 @@ TEST_F(OutputTargetsWindowTest, EverySaveActionAtEveryKindOfTarget)
             const int warnings = CloseWarnings();
             const std::map<QString, QByteArray> after = FolderContents(target.Folder());
             const std::string where = EntryNames(after) + " / " + reason.toStdString();
+            if (kind == TargetKind::ReadOnlyFile && !reason.isEmpty()) {
+                // Not root: refused, the old file as it was.
+                EXPECT_EQ(after, target.Before()) << where;
+                continue;
+            }
             switch (kind) {
             case TargetKind::NewFile:
+            case TargetKind::ReadOnlyFile:
             case TargetKind::OldFile: {
                 ASSERT_EQ(reason, QString()) << where;
                 EXPECT_EQ(after.size(), 1u) << where;

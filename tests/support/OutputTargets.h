@@ -25,6 +25,7 @@ namespace kalv::test {
 enum class TargetKind {
     NewFile,        // written
     OldFile,        // replaced whole
+    ReadOnlyFile,   // replaced whole by root, else refused with the old file kept
     MissingFolder,  // refused when writing, the system's reason
     Folder,         // refused before drawing
     TrailingSlash,  // refused before drawing
@@ -40,6 +41,7 @@ inline const char* TargetName(TargetKind kind)
     switch (kind) {
     case TargetKind::NewFile: return "new file";
     case TargetKind::OldFile: return "existing file";
+    case TargetKind::ReadOnlyFile: return "read-only file";
     case TargetKind::MissingFolder: return "missing folder";
     case TargetKind::Folder: return "folder";
     case TargetKind::TrailingSlash: return "name ending in /";
@@ -53,7 +55,7 @@ inline const char* TargetName(TargetKind kind)
 }
 
 inline constexpr TargetKind kAllTargets[] = {
-    TargetKind::NewFile,      TargetKind::OldFile, TargetKind::MissingFolder,  TargetKind::Folder,
+    TargetKind::NewFile,      TargetKind::OldFile, TargetKind::ReadOnlyFile,  TargetKind::MissingFolder,  TargetKind::Folder,
     TargetKind::TrailingSlash, TargetKind::LongName, TargetKind::NotUtf8,      TargetKind::Device,
     TargetKind::PipeWithReader, TargetKind::PipeNoReader,
 };
@@ -76,6 +78,11 @@ public:
         case TargetKind::OldFile:
             path_ = dir_.filePath(base);
             Write(path_, "das alte Bild");
+            break;
+        case TargetKind::ReadOnlyFile:
+            path_ = dir_.filePath(base);
+            Write(path_, "das alte Bild");
+            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
             break;
         case TargetKind::MissingFolder: path_ = dir_.filePath(QStringLiteral("fehlt/") + base); break;
         case TargetKind::Folder:
