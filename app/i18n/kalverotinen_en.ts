@@ -397,20 +397,24 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Pixel (%1, %2)</translation>
     </message>
     <message>
-        <source>Tiefe %1</source>
-        <translation>Depth %1</translation>
-    </message>
-    <message>
-        <source>%1 Einheiten vom Auge</source>
-        <translation>%1 units from the eye</translation>
-    </message>
-    <message>
         <source>hält noch den Löschwert</source>
         <translation>still holds the clear value</translation>
     </message>
     <message>
         <source>Tiefe geschrieben</source>
         <translation>depth written</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe %1</source>
+        <translation>Window depth %1</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge %1 (z im Augenraum)</source>
+        <translation>Depth in front of the eye %1 (z in eye space)</translation>
+    </message>
+    <message>
+        <source>Abstand längs des Strahls %1</source>
+        <translation>Distance along the ray %1</translation>
     </message>
 </context>
 <context>
@@ -1079,28 +1083,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>plane of the scene text</translation>
     </message>
     <message>
-        <source>Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
-        <translation>From the side: distance from the eye to the right, height up (detail)</translation>
-    </message>
-    <message>
         <source>0 bis 100 Einheiten</source>
         <translation>0 to 100 units</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)</source>
-        <translation>Window depth against distance: a hyperbola (perspective)</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)</source>
-        <translation>Window depth against distance: a straight line (parallel projection)</translation>
-    </message>
-    <message>
-        <source>Abstand zum Auge (Einheiten)</source>
-        <translation>Distance from the eye (units)</translation>
-    </message>
-    <message>
-        <source>Löschwert %1 ↔ %2 Einheiten vom Auge</source>
-        <translation>clear value %1 ↔ %2 units from the eye</translation>
     </message>
     <message>
         <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
@@ -1109,6 +1093,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen – Parallelprojektion</source>
         <translation>View volume – parallel projection</translation>
+    </message>
+    <message>
+        <source>Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
+        <translation>From the side: depth in front of the eye to the right, height up (detail)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)</source>
+        <translation>Window depth against depth in front of the eye: a hyperbola (perspective)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)</source>
+        <translation>Window depth against depth in front of the eye: a straight line (parallel projection)</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge (z im Augenraum)</source>
+        <translation>Depth in front of the eye (z in eye space)</translation>
+    </message>
+    <message>
+        <source>In Bewegung: jedes dritte Bild</source>
+        <translation>Moving: every third frame</translation>
+    </message>
+    <message>
+        <source>Löschwert %1 ↔ Tiefe %2 vor dem Auge</source>
+        <translation>clear value %1 ↔ depth %2 in front of the eye</translation>
     </message>
 </context>
 <context>
