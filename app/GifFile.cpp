@@ -1,6 +1,5 @@
 #include "GifFile.h"
 
-#include "PictureFile.h"
 
 #include <gif_lib.h>
 
@@ -14,8 +13,8 @@ namespace {
 
 int WriteToFile(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
+    auto* file = static_cast<OutputFile*>(gif->UserData);
+    return file->Write(reinterpret_cast<const char*>(data), length) ? length : 0;
 }
 
 }  // namespace
@@ -34,22 +33,22 @@ GifFile::GifFile(const QString& path, QSize size, std::vector<QRgb> palette)
 GifFile::~GifFile()
 {
     gif_.reset();
-    file_.cancelWriting();
+    file_.Cancel();
 }
 
 bool GifFile::Fail(int gifError)
 {
     // A failed write is the file's: the system's reason says more.
-    error_ = file_.error() != QFileDevice::NoError ? file_.errorString() : QString::fromUtf8(GifErrorString(gifError));
+    error_ = !file_.Error().isEmpty() ? file_.Error() : QString::fromUtf8(GifErrorString(gifError));
     gif_.reset();
-    file_.cancelWriting();
+    file_.Cancel();
     return false;
 }
 
 bool GifFile::Open()
 {
-    if (!file_.open(QIODevice::WriteOnly)) {
-        error_ = file_.errorString();
+    if (!file_.Open()) {
+        error_ = file_.Error();
         return false;
     }
     int error = 0;
@@ -172,8 +171,10 @@ bool GifFile::Commit()
     GifFileType* gif = gif_.release();
     if (EGifCloseFile(gif, &error) != GIF_OK)
         return Fail(error);
-    error_ = CommitWholeFile(file_);
-    return error_.isEmpty();
+    if (file_.Commit())
+        return true;
+    error_ = file_.Error();
+    return false;
 }
 
 }  // namespace kalv

@@ -1,14 +1,14 @@
 #pragma once
 // An animated picture file for slides: frames of one size and one palette,
 // 100 ms each (the timer's tick), repeated without end, encoded by giflib.
-// Written through QSaveFile, so the target appears only when complete and
-// a cancelled or failed file leaves nothing behind.
+// Written through OutputFile: a file appears only when complete, a
+// cancelled or failed one leaves nothing behind, and a pipe is streamed.
 
+#include "OutputFile.h"
 #include "Palette.h"
 #include "GifLzw.h"
 
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdint>
@@ -45,7 +45,7 @@ private:
     };
     bool Fail(int gifError);
 
-    QSaveFile file_;
+    OutputFile file_;
     QSize size_;
     std::vector<QRgb> palette_;
     std::unique_ptr<GifFileType, Close> gif_;

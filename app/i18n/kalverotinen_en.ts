@@ -377,6 +377,18 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>zu wenig Speicher für --size %1x%2</source>
         <translation>not enough memory for --size %1x%2</translation>
     </message>
+    <message>
+        <source>jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe</source>
+        <translation>each picture needs a file of its own; %1 is a device or a pipe</translation>
+    </message>
+    <message>
+        <source>gilt nicht mit --gif</source>
+        <translation>not with --gif</translation>
+    </message>
+    <message>
+        <source>abgebrochen, keines der Bilder dieses Laufs bleibt</source>
+        <translation>cancelled, none of this run&apos;s pictures is kept</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -624,10 +636,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>line %1: not valid JSON (%2)</translation>
     </message>
     <message>
-        <source>Version %1 wird nicht unterstützt (nur %2)</source>
-        <translation>version %1 is not supported (only %2)</translation>
-    </message>
-    <message>
         <source>keine Sprache (de, en)</source>
         <translation>no language (de, en)</translation>
     </message>
@@ -698,6 +706,34 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>erwartet eine Zahl</source>
         <translation>expects a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (Text)</source>
+        <translation>&quot;%1&quot; (text)</translation>
+    </message>
+    <message>
+        <source>%1 (Wahrheitswert)</source>
+        <translation>%1 (truth value)</translation>
+    </message>
+    <message>
+        <source>[…] (Liste)</source>
+        <translation>[…] (list)</translation>
+    </message>
+    <message>
+        <source>{…} (Objekt)</source>
+        <translation>{…} (object)</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht unterstützt: erwartet die Zahl %2</source>
+        <translation>version %1 is not supported: expects the number %2</translation>
+    </message>
+    <message>
+        <source>ist %1 Zeichen lang, höchstens %2</source>
+        <translation>is %1 characters long, at most %2</translation>
+    </message>
+    <message>
+        <source>%1: zu wenig Speicher, um die Lektion zu lesen</source>
+        <translation>%1: not enough memory to read the lesson</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1003,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: no X11 display: DISPLAY is not set, so no window can be opened</translation>
+    </message>
+    <message>
+        <source>kalverotinen: die X11-Anzeige &quot;%1&quot; lässt sich nicht öffnen, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: the X11 display &quot;%1&quot; cannot be opened, so no window can be opened</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Ende</source>
@@ -1110,6 +1157,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>abgebrochen</source>
         <translation>cancelled</translation>
     </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>kalv::DepthScaleItems</name>
@@ -1160,6 +1211,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::InputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ist keine Datei (ein Gerät oder eine Pipe)</source>
+        <translation>is not a file (a device or a pipe)</translation>
+    </message>
+    <message>
+        <source>ist zu groß (%1 MB, höchstens %2 MB)</source>
+        <translation>is too large (%1 MB, at most %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1350,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte</source>
         <translation>Pixel history</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::OutputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang für das Dateisystem</source>
+        <translation>the name is too long for the file system</translation>
+    </message>
+    <message>
+        <source>an der Pipe liest niemand</source>
+        <translation>nobody reads from the pipe</translation>
     </message>
 </context>
 <context>
