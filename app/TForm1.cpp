@@ -22,7 +22,7 @@
 #include "SceneMenu.h"
 #include "SpinEdit.h"
 #include "StartHint.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "TitleLine.h"
 #include "ValueKeys.h"
 #include "VolumePanel.h"

@@ -24,7 +24,6 @@
 namespace kalv {
 
 inline constexpr int kLessonFormat = 1;
-inline constexpr const char* kLessonSuffix = ".kalv.json";
 // What a lesson file, and each text in it, may hold at most: a lesson is
 // read whole, and its texts are laid out in the window.
 inline constexpr qint64 kMaxLessonBytes = 8 * 1024 * 1024;

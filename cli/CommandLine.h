@@ -17,6 +17,10 @@
 
 namespace kalv {
 
+// How a lesson file's name ends: the command line takes such a file alone
+// as the lesson to open, as a file manager passes it.
+inline constexpr const char* kLessonSuffix = ".kalv.json";
+
 // Where the four control groups lie ("--controls").
 enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
 

@@ -2,13 +2,12 @@
 
 #include "Animation.h"
 #include "Examples.h"
-#include "Lesson.h"
 #include "OptionTable.h"
 #include "OutputFile.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
-#include "SpinEdit.h"
+#include "IntegerText.h"
 #include "WriteFailure.h"
 
 #include <QCommandLineOption>
