@@ -2,10 +2,10 @@
 
 #include "ClassChart.h"
 #include "ClassResults.h"
-#include "ClassroomFile.h"
 #include "Headless.h"
 #include "LessonPlayer.h"
 #include "LessonResult.h"
+#include "OutputFile.h"
 #include "SceneMenu.h"
 
 #include <QAction>
@@ -84,7 +84,7 @@ QString LessonClassroom::SaveAnswers(const QString& path, const QString& student
     if (!lessons_.HasLesson())
         return tr("Keine Lektion offen.");
     student_ = student;
-    return Told(tr("Antworten speichern"), path, WriteClassroomFile(ResultJson(lessons_.Result(student)), path));
+    return Told(tr("Antworten speichern"), path, WriteWholeFile(ResultJson(lessons_.Result(student)), path));
 }
 
 void LessonClassroom::AskAndSaveAnswers()
@@ -138,7 +138,7 @@ QString LessonClassroom::SaveHandout(Handout handout, const QString& path)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString reason;
     try {
-        reason = WriteClassroomFile(LessonPdf(*lessons_.Lesson(), handout, kHandoutSize), path);
+        reason = WriteWholeFile(LessonPdf(*lessons_.Lesson(), handout, kHandoutSize), path);
     } catch (const GLBindingError& error) {
         reason = QString::fromStdString(error.what());
     }

@@ -1,6 +1,7 @@
 #include "StepDialog.h"
 
 #include "HistoryText.h"
+#include "TextRoom.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -45,6 +46,8 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
         tr("X,Y im Bild von %1 × %2, oben links 0,0").arg(frame_.size.width()).arg(frame_.size.height()));
     ObjectsEdit->setPlaceholderText(
         tr("durch Kommas getrennt, z. B. %1, %2").arg(Shown(QStringLiteral("Kegel")), Shown(QStringLiteral("Kugel"))));
+    MakeRoomForPlaceholder(*PixelEdit);
+    MakeRoomForPlaceholder(*ObjectsEdit);
     AnswerChoice->setRange(1, 8);
     problem_->setWordWrap(true);
     if (!frame_.picture.isNull()) {
@@ -80,6 +83,7 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
     connect(buttons, &QDialogButtonBox::rejected, this, &StepDialog::reject);
     connect(KindChoice, &QComboBox::currentIndexChanged, this, &StepDialog::FollowKind);
     FollowKind();
+    MakeRoomForTitle(*this);
 }
 
 void StepDialog::FollowKind()

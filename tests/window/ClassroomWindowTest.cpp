@@ -12,6 +12,7 @@
 #include "LessonRecorder.h"
 #include "LookInside.h"
 #include "PictureDifference.h"
+#include "StartOnWindow.h"
 #include "StartState.h"
 #include "StepDialog.h"
 #include "ClassChart.h"

@@ -21,7 +21,7 @@
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "StepDialog.h"
 #include "VolumeTool.h"
 
