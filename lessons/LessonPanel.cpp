@@ -95,6 +95,13 @@ void LessonPanel::Retranslate()
     if (count_ > 0)
         position_->setText(tr("Schritt %1 von %2").arg(step_ + 1).arg(count_));
     ShowScore(right_, asked_);
+    ShowVerdict();
+}
+
+void LessonPanel::ShowVerdict()
+{
+    if (chosen_ >= 0)
+        verdict_->setText(chosen_ == answer_ ? tr("Richtig.") : tr("Leider falsch: richtig ist %1.").arg(answer_ + 1));
 }
 
 void LessonPanel::RenameWords(const QStringList& words)
@@ -135,6 +142,7 @@ void LessonPanel::ShowStep(const QString& title, int step, int count)
     title_->setText(title);
     position_->setText(tr("Schritt %1 von %2").arg(step + 1).arg(count));
     picked_ = -1;
+    chosen_ = answer_ = -1;
     reason_->clear();
     predict_->hide();
     back_->setEnabled(step > 0);
@@ -200,7 +208,9 @@ void LessonPanel::ShowNote(const QString& note, int chosen, int right, const QSt
 {
     predict_->hide();
     if (chosen >= 0) {
-        verdict_->setText(chosen == right ? tr("Richtig.") : tr("Leider falsch: richtig ist %1.").arg(right + 1));
+        chosen_ = chosen;
+        answer_ = right;
+        ShowVerdict();
         verdict_->show();
         for (int i = 0; i < ChoiceCount(); ++i) {
             QAbstractButton* button = Choice(i);

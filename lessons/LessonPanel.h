@@ -81,6 +81,7 @@ private:
     void ClearChoices();
     void Pick(int index);
     void Give(Confidence confidence);
+    void ShowVerdict();
     void AddChoice(QAbstractButton* button);
     void Place();
 
@@ -96,6 +97,7 @@ private:
     QLineEdit* reason_;
     int picked_ = -1;
     int step_ = 0, count_ = 0, right_ = 0, asked_ = 0;
+    int chosen_ = -1, answer_ = -1;  // the verdict shown, to say it again in another language
     QLabel* verdict_;
     QLabel* note_;
     QLabel* history_;

@@ -318,6 +318,30 @@ TEST(ClassResultsOption, PrintsTheCountsAndNamesWhatItRefuses)
     EXPECT_EQ(QJsonDocument::fromJson(child.readAllStandardOutput()).object().value(QLatin1String("results")).toInt(), 30);
 }
 
+// Several handouts in one run: all or nothing. A quiz that cannot be
+// written takes back the worksheet written before it, and an old
+// worksheet in its place is put back.
+TEST(ClassroomOptions, AFailedHandoutTakesBackTheOnesBeforeIt)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("blatt.pdf"));
+    QFile old(sheet);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    const QString quiz = dir.filePath(QStringLiteral("fehlt/test.xml"));
+    const ChildRun run = Kalverotinen({"--lesson", LessonFile("lektion-6.1.de.kalv.json"), "--size", "64x50", "--worksheet",
+                                       sheet, "--moodle", quiz});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("kalverotinen: --moodle: "))) << run.err.toStdString();
+    QFile kept(sheet);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("alt"));
+    EXPECT_FALSE(QFile::exists(quiz));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.pdf")}) << "nothing else left";
+}
+
 TEST(ClassroomOptions, NeedALessonAndAFileName)
 {
     const std::pair<QStringList, QString> cases[] = {

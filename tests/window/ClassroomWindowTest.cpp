@@ -113,6 +113,13 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
         given.push_back({step, choice, confidence, reason, choice == question.answer, {}});
     }
     ASSERT_EQ(given.size(), 3u);
+    // The panel follows a change of language, the verdict shown included.
+    Speak(english ? Language::German : Language::English);
+    EXPECT_EQ(panel().NextButton()->text(), english ? QStringLiteral("Weiter") : QStringLiteral("Next"));
+    const bool right = given.back().right;
+    EXPECT_TRUE(panel().VerdictText().startsWith(english ? (right ? QStringLiteral("Richtig") : QStringLiteral("Leider"))
+                                                         : (right ? QStringLiteral("Right") : QStringLiteral("Wrong"))))
+        << panel().VerdictText().toStdString();
     const QString saved = dir.filePath(QStringLiteral("pinguin.kalv-result.json"));
     ASSERT_EQ(form.Classroom().SaveAnswers(saved, QStringLiteral("Pinguin 7")), QString());
 
