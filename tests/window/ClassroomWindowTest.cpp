@@ -118,7 +118,7 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
     EXPECT_EQ(panel().NextButton()->text(), english ? QStringLiteral("Weiter") : QStringLiteral("Next"));
     const bool right = given.back().right;
     EXPECT_TRUE(panel().VerdictText().startsWith(english ? (right ? QStringLiteral("Richtig") : QStringLiteral("Leider"))
-                                                         : (right ? QStringLiteral("Right") : QStringLiteral("Wrong"))))
+                                                         : (right ? QStringLiteral("Right") : QStringLiteral("Not quite"))))
         << panel().VerdictText().toStdString();
     const QString saved = dir.filePath(QStringLiteral("pinguin.kalv-result.json"));
     ASSERT_EQ(form.Classroom().SaveAnswers(saved, QStringLiteral("Pinguin 7")), QString());
