@@ -116,7 +116,7 @@ const std::array<Option, 37> kOptions{{
                        "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
      QT_TRANSLATE_NOOP("CommandLine", "SKALA"), kRun, nullptr},
     {"linear", 0, kFlag,
-     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."), nullptr, kRun,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach der Tiefe vor dem Auge (z im Augenraum) statt der Fenstertiefe."), nullptr, kRun,
      nullptr},
     {"volume", 0, kText,
      QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "

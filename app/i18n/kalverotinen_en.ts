@@ -242,8 +242,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>SCALE</translation>
     </message>
     <message>
-        <source>Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe.</source>
-        <translation>With --depth: grey by the distance to the eye instead of the window depth.</translation>
+        <source>Mit --depth: Grau nach der Tiefe vor dem Auge (z im Augenraum) statt der Fenstertiefe.</source>
+        <translation>With --depth: grey by the depth in front of the eye (eye-space z) instead of the window depth.</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte).</source>
@@ -456,8 +456,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
 <context>
     <name>DepthView</name>
     <message>
-        <source>Abstand zum Auge (Einheiten)</source>
-        <translation>Distance from the eye (units)</translation>
+        <source>Tiefe vor dem Auge (Einheiten)</source>
+        <translation>Depth in front of the eye (units)</translation>
     </message>
     <message>
         <source>Fenstertiefe (geschrieben)</source>
