@@ -33,6 +33,8 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
         form.RadioGroup1Items->button(*o.motion)->click();
     if (o.angle)
         form.State().RotAngle = *o.angle;  // no control for it: only the timer moves it
+    if (o.turn)
+        std::copy(o.turn->begin(), o.turn->end(), std::begin(form.State().Turn));  // as a drag leaves it
     if (o.speed)
         form.SpinEdit1->SetValue(*o.speed);
     if (o.paused && form.CheckBox2->isChecked())

@@ -2,6 +2,9 @@
 
 #include "Animation.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kalv {
 
 StartState StartStateFor(const CommandLineOptions& o)
@@ -13,6 +16,8 @@ StartState StartStateFor(const CommandLineOptions& o)
         ChooseMotion(s.view, *o.motion);
     if (o.angle)
         s.view.RotAngle = *o.angle;
+    if (o.turn)
+        std::copy(o.turn->begin(), o.turn->end(), std::begin(s.view.Turn));
     s.view.MotionEnabled = !o.paused;
     s.view.Perspective = !o.parallel;
     s.view.AxesVisible = o.axes;
