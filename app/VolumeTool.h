@@ -6,12 +6,14 @@
 // frame could differ from the one the figure shows: still pictures cost
 // nothing. While the picture moves it follows every third frame only (it
 // costs about a frame), and says so. A pixel history taken of the frame adds the pixel's ray and its
-// fragments as dots, for as long as the frame stays that frame.
+// fragments as dots, for as long as the frame stays that frame. The panel's
+// context menu saves the figure as vector graphics ("Als SVG speichern …").
 
 #include "PixelHistory.h"
 #include "Render.h"
 #include "StillPicture.h"
 #include "ViewState.h"
+#include "VolumeFigure.h"
 
 #include <QObject>
 
@@ -37,6 +39,9 @@ public:
     void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                      const PixelHistory* taken);
     void Retranslate();
+    // The figure shown as SVG, or as PDF where the name ends so: false and
+    // a message on the window when it cannot be written (or none is shown).
+    bool SaveFigure(const QString& path);
 
     QAction* Item = nullptr;
     VolumePanel* Panel() const { return panel_; }
@@ -45,7 +50,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SaveFigureWithDialog();
+    bool Write(const std::optional<VolumeFigure>& figure, const QString& path);
+
     QWidget& area_;
+    QString folder_;  // where the last figure was saved
     VolumePanel* panel_;
     static constexpr int kMovingFigureEvery = 3;
     StillPicture shown_;  // the inputs of the figure on show
