@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools
-  libgl-dev libglu1-mesa-dev freeglut3-dev libgif-dev libxcb1-dev
+  libgl-dev libglu1-mesa-dev freeglut3-dev libgif-dev libpng-dev libxcb1-dev
   libgl1-mesa-dri fonts-liberation2 qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then

@@ -1017,6 +1017,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>das PNG ließ sich nicht kodieren</source>
+        <translation>the PNG could not be encoded</translation>
+    </message>
+</context>
+<context>
     <name>PixelHistory</name>
     <message>
         <source>Vorderseite</source>
