@@ -254,10 +254,18 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
         historyInputs_ = inputs;
         historyStep_ = step;
     }
-    // Each object's state, listed from the state this frame starts with. The
-    // listing replays the frame's geometry, so only an open table pays it.
-    if (ObjectTableOpen())
-        objectStates_ = ListFrameSteps(state, fields, client, fonts);
+    // Each object's state, listed from the state this frame starts with, and
+    // only while the table is open. Outside stepping the frame itself lists
+    // them as it draws (FrameBases): a replay would draw its geometry twice.
+    objectRecorder_.reset();
+    if (ObjectTableOpen()) {
+        if (step_) {
+            objectStates_ = ListFrameSteps(state, fields, client, fonts);
+        } else {
+            objectStates_.assign(1, FrameStep{0, {}, ObjectKind::Flat, ReadGLState()});
+            objectRecorder_.emplace(objectStates_);
+        }
+    }
     volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes.
@@ -267,6 +275,14 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
         pausedColour_ = PauseColourWrites();
+}
+
+FontBases LookInside::FrameBases(const FontBases& fonts)
+{
+    FontBases marked = fonts;
+    if (objectRecorder_)
+        marked.Marker = &*objectRecorder_;
+    return marked;
 }
 
 void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
@@ -308,6 +324,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         if (ObjectTableOpen())
             statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
     }
+    objectRecorder_.reset();
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
                                    QPoint(static_cast<int>(std::floor(pendingProbe_->x())),

@@ -61,6 +61,10 @@ public:
 
     void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
     void AfterFrame(const ViewState& state, ClientSize client);
+    // The glyph bases the frame between BeforeFrame and AfterFrame is drawn
+    // with (outside stepping): with the per-object table open, its marker
+    // lists each object's state as the frame itself draws it.
+    FontBases FrameBases(const FontBases& fonts);
 
     // The context is about to go (current now): what the tools keep on it goes first.
     void ReleaseContextObjects();
@@ -138,6 +142,7 @@ private:
     int historyStep_ = kWholeFrame;
     std::optional<FrameStep> step_;  // while stepping
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
+    std::optional<StepRecorder> objectRecorder_;  // fills objectStates_ while the frame draws
 };
 
 }  // namespace kalv

@@ -122,7 +122,7 @@ bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
     if (stepping_.Active() ? !stepping_.Draw(state_, fields, client, glyphs_.Bases())
-                           : !DrawFrame(state_, fields, client, glyphs_.Bases(), errors))
+                           : !DrawFrame(state_, fields, client, lookInside_.FrameBases(glyphs_.Bases()), errors))
         return false;
     lookInside_.AfterFrame(state_, client);
     stepping_.AfterFrame(state_, fields, client, glyphs_.Bases());
