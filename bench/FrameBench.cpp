@@ -11,6 +11,7 @@
 #include "LookInside.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
+#include "StatePanel.h"
 #include "TForm1.h"
 #include "VolumeFigure.h"
 #include "VolumeTool.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -334,23 +336,28 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
 
 // The running program's CPU per second with a tool panel shown and hidden,
 // alternating in spells of a few seconds. Targets: the state panel at most
-// 2 % more; the view volume from the side redraws its figure with every
-// moving frame (it replays the frame), so it costs about one frame more.
-using ToolItem = QAction* (*)(LookInside&);
+// 2 % more; the state panel with its per-object table open at most 5 %
+// more; the view volume from the side at most 1.5 times while the figure
+// follows the moving picture at a lower rate.
+using ToolSwitch = void (*)(LookInside&, bool);
 
-QAction* StatePanelItem(LookInside& tools) { return tools.StateItem; }
-QAction* VolumePanelItem(LookInside& tools) { return tools.Volume().Item; }
+void StatePanelSwitch(LookInside& tools, bool on) { tools.StateItem->setChecked(on); }
+void ObjectTableSwitch(LookInside& tools, bool on)
+{
+    tools.StateItem->setChecked(on);
+    tools.StateView()->ObjectsButton()->setChecked(on);  // "Je Objekt"
+}
+void VolumePanelSwitch(LookInside& tools, bool on) { tools.Volume().Item->setChecked(on); }
 
-void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolItem item)
+void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolSwitch tool)
 {
     auto form = OpenWindow(size);
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    QAction* tool = item(form->LookInside());
     constexpr int kSeconds = 4;
     auto spell = [&](bool panel) {
-        tool->setChecked(panel);
+        tool(form->LookInside(), panel);
         QCoreApplication::processEvents();
         const double cpuStart = ProcessCpuSeconds();
         QElapsedTimer wall;
@@ -368,7 +375,7 @@ void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, T
         on += spell(true);
         run.SetIterationTime(2.0 * kSeconds);
     }
-    tool->setChecked(false);
+    tool(form->LookInside(), false);
     const auto n = static_cast<double>(run.iterations());
     run.counters["cpu_s_per_s_without"] = off / n;
     run.counters["cpu_s_per_s_with"] = on / n;
@@ -501,8 +508,9 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
         ->UseManualTime();
-    const std::pair<const char*, ToolItem> panels[] = {{"state_panel_cpu", StatePanelItem},
-                                                       {"volume_panel_cpu", VolumePanelItem}};
+    const std::pair<const char*, ToolSwitch> panels[] = {{"state_panel_cpu", StatePanelSwitch},
+                                                         {"object_table_cpu", ObjectTableSwitch},
+                                                         {"volume_panel_cpu", VolumePanelSwitch}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)
