@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kalv {
 
 QFont GlyphFont(const std::string& faceName, int pixelHeight)
@@ -53,8 +55,7 @@ QString GlyphText(char32_t codePoint)
 class GlyphScratch {
 public:
     GlyphScratch(const QFont& font, const QFontMetrics& metrics, int widestAdvance)
-        : metrics_(metrics),
-          margin_(metrics.height()),
+        : margin_(metrics.height()),
           baseline_(margin_ + metrics.ascent()),
           image_(margin_ * 3 + widestAdvance, baseline_ + metrics.descent() + margin_, QImage::Format_RGB32),
           painter_(&image_)
@@ -63,12 +64,13 @@ public:
         painter_.setPen(Qt::black);
     }
 
-    GlyphBitmap Rasterise(const QString& text)
+    // advance: the text's, in pixels (measured once: shaping is most of
+    // what measuring costs).
+    GlyphBitmap Rasterise(const QString& text, int advance)
     {
         GlyphBitmap glyph;
         if (text.isEmpty())
             return glyph;  // control or undefined: nothing drawn, no advance
-        const int advance = metrics_.horizontalAdvance(text);
         glyph.advance = static_cast<float>(advance);
         // The part of the picture a glyph of its own would have had.
         const int width = margin_ * 3 + advance, height = image_.height();
@@ -109,7 +111,6 @@ public:
     }
 
 private:
-    const QFontMetrics& metrics_;
     int margin_;
     int baseline_;
     QImage image_;
@@ -131,17 +132,18 @@ std::vector<GlyphBitmap> RasteriseCp1252Glyphs(const std::string& faceName, int 
     const QFont font = GlyphFont(faceName, pixelHeight);
     const QFontMetrics metrics(font);
     std::vector<QString> texts;
+    std::vector<int> advances;
     texts.reserve(256);
-    int widest = 0;
+    advances.reserve(256);
     for (int code = 0; code < 256; ++code) {
         texts.push_back(GlyphText(Cp1252ToUnicode(static_cast<std::uint8_t>(code))));
-        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+        advances.push_back(texts.back().isEmpty() ? 0 : metrics.horizontalAdvance(texts.back()));
     }
-    GlyphScratch scratch(font, metrics, widest);
+    GlyphScratch scratch(font, metrics, *std::max_element(advances.begin(), advances.end()));
     std::vector<GlyphBitmap> glyphs;
     glyphs.reserve(256);
-    for (const QString& text : texts)
-        glyphs.push_back(scratch.Rasterise(text));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        glyphs.push_back(scratch.Rasterise(texts[i], advances[i]));
     return glyphs;
 }
 
