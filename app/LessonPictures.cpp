@@ -1,5 +1,6 @@
 #include "LessonPictures.h"
 
+#include "CarriedState.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "StartState.h"
@@ -31,21 +32,31 @@ std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
     return before;
 }
 
+// What the states of `before` leave, drawn into target: only the ones
+// whose writes still stand after the last (CarriedState.h). The frames drawn.
+int DrawForWhatTheyLeave(HeadlessTarget& target, const std::vector<const LessonState*>& before)
+{
+    int frames = 0;
+    for (const LessonState* earlier : StatesThatCount(before)) {
+        DrawUntilStill(target, *earlier);
+        frames += 2;
+    }
+    return frames;
+}
+
 QImage PictureAfter(const std::vector<const LessonState*>& before, const LessonState& state, ClientSize size)
 {
     HeadlessTarget target(size);
-    for (const LessonState* earlier : before)
-        DrawUntilStill(target, *earlier);
+    DrawForWhatTheyLeave(target, before);
     DrawUntilStill(target, state);
     return target.RgbImage();
 }
 
 }  // namespace
 
-void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
+int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
 {
-    for (const LessonState* earlier : StepsBefore(lesson, step))
-        DrawUntilStill(target, *earlier);
+    return DrawForWhatTheyLeave(target, StepsBefore(lesson, step));
 }
 
 QImage StepPicture(const Lesson& lesson, int step, ClientSize size)
