@@ -3,9 +3,11 @@
 #include "ClaimedKey.h"
 #include "DepthScaleItems.h"
 #include "DepthLegend.h"
+#include "DepthLegendPane.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PictureMapping.h"
 #include "PointerReadout.h"
 #include "SceneMenu.h"
 #include "StatePanel.h"
@@ -46,7 +48,8 @@ std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
 
 LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
     : QObject(&area), surface_(surface), redraw_(std::move(redraw)),
-      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area)),
+      legendPane_(new DepthLegendPane(&area))
 {
     DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
     LinearDepthItem = menu.AddToggle({});
@@ -102,6 +105,7 @@ void LookInside::Retranslate()
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
+    legendPane_->Retranslate();
     volume_->Retranslate();
     scales_->Retranslate();
 }
@@ -132,6 +136,7 @@ std::vector<QWidget*> LookInside::Panels() const
 
 void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
+    visibility_ = visibility;
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
     volume_->Panel()->SetVisibility(visibility);
@@ -178,15 +183,12 @@ void LookInside::MoveCrosshair(QPoint by)
     const int height = device.height();
     if (!crosshair_) {
         // From the pixel probed last, else from the middle of the scene.
-        crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),
-                                        static_cast<int>(std::floor(probedAt_->y() * ratio)))
-                               : QPoint(width / 2, height / 2);
+        crosshair_ = probedAt_ ? PicturePixelAt(*probedAt_, ratio) : QPoint(width / 2, height / 2);
     }
     *crosshair_ += by;
     crosshair_->setX(std::clamp(crosshair_->x(), 0, std::max(width - 1, 0)));
     crosshair_->setY(std::clamp(crosshair_->y(), 0, std::max(height - 1, 0)));
-    historyPanel_->ShowCrosshair(QPoint(static_cast<int>(std::floor(crosshair_->x() / ratio)),
-                                        static_cast<int>(std::floor(crosshair_->y() / ratio))));
+    historyPanel_->ShowCrosshair(LogicalPixelOf(*crosshair_, ratio));
 }
 
 void LookInside::ProbeAtCrosshair()
@@ -195,7 +197,7 @@ void LookInside::ProbeAtCrosshair()
         MoveCrosshair({});
     const double ratio = surface_.devicePixelRatio();
     // The middle of the device pixel: the history takes the pixel it lies in.
-    Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
+    Probe(SurfacePointOf(*crosshair_, ratio));
 }
 
 void LookInside::FollowStep(std::optional<FrameStep> step)
@@ -276,8 +278,9 @@ void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, 
     // pixel under the pointer: on a scaled screen a logical pixel covers
     // several, and the pointer's position has the fraction that tells which.
     const double ratio = surface_.devicePixelRatio();
-    const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
-    const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
+    const QPoint pixel = PicturePixelAt(*pendingProbe_, ratio);
+    const int x = pixel.x();
+    const int y = client.height - 1 - pixel.y();
     lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
 }
 
@@ -293,10 +296,15 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio() * textScale_, QLocale(),
-                      rejections_ ? &*rejections_ : nullptr);
+        // The legend stands in its pane, beside the picture it explains.
+        const double ratio = surface_.devicePixelRatio();
+        const DepthRange range = ShowDepthView(client, clearDepth_, options, *depthCanvas_, ratio * textScale_,
+                                               QLocale(), rejections_ ? &*rejections_ : nullptr, false);
+        legendPane_->ShowRange(range, ratio * textScale_, ratio);
+        visibility_(legendPane_, true);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
+        visibility_(legendPane_, false);
     }
     readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
                          depthCanvas_.get());
@@ -309,8 +317,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
-                                   QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
-                                          static_cast<int>(std::floor(pendingProbe_->y()))),
+                                   PicturePixelAt(*pendingProbe_, 1.0),
                                    historyStep_);
         pendingProbe_.reset();
     }

@@ -30,6 +30,7 @@ class QWidget;
 
 namespace kalv {
 
+class DepthLegendPane;
 class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
@@ -93,6 +94,8 @@ public:
     QAction* StateItem = nullptr;
     QAction* HistoryItem = nullptr;
     StatePanel* StateView() const { return statePanel_; }
+    // The depth view's legend, in a pane while the view is on.
+    DepthLegendPane* LegendPane() const { return legendPane_; }
     HistoryPanel* HistoryView() const { return historyPanel_; }
     VolumeTool& Volume() const { return *volume_; }  // "Sichtvolumen"
     DepthScaleItems& Scales() const { return *scales_; }  // the depth view's grey scale
@@ -117,6 +120,8 @@ private:
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
+    DepthLegendPane* legendPane_;
+    PanelVisibility visibility_ = ShowAsWanted();
     VolumeTool* volume_ = nullptr;
     DepthScaleItems* scales_ = nullptr;
     PointerReadout* readout_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// A small readout beside the pointer while the depth view or the view
-// volume is on: the pixel under it (as --history names it), the depth the
+// The readout in the window's status bar while the depth view or the view
+// volume is on (the bar shows only then): the pixel under the pointer (as --history names it), the depth the
 // frame on screen stored there, its eye distance, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
 // kept after each frame, so moving the pointer draws nothing.
@@ -32,6 +32,8 @@ public:
     // After each frame, with its context current. wanted: a tool that reads
     // depth is on. canvas: the depth view's, holding this frame's values
     // (read, not copied, until the next frame or Forget), or nullptr.
+    // The label's visibility says whether the readout is wanted at all;
+    // off the scene it is empty.
     void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
     // Before the canvas goes: nothing of it is read any more.
     void Forget();

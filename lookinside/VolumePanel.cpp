@@ -89,7 +89,11 @@ QSize VolumePanelSize(QSize area)
 
 void SizeVolumePanel(VolumePanel& panel)
 {
-    if (const QWidget* area = panel.parentWidget())
+    // In a pane its dock would follow its size: the window's size decides.
+    const QWidget* area = panel.parentWidget();
+    if (area && area->inherits("QDockWidget"))
+        area = area->parentWidget();
+    if (area)
         panel.Fit(VolumePanelSize(area->size()));
 }
 
