@@ -17,7 +17,7 @@ void TextBlock::Line(GLuint listBase, std::string_view text, double x, double y)
 
 void TextBlock::Draw() const
 {
-    const bool laidOut = fonts_.TextScale > 1.0 && fonts_.Metrics15 && fonts_.Metrics20;
+    const bool laidOut = (fonts_.TextScale > 1.0 || fonts_.LayOutAlways) && fonts_.Metrics15 && fonts_.Metrics20;
     if (!laidOut) {
         for (const Entry& line : lines_)
             DrawText2D(line.listBase, line.text, line.x, line.y);

@@ -120,7 +120,13 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     glEnable(GL_NORMALIZE);
 
     CopyFields(fields, state);
-    DrawExample(state, fonts);
+    if (KeepsFullView(client)) {
+        FontBases smaller = fonts;
+        smaller.LayOutAlways = true;
+        DrawExample(state, smaller);
+    } else {
+        DrawExample(state, fonts);
+    }
     check("the title and example", state.ExampleId);
     return true;
 }

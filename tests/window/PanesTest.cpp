@@ -5,6 +5,7 @@
 // holds, drawn smaller where need be.
 
 #include "ControlStrip.h"
+#include "DepthLegendPane.h"
 #include "FrameStepping.h"
 #include "Headless.h"
 #include "HistoryPanel.h"
@@ -13,6 +14,7 @@
 #include "LookInside.h"
 #include "PanelsWindow.h"
 #include "Panes.h"
+#include "PointerReadout.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "Scenes.h"
@@ -32,9 +34,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QColor>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <map>
@@ -252,6 +256,160 @@ TEST_F(PanesTest, EscClosesTheFocusedPaneElseTheLastOpenedAfterTheProbeAndSteppi
     EXPECT_TRUE(form.isFullScreen()) << "the pane went first";
     Key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isFullScreen(); }, 3000));
+}
+
+// The objects' colours by hue (sixths of the circle, saturated pixels only),
+// and the scene text's black ink; the background and greys count nowhere.
+struct Inks {
+    std::array<int, 6> hues{};
+    int black = 0;
+};
+
+Inks InksOf(const QImage& picture)
+{
+    Inks inks;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgb(row[x]);
+            if ((row[x] & 0xffffff) == 0)
+                ++inks.black;
+            else if (c.hsvSaturation() > 80 && c.value() > 60)
+                ++inks.hues[static_cast<std::size_t>(c.hsvHue() / 60 % 6)];
+        }
+    }
+    return inks;
+}
+
+// How much larger a scene length is drawn in `picture` than in `full`.
+double Magnification(ClientSize picture, ClientSize full, bool perspective)
+{
+    return (picture.height / FrameExtent(perspective, picture).halfHeight) /
+           (full.height / FrameExtent(perspective, full).halfHeight);
+}
+
+TEST_F(PanesTest, NoPaneCoversTheSceneAndThePictureKeepsAllItShowsWithoutPanes)
+{
+    struct Placement {
+        const char* name;
+        bool beside, hidden;
+    };
+    const Placement placements[] = {{"over", false, false}, {"beside", true, false}, {"hidden", false, true}};
+    LookInside& tools = Tools();
+    // The tools whose panes leave the picture as it is; the others change
+    // it (the depth view, a step, a lesson's state) and are checked for
+    // their place alone.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> keeping{
+        {"state", [&](bool on) { tools.StateItem->setChecked(on); }},
+        {"history", [&](bool on) {
+             if (on)
+                 tools.Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+             else
+                 tools.HistoryView()->Close();
+         }},
+        {"volume", [&](bool on) { tools.Volume().Item->setChecked(on); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changing{
+        {"legend", [&](bool on) { tools.DepthViewItem->setChecked(on); }},
+        {"caption", [&](bool on) { form.Stepping().SteppingItem->setChecked(on); }},
+    };
+    const std::vector<QWidget*> contents{tools.StateView(), tools.HistoryView(), tools.Volume().Panel(),
+                                         tools.LegendPane(), form.Stepping().Caption(), form.Lessons().Panel()};
+    auto expectNothingCovered = [&] {
+        for (QWidget* content : contents)
+            if (content->isVisible())
+                ExpectPaneBeside(content);
+        const QRect area = AreaInWindow();
+        if (form.statusBar()->isVisible()) {
+            EXPECT_FALSE(form.statusBar()->geometry().intersects(area)) << "the readout covers the scene";
+        }
+        EXPECT_FALSE(tools.Readout().Label()->isVisible() && !form.statusBar()->isAncestorOf(tools.Readout().Label()));
+        if (form.Strip().Beside() && !form.Projector().HideControlsItem->isChecked())
+            for (QWidget* group : form.ControlGroups())
+                EXPECT_FALSE(QRect(group->mapTo(&form, QPoint()), group->size()).intersects(area));
+    };
+
+    for (const QSize outer : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const int percent : {100, 150, 200})
+            for (const Placement& placement : placements) {
+                SCOPED_TRACE(testing::Message() << outer.width() << "x" << outer.height() << " at " << percent
+                                                << " %, controls " << placement.name);
+                form.State().ExampleId = kExample62;  // its pairs reach the picture's sides
+                form.Wert1->SetValue(0);
+                form.Preferences().SetTextPercent(percent, false);
+                form.Projector().ControlsBesideItem->setChecked(placement.beside);
+                form.Projector().HideControlsItem->setChecked(placement.hidden);
+                Resize(outer);
+                Settle();
+                const QImage off = form.Frames().Grab();
+                const ClientSize offClient = form.Frames().DrawingClientSize();
+                const Inks without = InksOf(off);
+                ASSERT_GT(without.black, 500) << "the scene text";
+
+                auto expectPictureKept = [&](const char* what) {
+                    SCOPED_TRACE(what);
+                    const QImage shown = form.Frames().Grab();
+                    const ClientSize client = form.Frames().DrawingClientSize();
+                    const double m = Magnification(client, offClient, true);
+                    EXPECT_LE(m, 1.0 + 1e-9) << "drawn larger, so something may be cut";
+                    const Inks with = InksOf(shown);
+                    for (std::size_t hue = 0; hue < with.hues.size(); ++hue) {
+                        if (without.hues[hue] < 300)
+                            continue;
+                        const double ratio = static_cast<double>(with.hues[hue]) / without.hues[hue];
+                        EXPECT_GT(ratio, 0.75 * m * m) << "hue sixth " << hue << ": " << with.hues[hue] << " of "
+                                                       << without.hues[hue] << " pixels at " << m;
+                        EXPECT_LT(ratio, 1.3 * m * m) << "hue sixth " << hue;
+                    }
+                    // The glyphs keep their size: every line's ink is still there
+                    // (a line the full picture leaves out may come in).
+                    EXPECT_GT(with.black, without.black * 0.9) << with.black << " of " << without.black;
+                };
+                for (const auto& [name, open] : keeping) {
+                    SCOPED_TRACE(name);
+                    open(true);
+                    Settle();
+                    EXPECT_EQ(form.Panes().OpenPanes().size(), 1u);
+                    expectNothingCovered();
+                    expectPictureKept(name);
+                    open(false);
+                }
+                for (const auto& [name, open] : keeping)
+                    open(true);
+                Settle();
+                EXPECT_EQ(form.Panes().OpenPanes().size(), 3u);
+                expectNothingCovered();
+                expectPictureKept("state, history and volume");
+                for (const auto& [name, open] : changing) {
+                    SCOPED_TRACE(name);
+                    open(true);
+                    Settle();
+                    expectNothingCovered();
+                }
+                EXPECT_EQ(form.Panes().OpenPanes().size(), 5u);
+                for (const auto& [name, open] : changing)
+                    open(false);
+                for (const auto& [name, open] : keeping)
+                    open(false);
+                Settle();
+                EXPECT_TRUE(form.Panes().OpenPanes().empty());
+                EXPECT_TRUE(form.Frames().Grab() == off) << "every pane closed, the picture is the one before";
+            }
+    // The lesson's pane with every other pane, at the smallest size.
+    form.Preferences().SetTextPercent(200, false);
+    form.Projector().HideControlsItem->setChecked(false);
+    Resize(QSize(1024, 768));
+    form.Lessons().LessonsMenu->actions().at(0)->trigger();
+    ASSERT_TRUE(form.Lessons().HasLesson());
+    for (const auto& [name, open] : keeping)
+        open(true);
+    for (const auto& [name, open] : changing)
+        open(true);
+    Settle();
+    EXPECT_EQ(form.Panes().OpenPanes().size(), 6u);
+    expectNothingCovered();
+    form.Preferences().SetTextPercent(100, false);
 }
 
 TEST_F(PanesTest, WherePanesLieIsRememberedAndWhetherTheyShowIsTheirTools)
