@@ -40,7 +40,7 @@ class StatePanel;
 class VolumeTool;
 
 // What the tools add to a frame's inputs: a frame looks different when one
-// of these changes (the panels lie over the frame and do not change it).
+// of these changes (the panes stand beside the frame and do not change it).
 // A pending probe needs a frame too: the history is taken as it is drawn.
 struct LookInsideInputs {
     bool depthView = false;

@@ -140,7 +140,7 @@ void HistoryPanel::SetText(const QString& text)
 {
     text_->setText(text);
     setAccessibleDescription(text);  // a screen reader reads the history, not only the panel's name
-    adjustSize();
+    FitToContent(this);
 }
 
 QString HistoryPanel::Text() const

@@ -31,7 +31,10 @@ void VolumePanel::Fit(QSize size)
 {
     const QMargins frame = contentsMargins();
     Content()->setMinimumSize(size.shrunkBy(frame).expandedTo(QSize(1, 1)));
-    resize(size);
+    if (parentWidget() && parentWidget()->inherits("QDockWidget"))
+        updateGeometry();  // its pane follows
+    else
+        resize(size);
 }
 
 void VolumePanel::FitContent()

@@ -207,8 +207,9 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
     form.State().ExampleId = kExample64;
     OpenAllPanels();
     LookInside& tools = form.LookInside();
-    const QSize state100 = tools.StateView()->size();
-    const QSize history100 = tools.HistoryView()->size();
+    // What each asks its pane for (the pane decides what it gets).
+    const QSize state100 = tools.StateView()->sizeHint();
+    const QSize history100 = tools.HistoryView()->sizeHint();
     const QRect legend100 = *tools.LegendArea();
     for (const int percent : {150, 200}) {
         SCOPED_TRACE(testing::Message() << percent << " %");
@@ -217,8 +218,8 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
         EXPECT_EQ(tools.StateView()->font().pixelSize(), std::lround(13 * scale));
         EXPECT_EQ(tools.HistoryView()->font().pixelSize(), std::lround(13 * scale));
         // Text takes about its size's share (margins do not grow).
-        EXPECT_GT(tools.StateView()->height(), state100.height() * (scale - 0.25));
-        EXPECT_GT(tools.HistoryView()->width(), history100.width() * (scale - 0.25));
+        EXPECT_GT(tools.StateView()->sizeHint().height(), state100.height() * (scale - 0.25));
+        EXPECT_GT(tools.HistoryView()->sizeHint().width(), history100.width() * (scale - 0.25));
         form.FormPaint();
         EXPECT_NEAR(tools.LegendArea()->width(), legend100.width() * scale, 2);
         for (const QSize outer : {QSize(1024, 768), QSize(1920, 1080)}) {
@@ -236,7 +237,7 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
     ExpectNothingCovered();
 
     form.Preferences().SetTextPercent(100, false);
-    EXPECT_EQ(tools.StateView()->size(), state100);
+    EXPECT_EQ(tools.StateView()->sizeHint(), state100);
 }
 
 QUrl& Opened()
