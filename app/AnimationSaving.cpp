@@ -5,13 +5,16 @@
 #include "Headless.h"
 #include "SceneMenu.h"
 #include "StartState.h"
+#include "TextRoom.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSpinBox>
 
 namespace kalv {
 namespace {
@@ -43,16 +46,29 @@ void AnimationSaving::AskAndSave()
         return;
     if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
         path += QLatin1String(".gif");
-    bool ok = false;
-    const int frames = QInputDialog::getInt(&window_, tr("Animation speichern"), tr("Bilder (je 100 ms):"),
-                                            kProposedFrames, 1, kMostFrames, 1, &ok);
-    if (!ok)
+    FrameCountDialog ask(&window_);
+    if (ask.exec() != QDialog::Accepted)
         return;
+    const int frames = ask.Count->value();
     const QString reason = Save(path, frames);
     if (reason.isEmpty())
         path_ = path;
     else
         QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+}
+
+FrameCountDialog::FrameCountDialog(QWidget* parent) : QDialog(parent), Count(new QSpinBox(this))
+{
+    setWindowTitle(AnimationSaving::tr("Animation speichern"));
+    Count->setRange(1, kMostFrames);
+    Count->setValue(kProposedFrames);
+    auto* layout = new QFormLayout(this);
+    layout->addRow(AnimationSaving::tr("Bilder (je 100 ms):"), Count);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    MakeRoomForTitle(*this);  // its fields alone are narrower than its title
 }
 
 QString AnimationSaving::Save(const QString& path, int frames)

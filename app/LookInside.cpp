@@ -57,7 +57,8 @@ LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, 
     StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
     HistoryItem = menu.AddItem({});
     volume_ = new VolumeTool(menu, area, redraw_);
-    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); });
+    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); },
+                                  redraw_);
     Retranslate();
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });

@@ -20,6 +20,7 @@ VolumeTool::VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> red
             shown_ = StillPicture{};
         } else {
             panel_->Withdraw();
+            lastFrame_.reset();
         }
         redraw();  // the pointer's readout follows the tools that read depth
     });
@@ -46,12 +47,25 @@ void VolumeTool::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     // A history tells of the frame it was taken of, not of the next one.
     if (history_ && !SameFrameInputs(history_->inputs, inputs))
         history_.reset();
+    const bool moving = lastFrame_ && !SameFrameInputs(*lastFrame_, inputs);
+    lastFrame_ = inputs;
     // The figure is a frame's picture too: with two figures of the same
     // inputs drawn, the carried state (the clear value) is settled.
     if (!shown_.MustDraw(inputs, FrameCause::Tick))
         return;
+    // Drawing the objects from the side costs about a frame: while the
+    // picture moves, the figure follows every kMovingFigureEvery-th frame,
+    // and the pane says so; the frame that stands still has its own.
+    if (moving && ++framesWithoutFigure_ < kMovingFigureEvery) {
+        panel_->SetBehindTheMotion(true);
+        return;
+    }
+    framesWithoutFigure_ = 0;
+    panel_->SetBehindTheMotion(moving);
+    const std::optional<VolumeFigure>& before = panel_->Figure();
     panel_->ShowFigure(DrawVolumeFigure(state, fields, client, fonts, panel_->FigureSize(),
-                                        history_ ? &history_->history : nullptr));
+                                        history_ ? &history_->history : nullptr, QLocale(),
+                                        before ? &*before : nullptr));
     shown_.Presented(inputs);
 }
 

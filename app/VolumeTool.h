@@ -4,7 +4,8 @@
 // figure is drawn before the frame from the state the frame starts with (it
 // replays the frame, leaving every GL state as it was), and only when the
 // frame could differ from the one the figure shows: still pictures cost
-// nothing. A pixel history taken of the frame adds the pixel's ray and its
+// nothing. While the picture moves it follows every third frame only (it
+// costs about a frame), and says so. A pixel history taken of the frame adds the pixel's ray and its
 // fragments as dots, for as long as the frame stays that frame.
 
 #include "PixelHistory.h"
@@ -46,7 +47,10 @@ protected:
 private:
     QWidget& area_;
     VolumePanel* panel_;
+    static constexpr int kMovingFigureEvery = 3;
     StillPicture shown_;  // the inputs of the figure on show
+    std::optional<FrameInputs> lastFrame_;  // of the frame before, to tell motion
+    int framesWithoutFigure_ = 0;
     struct HistoryOfFrame {
         PixelHistory history;
         FrameInputs inputs;

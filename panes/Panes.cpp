@@ -173,12 +173,6 @@ void Panes::Retitle()
         Retitle(pane);
 }
 
-void Panes::SetTextScale(double scale)
-{
-    (void)scale;  // the contents follow their own font; the titles follow theirs
-    Retitle();
-}
-
 QSize Panes::FullSize(const QWidget& area) const
 {
     // The client area the docks and the status bar share with the drawing

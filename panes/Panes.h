@@ -45,8 +45,6 @@ public:
 
     // The titles again, from the contents' names in the language installed.
     void Retitle();
-    // The contents' text at this size over the designed one.
-    void SetTextScale(double scale);
 
     // The size `area` (the drawing area) would have with no docked pane
     // and no status bar beside it, in its own logical pixels.

@@ -41,6 +41,8 @@ mutants=(
   "shininess-64|scenes/DepthExamples.cpp|glMaterialf(GL_FRONT, GL_SHININESS, 128.0f)|glMaterialf(GL_FRONT, GL_SHININESS, 64.0f)"
   "field-of-view-45|render/Frame.cpp|gluPerspective(50.0,|gluPerspective(45.0,"
   "6.5-title-moved|scenes/CullingExamples.cpp|block.Line(fonts.FontBase15, kTitle, -4.5, -8);|block.Line(fonts.FontBase15, kTitle, -4.5, -8.2);"
+  "calls-ignore-their-column|drawtools/TextBlock.cpp|            if (dx != 0.0f)|            if (false)"
+  "heads-wrap-before-closing-up|drawtools/TextLayout.cpp|    CloseGaps(rows, lines, right, margin);\n|"
   "axes-y-darker-green|drawtools/Axes.cpp|glColor3f(0.0f, 1.0f, 0.0f);|glColor3f(0.0f, 0.8f, 0.0f);"
   "axes-y-shorter|render/Frame.cpp|DrawAxes(5.0f, 5.0f, 5.0f, 2.0f)|DrawAxes(5.0f, 4.0f, 5.0f, 2.0f)"
   "axes-keep-their-line-width|drawtools/Axes.cpp|    glLineWidth(savedWidth);\n|"

@@ -44,8 +44,12 @@
         <translation>Show the version.</translation>
     </message>
     <message>
-        <source>Mit diesem Beispiel beginnen: 6.1 bis 6.5.</source>
-        <translation>Start with this example: 6.1 to 6.5.</translation>
+        <source>Mit diesem Beispiel beginnen: %1.</source>
+        <translation>Start with this example: %1.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <source>6.x</source>
@@ -172,8 +176,8 @@
         <translation>&quot;%1&quot; is no integer in the 32-bit range</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Beispiel (6.1 bis 6.5)</source>
-        <translation>&quot;%1&quot; is no example (6.1 to 6.5)</translation>
+        <source>&quot;%1&quot; ist kein Beispiel (%2)</source>
+        <translation>&quot;%1&quot; is no example (%2)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Bewegung (none, x, y, z, all)</source>
@@ -290,8 +294,36 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>applies only with --depth</translation>
     </message>
     <message>
-        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt), volume (Sichtvolumen); depth und linear auch für --snapshot.</source>
-        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), steps (step by step), volume (view volume); depth and linear also for --snapshot.</translation>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: %1; %2 auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: %1; %2 also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer</source>
+        <translation>depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear</source>
+        <translation>linear depth</translation>
+    </message>
+    <message>
+        <source>GL-Zustand</source>
+        <translation>GL state</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>pixel history</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>step by step</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>view volume</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben.</source>
@@ -302,12 +334,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, steps, volume)</source>
-        <translation>&quot;%1&quot; is not a tool (depth, linear, state, history, steps, volume)</translation>
+        <source>&quot;%1&quot; ist kein Werkzeug (%2)</source>
+        <translation>&quot;%1&quot; is not a tool (%2)</translation>
     </message>
     <message>
-        <source>state, history, steps und volume gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
-        <translation>state, history, steps and volume apply to the window only; with --snapshot only depth, linear</translation>
+        <source>%1 gelten nur für das Fenster; mit --snapshot nur %2</source>
+        <translation>%1 apply to the window only; with --snapshot only %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Schrittnummer (ganze Zahl ab 0)</source>
@@ -353,20 +385,24 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Pixel (%1, %2)</translation>
     </message>
     <message>
-        <source>Tiefe %1</source>
-        <translation>Depth %1</translation>
-    </message>
-    <message>
-        <source>%1 Einheiten vom Auge</source>
-        <translation>%1 units from the eye</translation>
-    </message>
-    <message>
         <source>hält noch den Löschwert</source>
         <translation>still holds the clear value</translation>
     </message>
     <message>
         <source>Tiefe geschrieben</source>
         <translation>depth written</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe %1</source>
+        <translation>Window depth %1</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge %1 (z im Augenraum)</source>
+        <translation>Depth in front of the eye %1 (z in eye space)</translation>
+    </message>
+    <message>
+        <source>Abstand längs des Strahls %1</source>
+        <translation>Distance along the ray %1</translation>
     </message>
 </context>
 <context>
@@ -866,30 +902,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>  Inside the cube there is a blue sphere.</translation>
     </message>
     <message>
-        <source>Value1 gerade:        glCullFace(GL_FRONT)</source>
-        <translation>Value1 even:          glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glCullFace(GL_FRONT_AND_BACK)</source>
-        <translation>            odd:         glCullFace(GL_FRONT_AND_BACK)</translation>
-    </message>
-    <message>
-        <source>Value1  gerade:      glCullFace(GL_BACK)</source>
-        <translation>Value1  even:        glCullFace(GL_BACK)</translation>
-    </message>
-    <message>
-        <source>             ungerade:  glCullFace(GL_FRONT)</source>
-        <translation>             odd:       glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>Value1 gerade:        glEnable(GL_DEPTH_TEST)</source>
-        <translation>Value1 even:          glEnable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glDisable(GL_DEPTH_TEST)</source>
-        <translation>            odd:         glDisable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
         <source>z-Buffer aktiviert und deaktiviert</source>
         <translation>z-buffer enabled and disabled</translation>
     </message>
@@ -928,6 +940,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Projekt KALVEROTINEN</source>
         <translation>Project KALVEROTINEN</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glCullFace(GL_FRONT)</source>
+        <translation>Value1 even:          	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glCullFace(GL_FRONT_AND_BACK)</source>
+        <translation>            odd:         	glCullFace(GL_FRONT_AND_BACK)</translation>
+    </message>
+    <message>
+        <source>Value1  gerade:      	glCullFace(GL_BACK)</source>
+        <translation>Value1  even:        	glCullFace(GL_BACK)</translation>
+    </message>
+    <message>
+        <source>             ungerade:  	glCullFace(GL_FRONT)</source>
+        <translation>             odd:       	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glEnable(GL_DEPTH_TEST)</source>
+        <translation>Value1 even:          	glEnable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glDisable(GL_DEPTH_TEST)</source>
+        <translation>            odd:         	glDisable(GL_DEPTH_TEST)</translation>
     </message>
 </context>
 <context>
@@ -1000,28 +1036,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>plane of the scene text</translation>
     </message>
     <message>
-        <source>Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
-        <translation>From the side: distance from the eye to the right, height up (detail)</translation>
-    </message>
-    <message>
         <source>0 bis 100 Einheiten</source>
         <translation>0 to 100 units</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)</source>
-        <translation>Window depth against distance: a hyperbola (perspective)</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)</source>
-        <translation>Window depth against distance: a straight line (parallel projection)</translation>
-    </message>
-    <message>
-        <source>Abstand zum Auge (Einheiten)</source>
-        <translation>Distance from the eye (units)</translation>
-    </message>
-    <message>
-        <source>Löschwert %1 ↔ %2 Einheiten vom Auge</source>
-        <translation>clear value %1 ↔ %2 units from the eye</translation>
     </message>
     <message>
         <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
@@ -1030,6 +1046,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen – Parallelprojektion</source>
         <translation>View volume – parallel projection</translation>
+    </message>
+    <message>
+        <source>Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
+        <translation>From the side: depth in front of the eye to the right, height up (detail)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)</source>
+        <translation>Window depth against depth in front of the eye: a hyperbola (perspective)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)</source>
+        <translation>Window depth against depth in front of the eye: a straight line (parallel projection)</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge (z im Augenraum)</source>
+        <translation>Depth in front of the eye (z in eye space)</translation>
+    </message>
+    <message>
+        <source>In Bewegung: jedes dritte Bild</source>
+        <translation>Moving: every third frame</translation>
+    </message>
+    <message>
+        <source>Löschwert %1 ↔ Tiefe %2 vor dem Auge</source>
+        <translation>clear value %1 ↔ depth %2 in front of the eye</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1137,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::GuideWindow</name>
+    <message>
+        <source>Anleitung für den Unterricht</source>
+        <translation>Teaching guide</translation>
+    </message>
+    <message>
+        <source>Diese Anleitung gibt es nur auf Deutsch.</source>
+        <translation>This guide is in German only.</translation>
     </message>
 </context>
 <context>
@@ -1324,12 +1375,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Right mouse button on the scene: tools and view.</translation>
     </message>
     <message>
-        <source>F1: Anleitung für den Unterricht (README).</source>
-        <translation>F1: guide for teaching (README).</translation>
-    </message>
-    <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
+    </message>
+    <message>
+        <source>F1: Anleitung für den Unterricht.</source>
+        <translation>F1: guide for teaching.</translation>
     </message>
 </context>
 <context>
