@@ -83,14 +83,8 @@ PixelMark::PixelMark(QWidget* area) : QWidget(area)
 
 QPoint LessonPixelOnPicture(QPoint pixel, ClientSize picture, bool perspective)
 {
-    const ClientSize lesson{kLessonPictureSize.width(), kLessonPictureSize.height()};
-    const ViewExtent from = FrameExtent(perspective, lesson);
-    const ViewExtent to = FrameExtent(perspective, picture);
-    // The pixel's middle in the lesson's view, then in the picture's.
-    const double x = ((pixel.x() + 0.5) / lesson.width * 2.0 - 1.0) * from.halfWidth / to.halfWidth;
-    const double y = ((pixel.y() + 0.5) / lesson.height * 2.0 - 1.0) * from.halfHeight / to.halfHeight;
-    return QPoint(static_cast<int>(std::floor((x + 1.0) / 2.0 * picture.width)),
-                  static_cast<int>(std::floor((y + 1.0) / 2.0 * picture.height)));
+    return SameScenePixel(pixel, ClientSize{kLessonPictureSize.width(), kLessonPictureSize.height()}, picture,
+                          perspective);
 }
 
 void PixelMark::SetPicture(QWidget* pictureArea, const DrawingSurface* surface)

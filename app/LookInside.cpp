@@ -240,6 +240,17 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     lastInputs_ = inputs;
     if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
+    // A pane came or went: the picture is drawn at another size with the
+    // same full view, and the history follows its scene point, not a pixel
+    // that now shows something else.
+    if (probedAt_ && probedPicture_ && SameFullView(*probedPicture_, client) &&
+        (probedPicture_->width != client.width || probedPicture_->height != client.height)) {
+        const double ratio = surface_.devicePixelRatio();
+        probedAt_ = SurfacePointOf(
+            SameScenePixel(PicturePixelAt(*probedAt_, ratio), *probedPicture_, client, state.Perspective), ratio);
+    }
+    if (probedAt_)
+        probedPicture_ = client;
     // The open history follows the frame: outdated while the picture
     // moves, taken again at the same pixel once it stands still.
     const int step = step_ ? step_->index : kWholeFrame;
@@ -253,6 +264,7 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     if (pendingProbe_) {
         TakeHistory(state, fields, client, fonts);
         probedAt_ = pendingProbe_;
+        probedPicture_ = client;
         historyInputs_ = inputs;
         historyStep_ = step;
     }

@@ -139,6 +139,7 @@ private:
     std::optional<PixelHistory> lastHistory_;
     // Where and for which frame the history shown was taken.
     std::optional<QPointF> probedAt_;
+    std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
     std::optional<kalv::FrameInputs> historyInputs_;
     int historyStep_ = kWholeFrame;
     std::optional<FrameStep> step_;  // while stepping

@@ -7,6 +7,8 @@
 // it, the panes). Every probe, readout, crosshair, ring and drag goes
 // through these, in every placement of the controls and at every scale.
 
+#include "Render.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
@@ -48,6 +50,29 @@ inline QPoint SurfacePointOn(const QWidget& area, const QWidget& on, QPoint surf
 inline QPoint PicturePixelOn(const QWidget& area, const QWidget& on, QPoint pixel, double ratio)
 {
     return SurfacePointOn(area, on, LogicalPixelOf(pixel, ratio));
+}
+
+// The pixel of picture `to` showing the scene point that `pixel` shows in
+// picture `from` (device pixels from the top left): the middles meet, the
+// scale is the ratio of the two views (FrameExtent), whatever their
+// proportions and the panes beside them.
+inline QPoint SameScenePixel(QPoint pixel, ClientSize from, ClientSize to, bool perspective)
+{
+    const ViewExtent a = FrameExtent(perspective, from);
+    const ViewExtent b = FrameExtent(perspective, to);
+    const double x = ((pixel.x() + 0.5) / from.width * 2.0 - 1.0) * a.halfWidth / b.halfWidth;
+    const double y = ((pixel.y() + 0.5) / from.height * 2.0 - 1.0) * a.halfHeight / b.halfHeight;
+    return QPoint(static_cast<int>(std::floor((x + 1.0) / 2.0 * to.width)),
+                  static_cast<int>(std::floor((y + 1.0) / 2.0 * to.height)));
+}
+
+// Both pictures keep the same full view: only a pane beside changed.
+inline bool SameFullView(ClientSize a, ClientSize b)
+{
+    const auto full = [](ClientSize c) {
+        return c.fullWidth > 0 ? QPoint(c.fullWidth, c.fullHeight) : QPoint(c.width, c.height);
+    };
+    return full(a) == full(b);
 }
 
 }  // namespace kalv

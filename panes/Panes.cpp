@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -21,11 +20,11 @@ constexpr QSize kMinimumPane{280, 60};
 Panes::Panes(QMainWindow& window) : QObject(&window), window_(window)
 {
     // Stacked in one column, each pane seen at once; the user may tab them.
-    window_.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
-                           QMainWindow::AllowNestedDocks);
+    // Not animated: every step of an animation would be a frame at another size.
+    window_.setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     window_.setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::North);
-    // Esc wherever the focus is; the filters installed later (the armed
-    // probe, stepping) see the key first.
+    // Watches the panes and Esc wherever the focus is; the filters
+    // installed later (the armed probe, stepping) see the key first.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -52,8 +51,8 @@ QDockWidget* Panes::Add(QWidget* content, QAction* toggle, const QString& object
     dock->hide();
     window_.addDockWidget(Qt::RightDockWidgetArea, dock);
     panes_.push_back(Pane{dock, content, toggle, 0});
-    content->installEventFilter(this);
-    dock->installEventFilter(this);
+    // The application's events reach eventFilter: the content's showing
+    // and hiding, the dock's closing, and Esc wherever the focus is.
     connect(dock, &QDockWidget::dockLocationChanged, this, &Panes::arranged);
     connect(dock, &QDockWidget::topLevelChanged, this, &Panes::arranged);
     Retitle(panes_.back());
@@ -175,19 +174,17 @@ void Panes::Retitle()
 
 QSize Panes::FullSize(const QWidget& area) const
 {
-    // The client area the docks and the status bar share with the drawing
-    // area, less what lies beside the drawing area inside it (the strip).
+    // The window below its menu bar is what the docks, the status bar and
+    // the client area share; less what lies beside the drawing area inside
+    // the client area (the strip). Taken from the window, not from the
+    // docks, so that it is the same however the docks are placed.
     const QWidget* central = window_.centralWidget();
     if (!central)
         return area.size();
-    QRect room = central->geometry();
-    for (const Pane& pane : panes_)
-        if (pane.dock && pane.dock->isVisible() && !pane.dock->isFloating())
-            room = room.united(pane.dock->geometry());
-    if (const QStatusBar* bar = window_.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-        bar && bar->isVisible())
-        room = room.united(bar->geometry());
-    return area.size() + room.size() - central->size();
+    const QWidget* menu = window_.menuWidget();
+    const int top = menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
+    const QSize room(window_.width(), window_.height() - top);
+    return area.size() + room - central->size();
 }
 
 QByteArray Panes::SaveLayout() const

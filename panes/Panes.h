@@ -47,7 +47,8 @@ public:
     void Retitle();
 
     // The size `area` (the drawing area) would have with no docked pane
-    // and no status bar beside it, in its own logical pixels.
+    // and no status bar beside it, in its own logical pixels: the window
+    // below its menu bar, less the strip beside the area.
     QSize FullSize(const QWidget& area) const;
 
     // The docks' placement and sizes, for the settings.

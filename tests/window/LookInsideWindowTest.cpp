@@ -129,6 +129,9 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
 
 TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItemArmsTheNextClick)
 {
+    // The history's pane then joins a column and leaves the pixel where it is
+    // (PanesTest follows a probe that opens the first pane).
+    KeepPaneColumn();
     form.State().ExampleId = kExample61;
     const QPoint where = SceneCentre();
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, where);

@@ -13,8 +13,10 @@
 #include "LessonPlayer.h"
 #include "LookInside.h"
 #include "PanelsWindow.h"
+#include "Probe.h"
 #include "Panes.h"
 #include "PointerReadout.h"
+#include "PixelHistory.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "Scenes.h"
@@ -410,6 +412,46 @@ TEST_F(PanesTest, NoPaneCoversTheSceneAndThePictureKeepsAllItShowsWithoutPanes)
     EXPECT_EQ(form.Panes().OpenPanes().size(), 6u);
     expectNothingCovered();
     form.Preferences().SetTextPercent(100, false);
+}
+
+// A Ctrl+click that opens the first pane: the picture is drawn smaller
+// beside it, and the history, taken again once it stands still, is of the
+// same scene point (the cone's middle), not of the pixel that now shows
+// something else.
+TEST_F(PanesTest, AProbeThatOpensTheFirstPaneFollowsItsScenePoint)
+{
+    form.State().ExampleId = kExample61;
+    Settle();
+    ASSERT_TRUE(form.Panes().OpenPanes().empty());
+    const double ratio = form.Surface()->devicePixelRatio();
+    auto coneMiddle = [&] {
+        const ClientSize client = form.Frames().DrawingClientSize();
+        EXPECT_TRUE(form.Frames().MakeContextCurrent());
+        const test::Pixel p = test::Project(client, true, -0.5, 0.0, 0.0);
+        return QPoint(p.x, client.height - 1 - p.y);  // device pixels from the top left
+    };
+    auto lastWritten = [&] {
+        std::string object;
+        for (const FragmentStep& step : Tools().LastHistory()->steps)
+            if (step.outcome == Outcome::Written)
+                object = step.object;
+        return object;
+    };
+    const QPoint before = coneMiddle();
+    Tools().Probe(QPointF((before.x() + 0.5) / ratio, (before.y() + 0.5) / ratio));
+    ASSERT_TRUE(Tools().LastHistory().has_value());
+    const std::string hit = lastWritten();
+    ASSERT_FALSE(hit.empty());
+    Settle();
+    ASSERT_EQ(form.Panes().OpenPanes().size(), 1u);
+    const QPoint after = coneMiddle();
+    ASSERT_NE(after, before) << "the pane left the picture as it was: the test would show nothing";
+    const PixelHistory& again = *Tools().LastHistory();
+    EXPECT_FALSE(Tools().HistoryView()->Outdated());
+    EXPECT_LE(std::abs(again.x - after.x()), 1) << again.x << " for " << after.x();
+    EXPECT_LE(std::abs(again.frameHeight - 1 - again.y - after.y()), 1);
+    EXPECT_EQ(lastWritten(), hit);
+    Tools().HistoryView()->Close();
 }
 
 TEST_F(PanesTest, WherePanesLieIsRememberedAndWhetherTheyShowIsTheirTools)
