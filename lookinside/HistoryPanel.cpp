@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kalv {
@@ -26,13 +25,8 @@ HistoryPanel::HistoryPanel(QWidget* area) : ScrollingPanel(area)
     title_ = new QLabel(this);
     title_->setTextFormat(Qt::PlainText);
     MakeBold(title_);
-    close_ = new QToolButton(this);
-    close_->setText(QStringLiteral("×"));
-    close_->setAutoRaise(true);
-    connect(close_, &QToolButton::clicked, this, &HistoryPanel::Close);
     head->addWidget(title_);
     head->addStretch();
-    head->addWidget(close_);
     column->addLayout(head);
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
@@ -128,8 +122,6 @@ void HistoryPanel::Close()
 void HistoryPanel::Retranslate()
 {
     SetTitle();
-    close_->setToolTip(tr("Schließen"));
-    close_->setAccessibleName(tr("Schließen"));
     // Also while hidden (the controls put away, or the panel closed): it
     // may be shown again without a new history.
     if (shown_)

@@ -1,7 +1,8 @@
 #pragma once
-// The pixel history on screen: a small native panel (the window places it
-// among the other tool panels), and a crosshair of four short native bars around the pixel (the pixel
-// itself stays visible; nothing is drawn into the GL frame).
+// The pixel history on screen: a panel the window shows in a pane (whose
+// title's × closes it), and a crosshair of four short native bars around
+// the pixel over the picture (the pixel itself stays visible; nothing is
+// drawn into the GL frame).
 
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
@@ -13,7 +14,6 @@
 #include <optional>
 
 class QLabel;
-class QToolButton;
 class QWidget;
 
 namespace kalv {
@@ -52,7 +52,6 @@ private:
     void SetTitle();
     PanelVisibility visibility_ = ShowAsWanted();
     QLabel* title_;
-    QToolButton* close_;
     QLabel* text_;
     std::optional<PixelHistory> shown_;  // retold when the language changes
     int upToStep_ = kWholeFrame;

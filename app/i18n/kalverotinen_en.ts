@@ -1157,10 +1157,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Pixel history</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Pixel-Geschichte bis Schritt %1</source>
         <translation>Pixel history up to step %1</translation>
     </message>
