@@ -2,6 +2,8 @@
 
 #include "Animation.h"
 #include "GifRun.h"
+#include "OutputFile.h"
+#include "WriteFailure.h"
 #include "Headless.h"
 #include "SceneMenu.h"
 #include "StartState.h"
@@ -15,6 +17,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSpinBox>
+
+#include <new>
 
 namespace kalv {
 namespace {
@@ -44,7 +48,7 @@ void AnimationSaving::AskAndSave()
                                                 tr("Animiertes GIF (*.gif)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive) && !IsStreamTarget(path))
         path += QLatin1String(".gif");
     FrameCountDialog ask(&window_);
     if (ask.exec() != QDialog::Accepted)
@@ -54,7 +58,7 @@ void AnimationSaving::AskAndSave()
     if (reason.isEmpty())
         path_ = path;
     else
-        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(ShownName(path), reason));
 }
 
 FrameCountDialog::FrameCountDialog(QWidget* parent) : QDialog(parent), Count(new QSpinBox(this))
@@ -73,11 +77,24 @@ FrameCountDialog::FrameCountDialog(QWidget* parent) : QDialog(parent), Count(new
 
 QString AnimationSaving::Save(const QString& path, int frames)
 {
+    // Said as any other reason: a frame too large for the memory left or a
+    // context that cannot be had costs the window nothing.
+    try {
+        return Write(path, frames);
+    } catch (const GLBindingError& error) {
+        return QString::fromStdString(error.what());
+    } catch (const std::bad_alloc&) {
+        return tr("zu wenig Speicher");
+    }
+}
+
+QString AnimationSaving::Write(const QString& path, int frames)
+{
     const CommandLineOptions options = state_();
     const ClientSize size = size_();
     if (size.Empty())
         return tr("die Zeichenfläche ist nicht zu sehen");
-    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 2 * frames, &window_);
+    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, frames, &window_);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     HeadlessTarget target(size);

@@ -45,6 +45,7 @@ public:
 
 private:
     void AskAndSave();
+    QString Write(const QString& path, int frames);  // Save, which may throw
 
     QWidget& window_;
     std::function<CommandLineOptions()> state_;

@@ -6,6 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
+#include "StepDialog.h"
 #include "TForm1Ui.h"
 #include "ViewState.h"
 
@@ -19,6 +20,7 @@ class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
 class LessonPlayer;
+class LessonClassroom;
 class LessonRecorder;
 class LookInside;
 class Panes;
@@ -53,6 +55,9 @@ public:
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
+    LessonClassroom& Classroom() const { return *Classroom_; }
+    // The frame shown and the open probe, for recording a step.
+    RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
     // What lies over the scene (the control groups, the crosshair), hidden
     // and shown together with the controls.
@@ -119,6 +124,7 @@ private:
     kalv::StartHint* StartHint_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
     LessonRecorder* Recorder_ = nullptr;
+    LessonClassroom* Classroom_ = nullptr;
     AnimationSaving* Animations_ = nullptr;
 };
 
