@@ -15,6 +15,7 @@
 #include "OverlayStyle.h"
 #include "Panes.h"
 #include "PictureSaving.h"
+#include "PictureMapping.h"
 #include "PointerReadout.h"
 #include "PointerRouting.h"
 #include "Preferences.h"
@@ -364,6 +365,21 @@ RecordingFrame TForm1::RecordingFrameNow()
             if (step.outcome == Outcome::Written)
                 frame.winner = object;
         }
+    }
+    // Beside docked panes the picture shows the full-size frame's view and
+    // more: the step is of the full-size frame, which the command line and
+    // the lesson's pictures draw at that size; its view is the picture's
+    // middle, and the probe's pixel is the same scene point in it.
+    if (size.fullWidth > 0 && size.fullHeight > 0) {
+        const ClientSize full{size.fullWidth, size.fullHeight};
+        const bool perspective = ViewState_.Perspective;
+        const QRect view(SameScenePixel(QPoint(0, 0), full, size, perspective),
+                         SameScenePixel(QPoint(full.width - 1, full.height - 1), full, size, perspective));
+        if (!frame.picture.isNull())
+            frame.picture = frame.picture.copy(view.intersected(frame.picture.rect()));
+        if (frame.probe)
+            frame.probe = SameScenePixel(*frame.probe, size, full, perspective);
+        frame.size = QSize(full.width, full.height);
     }
     return frame;
 }

@@ -11,6 +11,8 @@
 #include "HistoryPanel.h"
 #include "LessonPanel.h"
 #include "LessonPlayer.h"
+#include "LessonRecorder.h"
+#include "StepDialog.h"
 #include "LookInside.h"
 #include "PanelsWindow.h"
 #include "Probe.h"
@@ -452,6 +454,35 @@ TEST_F(PanesTest, AProbeThatOpensTheFirstPaneFollowsItsScenePoint)
     EXPECT_LE(std::abs(again.frameHeight - 1 - again.y - after.y()), 1);
     EXPECT_EQ(lastWritten(), hit);
     Tools().HistoryView()->Close();
+}
+
+// A lesson step recorded beside a docked pane is a step of the full-size
+// frame (what the command line and the lesson's pictures draw): its size,
+// its picture's view and the probe's pixel of the same scene point.
+TEST_F(PanesTest, AStepRecordedBesidePanesIsOfTheFullSizeFrame)
+{
+    form.State().ExampleId = kExample61;
+    Tools().StateItem->setChecked(true);
+    Settle();
+    const ClientSize window = form.Frames().DrawingClientSize();
+    ASSERT_GT(window.fullWidth, window.width) << "the pane takes room";
+    const ClientSize full{window.fullWidth, window.fullHeight};
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
+    const test::Pixel inWindow = test::Project(window, true, -0.5, 0.0, 0.0);
+    const test::Pixel inFull = test::Project(full, true, -0.5, 0.0, 0.0);
+    const double ratio = form.Surface()->devicePixelRatio();
+    Tools().Probe(QPointF((inWindow.x + 0.5) / ratio, (window.height - 1 - inWindow.y + 0.5) / ratio));
+    Settle();
+    const RecordingFrame frame = form.Recorder().FrameNow();
+    EXPECT_EQ(frame.size, QSize(full.width, full.height));
+    ASSERT_TRUE(frame.probe.has_value());
+    EXPECT_LE(std::abs(frame.probe->x() - inFull.x), 1);
+    EXPECT_LE(std::abs(frame.probe->y() - (full.height - 1 - inFull.y)), 1);
+    ASSERT_FALSE(frame.picture.isNull());
+    EXPECT_NEAR(static_cast<double>(frame.picture.width()) / frame.picture.height(),
+                static_cast<double>(full.width) / full.height, 0.01);
+    Tools().HistoryView()->Close();
+    Tools().StateItem->setChecked(false);
 }
 
 TEST_F(PanesTest, WherePanesLieIsRememberedAndWhetherTheyShowIsTheirTools)
