@@ -1397,6 +1397,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthLegendPane</name>
+    <message>
+        <source>Legende der Tiefenansicht</source>
+        <translation>Depth view legend</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1433,10 +1440,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte</source>
         <translation>Pixel history</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Pixel-Geschichte bis Schritt %1</source>
@@ -1924,6 +1927,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Bild der Szene</source>
         <translation>Picture of the scene</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::TForm1</name>
+    <message>
+        <source>Tiefe unter dem Zeiger</source>
+        <translation>Depth under the pointer</translation>
     </message>
 </context>
 <context>
