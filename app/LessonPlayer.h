@@ -10,7 +10,9 @@
 
 #include "Language.h"
 #include "Lesson.h"
+#include "LessonResult.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +27,7 @@ class QWidget;
 namespace kalv {
 
 class LessonPanel;
+class DrawingSurface;
 class PixelMark;
 class SceneCover;
 class SceneMenu;
@@ -50,7 +53,8 @@ public:
     void GoTo(int step);
     void Next();
     void Back();
-    void Answer(int choice);
+    // The prediction given for the question open now: it is shown and kept.
+    void Answer(int choice, Confidence confidence = Confidence::Guessed, const QString& reason = {});
 
     void Retranslate();
 
@@ -59,10 +63,24 @@ public:
     int Step() const { return step_; }
     bool Asking() const { return asking_; }
     int RightAnswers() const;
+    // The answers given so far as a result file holds them, for this learner.
+    LessonResult Result(const QString& student) const;
+    bool HasAnswers() const { return !answers_.empty(); }
+    const QString& Path() const { return path_; }
     const QString& LastError() const { return lastError_; }
     LessonPanel* Panel() const { return panel_; }
+    // The drawing surface and the widget it fills, where the ring and the
+    // cover lie.
+    void SetPicture(QWidget& pictureArea, const DrawingSurface& surface);
+    // Ends the lesson (its pane's ×): the tools it put away come back.
+    void Close();
     QWidget* Cover() const;
 
+signals:
+    // A lesson opened, or an answer given.
+    void lessonChanged();
+
+public:
     QAction* OpenItem = nullptr;
     QMenu* LessonsMenu = nullptr;
     QAction* NextItem = nullptr;
@@ -90,7 +108,8 @@ private:
     QString path_;
     int step_ = 0;
     bool asking_ = false;
-    std::map<int, int> answers_;  // step -> the choice given; not stored anywhere
+    QString hash_;                          // of the lesson file's bytes as opened
+    std::map<int, ResultAnswer> answers_;  // by step
     QString lastError_;
 };
 

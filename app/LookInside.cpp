@@ -3,9 +3,11 @@
 #include "ClaimedKey.h"
 #include "DepthScaleItems.h"
 #include "DepthLegend.h"
+#include "DepthLegendPane.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PictureMapping.h"
 #include "PointerReadout.h"
 #include "SceneMenu.h"
 #include "StatePanel.h"
@@ -46,7 +48,8 @@ std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
 
 LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
     : QObject(&area), surface_(surface), redraw_(std::move(redraw)),
-      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area)),
+      legendPane_(new DepthLegendPane(&area))
 {
     DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
     LinearDepthItem = menu.AddToggle({});
@@ -103,6 +106,7 @@ void LookInside::Retranslate()
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
+    legendPane_->Retranslate();
     volume_->Retranslate();
     scales_->Retranslate();
 }
@@ -133,6 +137,7 @@ std::vector<QWidget*> LookInside::Panels() const
 
 void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
+    visibility_ = visibility;
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
     volume_->Panel()->SetVisibility(visibility);
@@ -179,15 +184,12 @@ void LookInside::MoveCrosshair(QPoint by)
     const int height = device.height();
     if (!crosshair_) {
         // From the pixel probed last, else from the middle of the scene.
-        crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),
-                                        static_cast<int>(std::floor(probedAt_->y() * ratio)))
-                               : QPoint(width / 2, height / 2);
+        crosshair_ = probedAt_ ? PicturePixelAt(*probedAt_, ratio) : QPoint(width / 2, height / 2);
     }
     *crosshair_ += by;
     crosshair_->setX(std::clamp(crosshair_->x(), 0, std::max(width - 1, 0)));
     crosshair_->setY(std::clamp(crosshair_->y(), 0, std::max(height - 1, 0)));
-    historyPanel_->ShowCrosshair(QPoint(static_cast<int>(std::floor(crosshair_->x() / ratio)),
-                                        static_cast<int>(std::floor(crosshair_->y() / ratio))));
+    historyPanel_->ShowCrosshair(LogicalPixelOf(*crosshair_, ratio));
 }
 
 void LookInside::ProbeAtCrosshair()
@@ -196,7 +198,7 @@ void LookInside::ProbeAtCrosshair()
         MoveCrosshair({});
     const double ratio = surface_.devicePixelRatio();
     // The middle of the device pixel: the history takes the pixel it lies in.
-    Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
+    Probe(SurfacePointOf(*crosshair_, ratio));
 }
 
 void LookInside::FollowStep(std::optional<FrameStep> step)
@@ -238,6 +240,17 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     lastInputs_ = inputs;
     if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
+    // A pane came or went: the picture is drawn at another size with the
+    // same full view, and the history follows its scene point, not a pixel
+    // that now shows something else.
+    if (probedAt_ && probedPicture_ && SameFullView(*probedPicture_, client) &&
+        (probedPicture_->width != client.width || probedPicture_->height != client.height)) {
+        const double ratio = surface_.devicePixelRatio();
+        probedAt_ = SurfacePointOf(
+            SameScenePixel(PicturePixelAt(*probedAt_, ratio), *probedPicture_, client, state.Perspective), ratio);
+    }
+    if (probedAt_)
+        probedPicture_ = client;
     // The open history follows the frame: outdated while the picture
     // moves, taken again at the same pixel once it stands still.
     const int step = step_ ? step_->index : kWholeFrame;
@@ -251,6 +264,7 @@ void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, 
     if (pendingProbe_) {
         TakeHistory(state, fields, client, fonts);
         probedAt_ = pendingProbe_;
+        probedPicture_ = client;
         historyInputs_ = inputs;
         historyStep_ = step;
     }
@@ -277,8 +291,9 @@ void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, 
     // pixel under the pointer: on a scaled screen a logical pixel covers
     // several, and the pointer's position has the fraction that tells which.
     const double ratio = surface_.devicePixelRatio();
-    const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
-    const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
+    const QPoint pixel = PicturePixelAt(*pendingProbe_, ratio);
+    const int x = pixel.x();
+    const int y = client.height - 1 - pixel.y();
     lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
 }
 
@@ -294,10 +309,15 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio() * textScale_, QLocale(),
-                      rejections_ ? &*rejections_ : nullptr);
+        // The legend stands in its pane, beside the picture it explains.
+        const double ratio = surface_.devicePixelRatio();
+        const DepthRange range = ShowDepthView(client, clearDepth_, options, *depthCanvas_, ratio * textScale_,
+                                               QLocale(), rejections_ ? &*rejections_ : nullptr, false);
+        legendPane_->ShowRange(range, ratio * textScale_, ratio);
+        visibility_(legendPane_, true);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
+        visibility_(legendPane_, false);
     }
     readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
                          depthCanvas_.get());
@@ -310,8 +330,7 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
-                                   QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
-                                          static_cast<int>(std::floor(pendingProbe_->y()))),
+                                   PicturePixelAt(*pendingProbe_, 1.0),
                                    historyStep_);
         pendingProbe_.reset();
     }

@@ -30,6 +30,7 @@ class QWidget;
 
 namespace kalv {
 
+class DepthLegendPane;
 class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
@@ -39,7 +40,7 @@ class StatePanel;
 class VolumeTool;
 
 // What the tools add to a frame's inputs: a frame looks different when one
-// of these changes (the panels lie over the frame and do not change it).
+// of these changes (the panes stand beside the frame and do not change it).
 // A pending probe needs a frame too: the history is taken as it is drawn.
 struct LookInsideInputs {
     bool depthView = false;
@@ -93,6 +94,8 @@ public:
     QAction* StateItem = nullptr;
     QAction* HistoryItem = nullptr;
     StatePanel* StateView() const { return statePanel_; }
+    // The depth view's legend, in a pane while the view is on.
+    DepthLegendPane* LegendPane() const { return legendPane_; }
     HistoryPanel* HistoryView() const { return historyPanel_; }
     VolumeTool& Volume() const { return *volume_; }  // "Sichtvolumen"
     DepthScaleItems& Scales() const { return *scales_; }  // the depth view's grey scale
@@ -117,6 +120,8 @@ private:
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
+    DepthLegendPane* legendPane_;
+    PanelVisibility visibility_ = ShowAsWanted();
     VolumeTool* volume_ = nullptr;
     DepthScaleItems* scales_ = nullptr;
     PointerReadout* readout_ = nullptr;
@@ -134,6 +139,7 @@ private:
     std::optional<PixelHistory> lastHistory_;
     // Where and for which frame the history shown was taken.
     std::optional<QPointF> probedAt_;
+    std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
     std::optional<kalv::FrameInputs> historyInputs_;
     int historyStep_ = kWholeFrame;
     std::optional<FrameStep> step_;  // while stepping

@@ -6,6 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
+#include "StepDialog.h"
 #include "TForm1Ui.h"
 #include "ViewState.h"
 
@@ -19,10 +20,10 @@ class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
 class LessonPlayer;
+class LessonClassroom;
 class LessonRecorder;
 class LookInside;
-class PanelLayout;
-struct PanelRoom;
+class Panes;
 class PictureSaving;
 class PointerRouting;
 class Preferences;
@@ -54,12 +55,15 @@ public:
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
+    LessonClassroom& Classroom() const { return *Classroom_; }
+    // The frame shown and the open probe, for recording a step.
+    RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
-    // The panels over the scene; a tool adds its panel so that hiding the
-    // controls hides it too.
+    // What lies over the scene (the control groups, the crosshair), hidden
+    // and shown together with the controls.
     OverlayGroups& Overlays() { return Overlays_; }
-    // Places the tool panels over the drawing area; a panel joins it with Add.
-    kalv::PanelLayout& PanelLayout() const { return *PanelLayout_; }
+    // The tools' panes beside the drawing area; a tool's pane joins with Add.
+    kalv::Panes& Panes() const { return *Panes_; }
     // Where the control groups lie: over the scene or beside it.
     ControlStrip& Strip() const { return *Strip_; }
     // Ctrl+Up / Ctrl+Down for Value1, with its note over the scene.
@@ -99,8 +103,8 @@ private:
     void UpdateSceneDescription();
     void ZeroValueFields();
     FieldValues ShownFields() const;
-    // What the tool panels may cover now: below the title, beside the shown groups and the legend.
-    PanelRoom PanelRoomNow() const;
+    // The groups' and the panes' text at this size over the designed one.
+    void ScaleTools(double scale);
 
     ViewState ViewState_;
     OverlayGroups Overlays_;
@@ -114,12 +118,13 @@ private:
     FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
-    kalv::PanelLayout* PanelLayout_ = nullptr;
+    kalv::Panes* Panes_ = nullptr;
     ControlStrip* Strip_ = nullptr;
     kalv::ValueKeys* ValueKeys_ = nullptr;
     kalv::StartHint* StartHint_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
     LessonRecorder* Recorder_ = nullptr;
+    LessonClassroom* Classroom_ = nullptr;
     AnimationSaving* Animations_ = nullptr;
 };
 

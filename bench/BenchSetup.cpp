@@ -22,7 +22,7 @@ bool PrepareBenchProcess(int& argc, char** argv, std::string& allocatorLabel)
     argc = kept;
     argv[argc] = nullptr;
 
-    // Held until freeglut has its own connection, as the program's main does.
+    // Held until freeglut has its own connection, as the program does.
     const DisplayConnection display;
     if (const QString reason = display.MissingReason(); !reason.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(reason));

@@ -2,10 +2,10 @@
 
 #include "HistoryText.h"
 #include "OverlayStyle.h"
+#include "PictureMapping.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kalv {
@@ -25,13 +25,8 @@ HistoryPanel::HistoryPanel(QWidget* area) : ScrollingPanel(area)
     title_ = new QLabel(this);
     title_->setTextFormat(Qt::PlainText);
     MakeBold(title_);
-    close_ = new QToolButton(this);
-    close_->setText(QStringLiteral("×"));
-    close_->setAutoRaise(true);
-    connect(close_, &QToolButton::clicked, this, &HistoryPanel::Close);
     head->addWidget(title_);
     head->addStretch();
-    head->addWidget(close_);
     column->addLayout(head);
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
@@ -70,7 +65,8 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel, int up
 void HistoryPanel::ShowCrosshair(QPoint pixel)
 {
     // Left of, right of, above and below the pixel, on its row and column.
-    const int x = pixel.x(), y = pixel.y();
+    const QPoint at = pictureArea_ ? SurfacePointOn(*pictureArea_, *bars_[0]->parentWidget(), pixel) : pixel;
+    const int x = at.x(), y = at.y();
     bars_[0]->setGeometry(x - kGap - kBar, y, kBar, 1);
     bars_[1]->setGeometry(x + kGap + 1, y, kBar, 1);
     bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
@@ -126,8 +122,6 @@ void HistoryPanel::Close()
 void HistoryPanel::Retranslate()
 {
     SetTitle();
-    close_->setToolTip(tr("Schließen"));
-    close_->setAccessibleName(tr("Schließen"));
     // Also while hidden (the controls put away, or the panel closed): it
     // may be shown again without a new history.
     if (shown_)
@@ -138,7 +132,7 @@ void HistoryPanel::SetText(const QString& text)
 {
     text_->setText(text);
     setAccessibleDescription(text);  // a screen reader reads the history, not only the panel's name
-    adjustSize();
+    FitToContent(this);
 }
 
 QString HistoryPanel::Text() const

@@ -12,6 +12,7 @@
 #include "LessonPanel.h"
 #include "LessonPictures.h"
 #include "LessonPlayer.h"
+#include "Panes.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
 #include "OptionTable.h"
@@ -21,7 +22,7 @@
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "StepDialog.h"
 #include "VolumeTool.h"
 
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <QSpinBox>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -128,7 +130,10 @@ TEST_F(LessonWindowTest, EachStepShowsWhatTheLessonDrawsForIt)
         EXPECT_EQ(panel().NoteText(), read.lesson->steps[static_cast<std::size_t>(step)].note);
         const QImage shown = form.Frames().Grab();
         ASSERT_FALSE(shown.isNull());
-        const QImage expected = StepPicture(*read.lesson, step, ClientSize{shown.width(), shown.height()});
+        // Drawn smaller beside the lesson's pane: the size with the view it keeps.
+        const ClientSize client = form.Frames().DrawingClientSize();
+        ASSERT_EQ(QSize(client.width, client.height), shown.size());
+        const QImage expected = StepPicture(*read.lesson, step, client);
         EXPECT_EQ(test::DifferingPixels(expected, shown.convertToFormat(expected.format()), 1), "");
     }
     EXPECT_TRUE(form.CheckBox1->isChecked()) << "the step's axes reach the control";
@@ -237,8 +242,17 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_EQ(lessons().Step(), 1) << "no walking past an open question";
     const QString description = form.DrawingArea->accessibleDescription();
 
-    // The wrong picture, by its digit.
+    // The wrong picture, by its digit: a prediction, shown only once how sure is said.
     Press(Qt::Key_1);
+    EXPECT_TRUE(lessons().Asking());
+    EXPECT_EQ(panel().Picked(), 0);
+    EXPECT_TRUE(panel().NoteText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), panel().ReasonEdit()) << "then why, typed at once";
+    QTest::keyClicks(panel().ReasonEdit(), QStringLiteral("die Kugel liegt hinten"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), panel().ConfidenceButton(Confidence::Sure));
+    EXPECT_TRUE(lessons().Asking());
+    Press(Qt::Key_Return);
     EXPECT_FALSE(lessons().Asking());
     EXPECT_TRUE(panel().VerdictText().startsWith(QStringLiteral("Leider falsch"))) << panel().VerdictText().toStdString();
     EXPECT_EQ(panel().NoteText(), QStringLiteral("Die Kugel kommt zuletzt."));
@@ -258,6 +272,11 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_FALSE(tools.HistoryItem->isEnabled());
     Press(Qt::Key_Right);
     Press(Qt::Key_Left);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(lessons().Asking());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), panel().ConfidenceButton(Confidence::Guessed));
     Press(Qt::Key_Return);
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("1 von 2 richtig"));
@@ -281,8 +300,15 @@ TEST_F(LessonWindowTest, AQuestionOnTheFirstStepCoversTheSceneAndTheMouseAnswers
     ASSERT_TRUE(lessons().Open(path));
     ASSERT_TRUE(lessons().Asking());
     EXPECT_TRUE(lessons().Cover()->isVisible());
+    QTest::mouseClick(panel().Choice(0), Qt::LeftButton);
     QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+    EXPECT_TRUE(lessons().Cover()->isVisible()) << "a prediction may change until how sure is said";
+    EXPECT_EQ(panel().Picked(), 1);
+    QTest::mouseClick(panel().ConfidenceButton(Confidence::RatherSure), Qt::LeftButton);
     EXPECT_FALSE(lessons().Cover()->isVisible());
+    ASSERT_EQ(lessons().Result({}).answers.size(), 1u);
+    EXPECT_EQ(lessons().Result({}).answers[0].choice, 1);
+    EXPECT_EQ(lessons().Result({}).answers[0].confidence, Confidence::RatherSure);
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("1 von 1 richtig"));
 }
@@ -300,8 +326,8 @@ TEST_F(LessonWindowTest, TheMarkedPixelShowsTheSameScenePoint)
             SCOPED_TRACE(testing::Message() << perspective << " " << x << "," << y << "," << z);
             const test::Pixel inLesson = test::Project(lesson, perspective, x, y, z);
             const test::Pixel inWindow = test::Project(window, perspective, x, y, z);
-            const QPoint marked = LessonPixelOnArea(QPoint(inLesson.x, lesson.height - 1 - inLesson.y),
-                                                    QSize(window.width, window.height), perspective);
+            const QPoint marked = LessonPixelOnPicture(QPoint(inLesson.x, lesson.height - 1 - inLesson.y), window,
+                                                       perspective);
             EXPECT_LE(std::abs(marked.x() - inWindow.x), 1);
             EXPECT_LE(std::abs(marked.y() - (window.height - 1 - inWindow.y)), 1);
         }
@@ -314,14 +340,14 @@ TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
 {
     const std::map<std::string, QStringList> notAtStart = {
         {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
-        {"speed", {"9"}},     {"angle", {"45"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
+        {"speed", {"9"}},     {"angle", {"45"}}, {"turn", {"0,1,0,0"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
     const StartState start = StartStateFor(CommandLineOptions{});
     auto atStart = [&] {
         const ViewState& view = form.State();
         const bool still = view.RotAxis[0] == 0.0f && view.RotAxis[1] == 0.0f && view.RotAxis[2] == 0.0f;
         return view.ExampleId == start.view.ExampleId && form.Wert1->Value() == start.fields.value1 &&
                form.Wert2->Value() == start.fields.value2 && form.Wert3->Value() == start.fields.value3 &&
-               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle &&
+               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle && IsIdentityTurn(view.Turn) &&
                form.RadioGroup1Items->checkedId() == 0 && still &&
                form.CheckBox2->isChecked() == start.view.MotionEnabled &&
                view.MotionEnabled == start.view.MotionEnabled && view.Perspective == start.view.Perspective &&
@@ -362,8 +388,11 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
     }
     const QString path = dir.filePath(QStringLiteral("aufgenommen.kalv.json"));
     ASSERT_EQ(form.Recorder().Save(path), QString());
+    // Floating, the lesson's pane leaves the scene its size: the command line's pictures compare.
+    form.Panes().PaneOf(&panel())->setFloating(true);
     ASSERT_TRUE(lessons().Open(path, 0));
     ASSERT_EQ(lessons().Lesson()->steps.size(), 3u);
+    Relayout();
     const QSize size = form.Frames().Grab().size();
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);

@@ -1,0 +1,112 @@
+#include "LessonPictures.h"
+
+#include "CarriedState.h"
+#include "Headless.h"
+#include "PixelHistory.h"
+#include "StartState.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace kalv {
+namespace {
+
+// A state's frame until its picture stands still: what the frames after a
+// change draw depends on the GL state the frame before left, and two
+// frames with the same inputs reach the state every later one leaves.
+void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
+{
+    StartState start = StartStateFor(state.options);
+    for (int frame = 0; frame < 2; ++frame)
+        if (!target.Draw(start.view, start.fields))
+            throw GLBindingError(
+                QCoreApplication::translate("Lesson", "Das Lektionsbild konnte nicht gezeichnet werden.").toStdString());
+}
+
+std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
+{
+    std::vector<const LessonState*> before;
+    for (int i = 0; i < step; ++i)
+        before.push_back(&lesson.steps.at(static_cast<std::size_t>(i)).state);
+    return before;
+}
+
+// What the states of `before` leave, drawn into target: only the ones
+// whose writes still stand after the last (CarriedState.h). The frames drawn.
+int DrawForWhatTheyLeave(HeadlessTarget& target, const std::vector<const LessonState*>& before)
+{
+    int frames = 0;
+    for (const LessonState* earlier : StatesThatCount(before)) {
+        DrawUntilStill(target, *earlier);
+        frames += 2;
+    }
+    return frames;
+}
+
+QImage PictureAfter(const std::vector<const LessonState*>& before, const LessonState& state, ClientSize size)
+{
+    HeadlessTarget target(size);
+    DrawForWhatTheyLeave(target, before);
+    DrawUntilStill(target, state);
+    return target.RgbImage();
+}
+
+}  // namespace
+
+int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
+{
+    return DrawForWhatTheyLeave(target, StepsBefore(lesson, step));
+}
+
+QImage StepPicture(const Lesson& lesson, int step, ClientSize size)
+{
+    return PictureAfter(StepsBefore(lesson, step), lesson.steps.at(static_cast<std::size_t>(step)).state, size);
+}
+
+QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size)
+{
+    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const PictureChoice& picture = question.pictures.at(static_cast<std::size_t>(choice));
+    std::vector<const LessonState*> before = StepsBefore(lesson, step);
+    if (picture.after) {
+        before.clear();
+        for (const LessonState& state : *picture.after)
+            before.push_back(&state);
+    }
+    return PictureAfter(before, picture.state, size);
+}
+
+std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step)
+{
+    static constexpr QSize kThumbnail{200, 156};
+    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    std::vector<QImage> thumbnails;
+    for (int i = 0; i < question.ChoiceCount(); ++i)
+        thumbnails.push_back(ChoicePicture(lesson, step, i, CommandLineOptions{}.size)
+                                 .scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return thumbnails;
+}
+
+PixelHistory StepPixelHistory(const Lesson& lesson, int step)
+{
+    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const ClientSize size{question.frame.width(), question.frame.height()};
+    HeadlessTarget target(size);
+    DrawStepsBefore(target, lesson, step);
+    const LessonState& state = lesson.steps.at(static_cast<std::size_t>(step)).state;
+    DrawUntilStill(target, state);
+    StartState start = StartStateFor(state.options);
+    return TakePixelHistory(target, start.view, start.fields, question.pixel.x(), size.height - 1 - question.pixel.y());
+}
+
+QString PixelWinner(const Lesson& lesson, int step)
+{
+    QString winner = QString::fromLatin1(kNoObject);
+    for (const FragmentStep& fragment : StepPixelHistory(lesson, step).steps)
+        if (fragment.outcome == Outcome::Written)
+            winner = QString::fromStdString(fragment.object);
+    return winner;
+}
+
+}  // namespace kalv
