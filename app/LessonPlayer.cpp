@@ -193,10 +193,14 @@ void LessonPlayer::Replay(int step)
     std::vector<const LessonState*> before;
     for (int i = 0; i < step; ++i)
         before.push_back(&lesson_->steps[static_cast<std::size_t>(i)].state);
-    // Only the steps whose GL state still stands at `step`: drawn in order they
-    // leave what all of them would.
-    for (const LessonState* state : StatesThatCount(before))
-        ShowState(*state);
+    // Only the steps whose GL state still stands at `step`, one frame each:
+    // drawn in order they leave what all of them drawn until still would
+    // (a frame writes what it writes from its own inputs; the second frame
+    // only makes its picture still, and these pictures pass unseen).
+    for (const LessonState* state : StatesThatCount(before)) {
+        window_.applyState(state->options);
+        window_.redraw();
+    }
 }
 
 void LessonPlayer::ShowState(const LessonState& state)

@@ -91,7 +91,8 @@ private:
     void FillLessonsMenu();
     void Tell(const QString& message);
     // From a fresh context, the GL state the steps before `step` leave, each
-    // drawn until still; only those drawn whose state still stands (CarriedState.h).
+    // drawn until still; only those drawn whose state still stands
+    // (CarriedState.h), one frame each, which leaves the same.
     void Replay(int step);
     void ShowState(const LessonState& state);
     // Shows step `step` from what the scene shows now: its question first, if any.

@@ -21,7 +21,8 @@ class HeadlessTarget;
 // Leaves in target the GL state the states of the steps before `step`
 // leave, each drawn until its picture stands still: what the step's frame
 // starts from. Only the steps whose writes still stand are drawn
-// (CarriedState.h); returns the number of frames drawn.
+// (CarriedState.h), one frame each, which leaves the same; returns the
+// number of frames drawn.
 int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step);
 
 // The picture of step `step` after the state the steps before it leave

@@ -331,8 +331,8 @@ QByteArray BigLesson()
         .toUtf8();
 }
 
-// Each step drawn writes a carried part no later one drawn writes, two frames each.
-constexpr int kMostFramesForAJump = 2 * static_cast<int>(kParts);
+// Each step drawn writes a carried part no later one drawn writes, one frame each.
+constexpr int kMostFramesForAJump = static_cast<int>(kParts);
 
 TEST(CarriedStateTest, PageOneThousandIsReachedWithAHandfulOfFrames)
 {
@@ -361,7 +361,7 @@ TEST(CarriedStateTest, PageOneThousandIsReachedWithAHandfulOfFrames)
     EXPECT_TRUE(player.Asking());
     EXPECT_EQ(restarts, 1);
     EXPECT_LE(frames, kMostFramesForAJump);
-    EXPECT_EQ(frames, 2 * states);
+    EXPECT_EQ(frames, states);
     player.Answer(0);
     EXPECT_LE(frames, kMostFramesForAJump + 2);
 }
