@@ -198,11 +198,6 @@ void LookInside::ProbeAtCrosshair()
     Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
 }
 
-void LookInside::FollowStep(std::optional<FrameStep> step)
-{
-    step_ = std::move(step);
-}
-
 void LookInside::SetRevealingToolsAvailable(bool available)
 {
     if (!available) {
@@ -225,52 +220,49 @@ void LookInside::Probe(const QPointF& pos)
     redraw_();
 }
 
-void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts)
+void LookInside::BeforeFrame(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
     if (client.Empty())
         return;  // no frame follows, and the context may not be current
     const bool depthView = DepthViewItem->isChecked();
-    textScale_ = fonts.TextScale;
-    const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
-    const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
-    lastInputs_ = inputs;
+    textScale_ = frame.Fonts().TextScale;
     if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
-    // The open history follows the frame: outdated while the picture
-    // moves, taken again at the same pixel once it stands still.
-    const int step = step_ ? step_->index : kWholeFrame;
-    if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() &&
-        (!SameFrameInputs(*historyInputs_, inputs) || historyStep_ != step)) {
-        if (still)
+    // The open history follows the picture: outdated while it moves, taken
+    // again at the same pixel in the first frame that stands still.
+    if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() && !historyFacts_.Current(frame)) {
+        if (frame.settled)
             pendingProbe_ = probedAt_;
-        else
+        else if (!historyFacts_.Of(frame))
             historyPanel_->MarkOutdated();
     }
-    if (pendingProbe_) {
-        TakeHistory(state, fields, client, fonts);
+    const bool fresh = pendingProbe_.has_value();
+    if (fresh) {
+        TakeHistory(frame);
         probedAt_ = pendingProbe_;
-        historyInputs_ = inputs;
-        historyStep_ = step;
+        historyFacts_.Took(frame);
     }
-    // Each object's state, listed from the state this frame starts with. The
-    // listing replays the frame's geometry, so only an open table pays it.
+    // Each object's state, from the state this frame starts with: the
+    // frame's recording, which only a tool that asks for it pays.
     if (ObjectTableOpen())
-        objectStates_ = ListFrameSteps(state, fields, client, fonts);
-    volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
+        objectStates_ = frame.Recording().Steps();
+    volume_->BeforeFrame(frame, historyFacts_.Of(frame) && lastHistory_ ? &*lastHistory_ : nullptr, fresh);
     // From the state this frame starts with, like the history: the frame
-    // that follows is the one it describes.
-    // The map replays the whole frame; a step shows only part of it.
-    if (depthView && still && !step_)
-        rejections_ = TakeRejectionMap(state, fields, client, fonts);
+    // that follows is the one it describes. The map replays the whole
+    // frame's recording (a step shows only part of it), and only once the
+    // picture stands still.
+    if (depthView && frame.settled && !frame.step)
+        rejections_ = TakeRejectionMap(frame.View(), frame.fields, client, frame.Fonts(), kWholeFrame,
+                                       &frame.Recording());
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
         pausedColour_ = PauseColourWrites();
 }
 
-void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts)
+void LookInside::TakeHistory(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
     // Taken from the state this frame starts with, so the history tells
     // exactly what the frame about to be shown does at the pixel. The device
     // pixel under the pointer: on a scaled screen a logical pixel covers
@@ -278,11 +270,15 @@ void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, 
     const double ratio = surface_.devicePixelRatio();
     const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
     const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
-    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
+    lastHistory_ = TakePixelHistory(frame.View(), frame.fields, client, frame.Fonts(), x, y, frame.StepIndex(),
+                                    &frame.Recording());
 }
 
-void LookInside::AfterFrame(const ViewState& state, ClientSize client)
+void LookInside::AfterFrame(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
+    const ViewState& state = frame.View();
+    const std::optional<FrameStep>& step = frame.step;
     if (pausedColour_) {
         ResumeColourWrites(*pausedColour_);
         pausedColour_.reset();
@@ -302,16 +298,16 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
                          depthCanvas_.get());
     rejections_.reset();
     if (StateItem->isChecked()) {
-        statePanel_->SetMoment(step_ ? &*step_ : nullptr);
-        statePanel_->ShowLines(DescribeState(step_ ? step_->state : ReadGLState(), state));
+        statePanel_->SetMoment(step ? &*step : nullptr);
+        statePanel_->ShowLines(DescribeState(step ? step->state : ReadGLState(), state));
         if (ObjectTableOpen())
-            statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
+            statePanel_->ShowObjects(objectStates_, step ? step->index : 0);
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
                                    QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
                                           static_cast<int>(std::floor(pendingProbe_->y()))),
-                                   historyStep_);
+                                   frame.StepIndex());
         pendingProbe_.reset();
     }
 }

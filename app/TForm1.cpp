@@ -65,7 +65,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     for (QWidget* panel : LookInside_->Panels())
         Overlays_.Add(panel);
     LookInside_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), *LookInside_, [this] { FormPaint(); });
+    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), [this] { FormPaint(); });
     Overlays_.Add(Stepping_->Caption());
     Stepping_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
     Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,

@@ -48,6 +48,11 @@ bool StillPicture::MustDraw(const FrameInputs& inputs, FrameCause cause) const
     return !(framesWithLast_ >= 2 && SameFrameInputs(inputs, last_));
 }
 
+int StillPicture::FramesWith(const FrameInputs& inputs) const
+{
+    return framesWithLast_ > 0 && SameFrameInputs(inputs, last_) ? framesWithLast_ : 0;
+}
+
 void StillPicture::Presented(const FrameInputs& inputs)
 {
     if (framesWithLast_ > 0 && SameFrameInputs(inputs, last_)) {

@@ -85,6 +85,8 @@ public:
     // After a frame was drawn and presented (not after one that drew
     // nothing, such as a minimised window's: it changed no GL state).
     void Presented(const FrameInputs& inputs);
+    // How many presented frames in a row had these inputs, up to 2 (0: new ones).
+    int FramesWith(const FrameInputs& inputs) const;
 
 private:
     FrameInputs last_;

@@ -6,14 +6,14 @@
 // caption names the step and the state its object was drawn with, a ring
 // marks what the object wrote, and the look-inside tools follow the step.
 //
-// The live frame keeps running underneath: whenever the inputs change it
-// is drawn (never shown) first, so the GL state it carries on is exactly
-// that of frames never stepped; the step itself is drawn inside a guard.
+// The live frame keeps running underneath: whenever the inputs change the
+// frame loop draws it (never shown) first, so the GL state it carries on is
+// exactly that of frames never stepped; the step itself is replayed from
+// the frame's recording inside a guard.
 
+#include "FrameContext.h"
 #include "FrameSteps.h"
-#include "GLErrorLog.h"
 #include "PanelVisibility.h"
-#include "StillPicture.h"
 
 #include <QObject>
 
@@ -27,7 +27,6 @@ class QWidget;
 
 namespace kalv {
 
-class LookInside;
 class SceneMenu;
 class StepCaption;
 
@@ -36,7 +35,7 @@ class FrameStepping : public QObject {
 public:
     // area: the drawing area, parent of the caption. redraw draws and
     // presents a frame now.
-    FrameStepping(SceneMenu& menu, QWidget& area, LookInside& lookInside, std::function<void()> redraw);
+    FrameStepping(SceneMenu& menu, QWidget& area, std::function<void()> redraw);
 
     bool Active() const { return active_; }
     // The step shown: 0 for the clear, the last index for the whole frame.
@@ -53,14 +52,14 @@ public:
     // it ends and cannot be chosen until the question is answered.
     void SetAvailable(bool available);
 
-    // Around the frame, as FrameLoop calls them while stepping. BeforeFrame
-    // draws the live frame if its inputs are new and lists the steps;
-    // Draw draws the frame cut after the step; AfterFrame marks the step's
-    // object and shows the caption.
-    void BeforeFrame(ViewState& state, const FrameInputs& inputs, const FieldValues& fields,
-                     const FontBases& fonts, GLErrorLog* errors);
-    bool Draw(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts) const;
-    void AfterFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+    // Around the frame, as FrameLoop calls them while stepping, after the
+    // live frame. BeforeFrame takes the steps from the frame's recording
+    // and gives the step shown (at the end, the whole frame stays the whole
+    // frame when the frame gains or loses objects); Draw draws the frame cut
+    // after it; AfterFrame marks its object and shows the caption.
+    FrameStep BeforeFrame(const FrameContext& frame);
+    bool Draw(const FrameContext& frame) const;
+    void AfterFrame(const FrameContext& frame);
 
     QWidget* Caption() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
@@ -76,15 +75,12 @@ private:
     std::optional<int> StepForKey(int key) const;
     int LastIndex() const { return steps_.empty() ? 0 : static_cast<int>(steps_.size()) - 1; }
 
-    LookInside& lookInside_;
     std::function<void()> redraw_;
     StepCaption* caption_;
     bool active_ = false;
     int step_ = 0;
+    bool toEnd_ = false;  // the whole frame chosen: it stays so when the frame changes
     std::vector<FrameStep> steps_;
-    // The inputs of the live frame drawn last while stepping; its GL state
-    // is the one every frame with them starts from.
-    std::optional<FrameInputs> settled_;
 };
 
 }  // namespace kalv

@@ -3,6 +3,7 @@
 
 #include "DepthView.h"
 #include "CompiledObjects.h"
+#include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 
@@ -206,7 +207,7 @@ double WindowDepthOfDistance(double distance, bool perspective)
 }
 
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,
-                             const FontBases& fonts, double cutDistance, QSize size)
+                             const FontBases& fonts, double cutDistance, QSize size, const FrameRecording* recording)
 {
     SideViewPicture out;
     if (client.Empty() || size.isEmpty())
@@ -220,10 +221,7 @@ SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, 
         if (!replay.Complete())
             return out;
         glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
-        FontBases caught = fonts;
-        caught.Marker = &catcher;
-        ViewState copy = state;
-        DrawFrame(copy, fields, client, caught);
+        DrawMarkedFrame(catcher, state, fields, client, fonts, recording);
     }
     out.text = catcher.text;
 

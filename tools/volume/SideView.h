@@ -16,6 +16,8 @@
 
 namespace kalv {
 
+class FrameRecording;
+
 // Where window depth d puts a point, in units from the eye along the view
 // axis, for the frame's projections (near 1, far 100), and back.
 double EyeDistanceOfDepth(double windowDepth, bool perspective);
@@ -43,7 +45,9 @@ struct SideViewPicture {
 // cutDistance of objects drawn with the depth test on are hatched in the
 // colour of fragments behind the clear value. Every GL state is left as it
 // was.
+// With a recording of this frame its objects are replayed from it.
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,
-                             const FontBases& fonts, double cutDistance, QSize size);
+                             const FontBases& fonts, double cutDistance, QSize size,
+                             const FrameRecording* recording = nullptr);
 
 }  // namespace kalv

@@ -323,7 +323,8 @@ QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
 }
 
 VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale)
+                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const FrameRecording* recording)
 {
     VolumeFigure f;
     f.perspective = state.Perspective;
@@ -337,7 +338,7 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     const int rest = std::max(size.height() - sideTop - 60, 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
     f.curveArea = QRect(left, f.sideArea.bottom() + 48, width, std::max(size.height() - f.sideArea.bottom() - 96, 40));
-    f.side = DrawSideView(state, fields, client, fonts, f.cutDistance, f.sideArea.size());
+    f.side = DrawSideView(state, fields, client, fonts, f.cutDistance, f.sideArea.size(), recording);
     const SideViewWindow& w = f.side.window;
     f.curveLow = WindowDepthOfDistance(std::max(w.nearest, 1.0), f.perspective);
     f.curveHigh = WindowDepthOfDistance(std::min(w.farthest, 100.0), f.perspective);

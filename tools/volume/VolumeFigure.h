@@ -19,6 +19,8 @@
 
 namespace kalv {
 
+class FrameRecording;
+
 struct VolumeFigure {
     QImage image;
     SideViewPicture side;
@@ -58,8 +60,9 @@ QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale = 
 // state with these inputs (its clear value that context's current one).
 // history: a pixel's history of that frame, or nullptr: its ray is drawn
 // from the side and its fragments become dots on the ray and on the curve. Every GL state is left as it was.
+// With a recording of this frame its objects are replayed from it.
 VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
                               const FontBases& fonts, QSize size, const PixelHistory* history = nullptr,
-                              const QLocale& locale = QLocale());
+                              const QLocale& locale = QLocale(), const FrameRecording* recording = nullptr);
 
 }  // namespace kalv

@@ -17,7 +17,7 @@ VolumeTool::VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> red
     connect(Item, &QAction::toggled, this, [this, redraw = std::move(redraw)](bool on) {
         if (on) {
             SizeVolumePanel(*panel_);
-            shown_ = StillPicture{};
+            shown_.Forget();
         } else {
             panel_->Withdraw();
         }
@@ -30,36 +30,31 @@ void VolumeTool::Retranslate()
 {
     Item->setText(tr("Sichtvolumen"));
     panel_->setAccessibleName(tr("Sichtvolumen"));
-    shown_ = StillPicture{};  // the figure's words follow with the next frame
+    shown_.Forget();  // the figure's words follow with the next frame
 }
 
-void VolumeTool::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
-                             const FontBases& fonts, const PixelHistory* taken)
+void VolumeTool::BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh)
 {
-    if (!Item->isChecked() || client.Empty())
+    if (!Item->isChecked() || frame.Client().Empty())
         return;
-    const FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
-    if (taken && taken->valid) {
-        history_ = HistoryOfFrame{*taken, inputs};
-        shown_ = StillPicture{};
-    }
-    // A history tells of the frame it was taken of, not of the next one.
-    if (history_ && !SameFrameInputs(history_->inputs, inputs))
-        history_.reset();
-    // The figure is a frame's picture too: with two figures of the same
-    // inputs drawn, the carried state (the clear value) is settled.
-    if (!shown_.MustDraw(inputs, FrameCause::Tick))
+    if (history && !history->valid)
+        history = nullptr;
+    // Drawn from the state the frame starts with: taken at a settled frame
+    // (the carried clear value is then the one of every later frame), it
+    // is final until the picture changes.
+    if (shown_.Current(frame) && !fresh && withRay_ == (history != nullptr))
         return;
-    panel_->ShowFigure(DrawVolumeFigure(state, fields, client, fonts, panel_->FigureSize(),
-                                        history_ ? &history_->history : nullptr));
-    shown_.Presented(inputs);
+    panel_->ShowFigure(DrawVolumeFigure(frame.View(), frame.fields, frame.Client(), frame.Fonts(),
+                                        panel_->FigureSize(), history, QLocale(), &frame.Recording()));
+    shown_.Took(frame);
+    withRay_ = history != nullptr;
 }
 
 bool VolumeTool::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &area_ && event->type() == QEvent::Resize && Item->isChecked()) {
         SizeVolumePanel(*panel_);
-        shown_ = StillPicture{};
+        shown_.Forget();
     }
     return QObject::eventFilter(watched, event);
 }

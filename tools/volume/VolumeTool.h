@@ -2,15 +2,13 @@
 // "Sichtvolumen" (Ctrl+B): the view volume from the side with the depth
 // curve, for the frame on screen, in a panel over the drawing area. The
 // figure is drawn before the frame from the state the frame starts with (it
-// replays the frame, leaving every GL state as it was), and only when the
-// frame could differ from the one the figure shows: still pictures cost
-// nothing. A pixel history taken of the frame adds the pixel's ray and its
-// fragments as dots, for as long as the frame stays that frame.
+// replays the frame's recording, leaving every GL state as it was), and
+// only while it is not yet the final one of the picture on screen: still
+// pictures cost nothing. A pixel history taken of the picture adds the
+// pixel's ray and its fragments as dots, for as long as the picture stays.
 
+#include "FrameContext.h"
 #include "PixelHistory.h"
-#include "Render.h"
-#include "StillPicture.h"
-#include "ViewState.h"
 
 #include <QObject>
 
@@ -32,9 +30,9 @@ public:
     // redraw: draws and presents a frame now.
     VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> redraw);
 
-    // taken: a pixel history taken of this very frame, or nullptr.
-    void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
-                     const PixelHistory* taken);
+    // history: the pixel history of this frame's picture, or nullptr;
+    // fresh: it was taken in this very frame.
+    void BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh);
     void Retranslate();
 
     QAction* Item = nullptr;
@@ -46,12 +44,8 @@ protected:
 private:
     QWidget& area_;
     VolumePanel* panel_;
-    StillPicture shown_;  // the inputs of the figure on show
-    struct HistoryOfFrame {
-        PixelHistory history;
-        FrameInputs inputs;
-    };
-    std::optional<HistoryOfFrame> history_;
+    PictureFacts shown_;  // the figure on show
+    bool withRay_ = false;  // it shows a history's ray
 };
 
 }  // namespace kalv
