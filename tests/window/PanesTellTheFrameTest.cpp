@@ -1,0 +1,272 @@
+// Every pane tells the picture on screen. For each change of the frame's
+// inputs the open panes (pixel history, GL state, view volume) say
+// "veraltet" or follow while the picture moves, and within one frame of it
+// standing still their facts are those the headless functions give for the
+// same state, taken anew in the window's context - never the panes' own
+// earlier text. The tools share one recording of the frame's geometry per
+// drawn frame.
+
+#include "Animation.h"
+#include "DragTurn.h"
+#include "FrameLoop.h"
+#include "FrameStepping.h"
+#include "HistoryPanel.h"
+#include "LookInside.h"
+#include "PixelHistory.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "SpinEdit.h"
+#include "StatePanel.h"
+#include "StateReading.h"
+#include "StillWindow.h"
+#include "VolumeFigure.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace kalv {
+namespace {
+
+::testing::AssertionResult SameHistory(const PixelHistory& shown, const PixelHistory& truth)
+{
+    if (shown.valid != truth.valid || shown.x != truth.x || shown.y != truth.y)
+        return ::testing::AssertionFailure() << "another pixel: (" << shown.x << ", " << shown.y << ") against ("
+                                             << truth.x << ", " << truth.y << ")";
+    if (shown.steps.size() != truth.steps.size())
+        return ::testing::AssertionFailure() << shown.steps.size() << " fragments against " << truth.steps.size();
+    for (std::size_t i = 0; i < shown.steps.size(); ++i) {
+        const FragmentStep& a = shown.steps[i];
+        const FragmentStep& b = truth.steps[i];
+        if (a.object != b.object || a.outcome != b.outcome || a.facing != b.facing || a.depth != b.depth ||
+            a.storedBefore != b.storedBefore || a.frameStep != b.frameStep)
+            return ::testing::AssertionFailure() << "fragment " << i + 1 << " of " << a.object << " differs from "
+                                                 << b.object << "'s";
+    }
+    if (!(shown.finalColour == truth.finalColour) || shown.finalDepth != truth.finalDepth ||
+        shown.clearDepth != truth.clearDepth)
+        return ::testing::AssertionFailure() << "the final colour, depth or clear value differs";
+    return ::testing::AssertionSuccess();
+}
+
+class PanesTellTheFrameTest : public test::StillWindow {
+protected:
+    FieldValues Fields() const
+    {
+        return FieldValues{form.SpinEdit1->Value(), form.Wert1->Value(), form.Wert2->Value(), form.Wert3->Value()};
+    }
+    ClientSize Client() const { return form.Frames().DrawingClientSize(); }
+
+    // State, history at `at` and the view volume open over a still 6.1.
+    void OpenPanes(QPointF at)
+    {
+        Show(kExample61, 1);
+        LookInside& tools = form.LookInside();
+        tools.StateItem->setChecked(true);
+        tools.Volume().Item->setChecked(true);
+        probe_ = at;
+        tools.Probe(at);
+        form.FormPaint();
+        ASSERT_TRUE(tools.HistoryView()->IsOpen());
+    }
+
+    // The pixel the probe names, in GL window coordinates.
+    std::pair<int, int> ProbedPixel() const
+    {
+        const double ratio = form.Surface()->devicePixelRatio();
+        return {static_cast<int>(std::floor(probe_.x() * ratio)),
+                Client().height - 1 - static_cast<int>(std::floor(probe_.y() * ratio))};
+    }
+
+    // What the headless functions say of the frame the window draws next,
+    // from the state its last frame left (the picture stands still).
+    void ExpectPanesTellTheFrameOnScreen(const std::string& change)
+    {
+        SCOPED_TRACE(change);
+        LookInside& tools = form.LookInside();
+        ASSERT_TRUE(form.Frames().MakeContextCurrent());
+        ViewState view = form.State();
+        CopyFields(Fields(), view);
+        const int step = form.Stepping().Active() ? form.Stepping().Step() : kWholeFrame;
+        const auto [x, y] = ProbedPixel();
+        const PixelHistory truth = TakePixelHistory(view, Fields(), Client(), form.Frames().Fonts(), x, y, step);
+
+        EXPECT_FALSE(tools.HistoryView()->Outdated());
+        ASSERT_TRUE(tools.LastHistory().has_value());
+        EXPECT_TRUE(SameHistory(*tools.LastHistory(), truth));
+
+        const std::optional<VolumeFigure>& figure = tools.Volume().Panel()->Figure();
+        ASSERT_TRUE(figure.has_value());
+        if (!form.Stepping().Active()) {
+            const VolumeFigure expected = DrawVolumeFigure(view, Fields(), Client(), form.Frames().Fonts(),
+                                                           tools.Volume().Panel()->FigureSize(), &truth);
+            EXPECT_EQ(figure->clearDepth, expected.clearDepth);
+            EXPECT_EQ(figure->perspective, expected.perspective);
+            EXPECT_EQ(figure->ray, expected.ray);
+            EXPECT_EQ(figure->rayRow, expected.rayRow);
+            EXPECT_TRUE(figure->image == expected.image) << "the figure is not the one of the picture on screen";
+        }
+
+        // The state after the frame: what the context holds now.
+        const std::vector<StateLine> lines =
+            DescribeState(form.Stepping().Active() ? form.Stepping().Steps()[step].state : ReadGLState(), view);
+        const StatePanel& state = *tools.StateView();
+        ASSERT_EQ(state.LineCount(), static_cast<int>(lines.size()));
+        for (int i = 0; i < state.LineCount(); ++i)
+            EXPECT_EQ(state.Value(i), lines[static_cast<std::size_t>(i)].value) << state.Name(i).toStdString();
+    }
+
+    // 6.1 at Value1 1 in German at the designed text size, still.
+    void Reset()
+    {
+        form.Preferences().SetTextPercent(100, false);
+        form.Preferences().SetLanguage(Language::German, false);
+        form.State() = ViewState{};
+        Show(kExample61, 1);
+    }
+
+    // A pixel that `change` alters: probed there, the history must change with it.
+    QPointF PixelChangedBy(const std::function<void(TForm1&)>& change)
+    {
+        Reset();
+        const QImage before = form.Frames().Grab();
+        change(form);
+        Settle();
+        const QImage after = form.Frames().Grab();
+        const double ratio = form.Surface()->devicePixelRatio();
+        for (int y = 0; y < before.height() && y < after.height(); ++y)
+            for (int x = 0; x < before.width() && x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    return QPointF((x + 0.5) / ratio, (y + 0.5) / ratio);
+        ADD_FAILURE() << "the change leaves the picture as it was";
+        return {};
+    }
+
+    QPointF probe_;
+};
+
+struct InputChange {
+    const char* name;
+    std::function<void(TForm1&)> apply;
+    bool drawsItself = false;  // the window draws the first frame of the change
+};
+
+// Each change moves the picture for one frame (the history then says
+// "veraltet"); the next tick finds it standing still.
+TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWithinOneFrame)
+{
+    const InputChange changes[] = {
+        {"Value1", [](TForm1& f) { f.Wert1->SetValue(2); }},
+        {"example", [](TForm1& f) { f.State().ExampleId = kExample64; }},
+        {"drag", [](TForm1& f) { TurnByDrag(f.State().Turn, 60.0, -30.0, f.Surface()->height()); }},
+        {"projection", [](TForm1& f) { f.State().Perspective = !f.State().Perspective; }},
+        {"axes", [](TForm1& f) { f.State().AxesVisible = !f.State().AxesVisible; }},
+        {"text size", [](TForm1& f) { f.Preferences().SetTextPercent(200, false); }, true},
+        {"language", [](TForm1& f) { f.Preferences().SetLanguage(Language::English, false); }, true},
+    };
+    for (const InputChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        const QPointF pixel = PixelChangedBy(change.apply);
+        Reset();
+        OpenPanes(pixel);
+        if (HasFatalFailure())
+            return;
+        change.apply(form);
+        if (!change.drawsItself) {
+            form.FormPaint();  // the first frame of the new picture
+            EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+        }
+        form.Timer1Timer();  // the next tick: the picture stands still
+        ExpectPanesTellTheFrameOnScreen(change.name);
+    }
+    form.Preferences().SetTextPercent(100, false);
+    form.Preferences().SetLanguage(Language::German, false);
+}
+
+// While the scene turns the history says "veraltet"; the first tick after
+// the motion stops takes it again.
+TEST_F(PanesTellTheFrameTest, TheHistoryIsCurrentOneTickAfterTheMotionStops)
+{
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    ChooseMotion(form.State(), 4);
+    for (int i = 0; i < 3; ++i) {
+        form.Timer1Timer();
+        EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+    }
+    form.State().MotionEnabled = false;  // "Bewegung" off: it stops where it stands
+    form.Timer1Timer();
+    form.Timer1Timer();
+    ExpectPanesTellTheFrameOnScreen("motion stopped");
+}
+
+// A new probe: the side view draws the new pixel's ray, not the old one's.
+TEST_F(PanesTellTheFrameTest, ANewProbeBringsItsOwnRay)
+{
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    const int firstRow = form.LookInside().Volume().Panel()->Figure()->rayRow;
+    probe_ = QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0 + 40.0);
+    form.LookInside().Probe(probe_);
+    EXPECT_NE(form.LookInside().Volume().Panel()->Figure()->rayRow, firstRow);
+    ExpectPanesTellTheFrameOnScreen("a new probe");
+}
+
+// Stepping: the history ends with the step shown, and the whole frame
+// stays the whole frame when the example draws more objects.
+TEST_F(PanesTellTheFrameTest, StepsAreFollowedAndTheWholeFrameStaysWhole)
+{
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    FrameStepping& stepping = form.Stepping();
+    stepping.Start();
+    stepping.GoTo(2);
+    form.Timer1Timer();
+    ExpectPanesTellTheFrameOnScreen("step 2");
+    stepping.GoTo(std::numeric_limits<int>::max());  // End
+    const int last61 = stepping.Step();
+    ASSERT_EQ(last61, static_cast<int>(stepping.Steps().size()) - 1);
+    form.State().ExampleId = kExample62;
+    form.FormPaint();
+    ASSERT_NE(static_cast<int>(stepping.Steps().size()) - 1, last61) << "6.2 draws as many objects as 6.1";
+    EXPECT_EQ(stepping.Step(), static_cast<int>(stepping.Steps().size()) - 1);
+    form.Timer1Timer();
+    ExpectPanesTellTheFrameOnScreen("the whole frame of 6.2");
+    stepping.Leave();
+}
+
+// With every pane open (and the object table) the picture turning, the
+// tools share one recording of the frame's geometry per drawn frame.
+TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
+{
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    LookInside& tools = form.LookInside();
+    tools.DepthViewItem->setChecked(true);
+    tools.StateView()->ObjectsButton()->setChecked(true);
+    form.State().ExampleId = kExample62;
+    ChooseMotion(form.State(), 4);
+    int presented = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&form, &TForm1::FramePresented, [&] { ++presented; });
+    const long long before = form.Frames().Recordings();
+    for (int i = 0; i < 6; ++i)
+        form.Timer1Timer();
+    form.FormPaint();
+    QObject::disconnect(counting);
+    EXPECT_EQ(presented, 7);
+    EXPECT_EQ(form.Frames().Recordings() - before, presented);
+
+    // Stepping as well: still one, for the live frame, the step, its ring and the panes.
+    form.Stepping().Start();
+    const long long stepped = form.Frames().Recordings();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+    EXPECT_LE(form.Frames().Recordings() - stepped, 3);
+    form.Stepping().Leave();
+}
+
+}  // namespace
+}  // namespace kalv
