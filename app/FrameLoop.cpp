@@ -15,7 +15,8 @@ namespace {
 FrameInputs SceneOf(const FrameInputs& inputs)
 {
     FrameInputs scene = inputs;
-    for (ToolInput look : {ToolInput::DepthView, ToolInput::LinearDepth, ToolInput::DepthScale, ToolInput::ProbePending})
+    for (ToolInput look :
+         {ToolInput::DepthView, ToolInput::LinearDepth, ToolInput::DepthScale, ToolInput::ProbePending})
         scene.tools[look] = 0;
     return scene;
 }

@@ -7,7 +7,6 @@
 #include "StateReading.h"
 #include "HistoryPanel.h"
 #include "PointerReadout.h"
-#include "SceneMenu.h"
 #include "StatePanel.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -44,16 +43,14 @@ std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
-LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), surface_(surface), redraw_(std::move(redraw)),
-      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+LookInside::LookInside(const ToolItems& items, DrawingSurface& surface, QWidget& area,
+                       std::function<void()> redraw)
+    : QObject(&area), DepthViewItem(items.Item(ToolId::DepthView)), LinearDepthItem(items.Item(ToolId::LinearDepth)),
+      StateItem(items.Item(ToolId::State)), HistoryItem(items.Item(ToolId::History)), surface_(surface),
+      redraw_(std::move(redraw)), statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
 {
-    DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
-    LinearDepthItem = menu.AddToggle({});
-    scales_ = new DepthScaleItems(menu);
-    StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
-    HistoryItem = menu.AddItem({});
-    volume_ = new VolumeTool(menu, area, redraw_);
+    scales_ = new DepthScaleItems(*items.Menu(ToolId::DepthScale));
+    volume_ = new VolumeTool(*items.Item(ToolId::Volume), area, redraw_);
     readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); });
     Retranslate();
 
@@ -95,10 +92,6 @@ bool LookInside::ObjectTableOpen() const
 
 void LookInside::Retranslate()
 {
-    DepthViewItem->setText(tr("Tiefenpuffer anzeigen"));
-    LinearDepthItem->setText(tr("Tiefe linear anzeigen"));
-    StateItem->setText(tr("GL-Zustand anzeigen"));
-    HistoryItem->setText(tr("Pixel-Geschichte"));
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
@@ -201,14 +194,10 @@ void LookInside::ProbeAtCrosshair()
 void LookInside::SetRevealingToolsAvailable(bool available)
 {
     if (!available) {
-        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem, volume_->Item})
-            item->setChecked(false);
         Arm(false);
         pendingProbe_.reset();
         historyPanel_->Close();
     }
-    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem, volume_->Item})
-        item->setEnabled(available);
 }
 
 void LookInside::Probe(const QPointF& pos)

@@ -1,7 +1,8 @@
 #pragma once
-// The three tools that look inside the frame, as the window offers them:
-// items in the drawing area's context menu with window-wide shortcuts, the
-// depth view drawn over the frame, the GL state panel and the pixel history.
+// The tools that look inside the frame, as the window offers them, their
+// items made from the tools' registry: the depth view drawn over the frame
+// (with its grey scale and the pointer's readout), the GL state panel, the
+// pixel history and the view volume.
 // All are off until chosen; the frame loop calls BeforeFrame and AfterFrame
 // with the frame's context around each frame, and what the panels show
 // follows the picture that context names.
@@ -14,6 +15,7 @@
 #include "PixelHistory.h"
 #include "Render.h"
 #include "RejectionMap.h"
+#include "ToolRegistry.h"
 #include "ViewState.h"
 
 #include <QObject>
@@ -35,7 +37,6 @@ class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
 class PointerReadout;
-class SceneMenu;
 class StatePanel;
 class VolumeTool;
 
@@ -51,9 +52,10 @@ struct LookInsideInputs {
 class LookInside : public QObject {
     Q_OBJECT
 public:
-    // area: the widget the drawing surface fills, parent of the panels.
-    // redraw: draws and presents a frame now, without advancing the motion.
-    LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
+    // items: made by the window from the registry's rows. area: the widget
+    // the drawing surface fills, parent of the panels. redraw: draws and
+    // presents a frame now, without advancing the motion.
+    LookInside(const ToolItems& items, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
 
     void BeforeFrame(const FrameContext& frame);
     void AfterFrame(const FrameContext& frame);
@@ -62,7 +64,7 @@ public:
     void ReleaseContextObjects();
 
     LookInsideInputs FrameInputs() const;
-    // The menu items' captions in the language installed.
+    // The panels' words in the language installed (the window gives the items theirs).
     void Retranslate();
 
     // Every native widget the tools lay over the frame, for the window to
@@ -74,7 +76,8 @@ public:
     // is on (the room it takes with every colour row), in logical pixels.
     std::optional<QRect> LegendArea() const;
     // While a lesson's question is open, the tools that would tell its
-    // answer are switched off and cannot be chosen; afterwards they can.
+    // answer are off (the window switches their items off by the registry):
+    // the probe is given up and the history closed.
     void SetRevealingToolsAvailable(bool available);
 
     // Probes the pixel under pos (the surface's logical pixels) with the next

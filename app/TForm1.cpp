@@ -24,6 +24,7 @@
 #include "StartHint.h"
 #include "StartState.h"
 #include "TitleLine.h"
+#include "ToolMenu.h"
 #include "ValueKeys.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -61,11 +62,13 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                   {[this] { return LookInside_->ProbeArmed(); },
                                    [this](const QPointF& pos) { LookInside_->Probe(pos); }},
                                   [this] { Frames_->Paint(FrameCause::Tick); }, [this] { FormPaint(); });
-    LookInside_ = new kalv::LookInside(*SceneMenu_, *Surface_, *centralWidget(), [this] { FormPaint(); });
+    // Every tool's item from the registry, in its rows' order.
+    ToolItems_ = AddToolItems(*SceneMenu_);
+    LookInside_ = new kalv::LookInside(ToolItems_, *Surface_, *centralWidget(), [this] { FormPaint(); });
     for (QWidget* panel : LookInside_->Panels())
         Overlays_.Add(panel);
     LookInside_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), [this] { FormPaint(); });
+    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), [this] { FormPaint(); });
     Overlays_.Add(Stepping_->Caption());
     Stepping_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
     Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
@@ -79,8 +82,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                 {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
+                                     SetRevealingToolItemsAvailable(ToolItems_, available);
                                      LookInside_->SetRevealingToolsAvailable(available);
-                                     Stepping_->SetAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); }});
     Recorder_ = new LessonRecorder(
@@ -182,6 +185,7 @@ void TForm1::RetranslateUi()
     Pictures_->Retranslate();
     Pointer_->Retranslate();
     Projector_->Retranslate();
+    RetranslateToolItems(ToolItems_);
     LookInside_->Retranslate();
     Stepping_->Retranslate();
     ValueKeys_->Retranslate();

@@ -7,6 +7,7 @@
 #include "OverlayGroups.h"
 #include "Render.h"
 #include "TForm1Ui.h"
+#include "ToolRegistry.h"
 #include "ViewState.h"
 
 #include <QMainWindow>
@@ -48,6 +49,8 @@ public:
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
     kalv::LookInside& LookInside() const { return *LookInside_; }
+    // The tools' items, made from the tools' registry.
+    const ToolItems& ToolItemsMade() const { return ToolItems_; }
     FrameStepping& Stepping() const { return *Stepping_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
@@ -104,6 +107,7 @@ private:
     PanelRoom PanelRoomNow() const;
 
     ViewState ViewState_;
+    ToolItems ToolItems_;
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.

@@ -12,6 +12,7 @@
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
+#include "HistoryPanel.h"
 #include "VolumeTool.h"
 
 #include <QElapsedTimer>
@@ -334,21 +335,31 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
 // alternating in spells of a few seconds. Targets: the state panel at most
 // 2 % more; the view volume from the side redraws its figure with every
 // moving frame (it replays the frame), so it costs about one frame more.
-using ToolItem = QAction* (*)(LookInside&);
+// With the state, the history and the volume open together (target: at most
+// 1.5 times the CPU without), the tools share one recording of the frame.
+using ToolToggle = void (*)(TForm1&, bool);
 
-QAction* StatePanelItem(LookInside& tools) { return tools.StateItem; }
-QAction* VolumePanelItem(LookInside& tools) { return tools.Volume().Item; }
+void StatePanelOn(TForm1& form, bool on) { form.LookInside().StateItem->setChecked(on); }
+void VolumePanelOn(TForm1& form, bool on) { form.LookInside().Volume().Item->setChecked(on); }
+void ThreePanelsOn(TForm1& form, bool on)
+{
+    StatePanelOn(form, on);
+    VolumePanelOn(form, on);
+    if (on)
+        form.LookInside().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    else
+        form.LookInside().HistoryView()->Close();
+}
 
-void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolItem item)
+void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    QAction* tool = item(form->LookInside());
     constexpr int kSeconds = 4;
     auto spell = [&](bool panel) {
-        tool->setChecked(panel);
+        toggle(*form, panel);
         QCoreApplication::processEvents();
         const double cpuStart = ProcessCpuSeconds();
         QElapsedTimer wall;
@@ -366,7 +377,7 @@ void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, T
         on += spell(true);
         run.SetIterationTime(2.0 * kSeconds);
     }
-    tool->setChecked(false);
+    toggle(*form, false);
     const auto n = static_cast<double>(run.iterations());
     run.counters["cpu_s_per_s_without"] = off / n;
     run.counters["cpu_s_per_s_with"] = on / n;
@@ -457,8 +468,9 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
         ->UseManualTime();
-    const std::pair<const char*, ToolItem> panels[] = {{"state_panel_cpu", StatePanelItem},
-                                                       {"volume_panel_cpu", VolumePanelItem}};
+    const std::pair<const char*, ToolToggle> panels[] = {{"state_panel_cpu", StatePanelOn},
+                                                         {"volume_panel_cpu", VolumePanelOn},
+                                                         {"three_panels_cpu", ThreePanelsOn}};
     for (const auto& [kind, item] : panels)
         benchmark::RegisterBenchmark(Name(kind, kExample62, large).c_str(), ToolPanelCpu, kExample62, large, item)
             ->Unit(benchmark::kMillisecond)

@@ -1,7 +1,6 @@
 #include "FrameStepping.h"
 
 #include "ClaimedKey.h"
-#include "SceneMenu.h"
 #include "StepCaption.h"
 #include "StepMark.h"
 
@@ -16,10 +15,9 @@
 
 namespace kalv {
 
-FrameStepping::FrameStepping(SceneMenu& menu, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), redraw_(std::move(redraw)), caption_(new StepCaption(&area))
+FrameStepping::FrameStepping(QAction& item, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), SteppingItem(&item), redraw_(std::move(redraw)), caption_(new StepCaption(&area))
 {
-    SteppingItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_E));
     Retranslate();
     connect(SteppingItem, &QAction::toggled, this, [this](bool on) { on ? Start() : Leave(); });
     // Watches the keys wherever the focus is (a spin field, the GL surface).
@@ -28,7 +26,6 @@ FrameStepping::FrameStepping(SceneMenu& menu, QWidget& area, std::function<void(
 
 void FrameStepping::Retranslate()
 {
-    SteppingItem->setText(tr("Schritt für Schritt"));
     caption_->setAccessibleName(tr("Schritt für Schritt"));
     if (active_ && !steps_.empty())
         caption_->ShowStep(steps_[static_cast<std::size_t>(step_)], LastIndex());
@@ -53,13 +50,6 @@ void FrameStepping::Start()
     toEnd_ = false;
     SteppingItem->setChecked(true);
     redraw_();
-}
-
-void FrameStepping::SetAvailable(bool available)
-{
-    if (!available)
-        Leave();
-    SteppingItem->setEnabled(available);
 }
 
 void FrameStepping::Leave()

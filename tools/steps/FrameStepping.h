@@ -27,15 +27,15 @@ class QWidget;
 
 namespace kalv {
 
-class SceneMenu;
 class StepCaption;
 
 class FrameStepping : public QObject {
     Q_OBJECT
 public:
-    // area: the drawing area, parent of the caption. redraw draws and
-    // presents a frame now.
-    FrameStepping(SceneMenu& menu, QWidget& area, std::function<void()> redraw);
+    // item: its toggle, made by the window from the tool's row. area: the
+    // drawing area, parent of the caption. redraw draws and presents a
+    // frame now.
+    FrameStepping(QAction& item, QWidget& area, std::function<void()> redraw);
 
     bool Active() const { return active_; }
     // The step shown: 0 for the clear, the last index for the whole frame.
@@ -48,9 +48,6 @@ public:
     void Start();
     void Leave();
     void GoTo(int step);
-    // While a lesson's question is open stepping would tell its answer:
-    // it ends and cannot be chosen until the question is answered.
-    void SetAvailable(bool available);
 
     // Around the frame, as FrameLoop calls them while stepping, after the
     // live frame. BeforeFrame takes the steps from the frame's recording

@@ -1,6 +1,5 @@
 #include "VolumeTool.h"
 
-#include "SceneMenu.h"
 #include "VolumePanel.h"
 
 #include <QAction>
@@ -9,10 +8,9 @@
 
 namespace kalv {
 
-VolumeTool::VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), area_(area), panel_(new VolumePanel(&area))
+VolumeTool::VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), Item(&item), area_(area), panel_(new VolumePanel(&area))
 {
-    Item = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_B));
     Retranslate();
     connect(Item, &QAction::toggled, this, [this, redraw = std::move(redraw)](bool on) {
         if (on) {
@@ -28,7 +26,6 @@ VolumeTool::VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> red
 
 void VolumeTool::Retranslate()
 {
-    Item->setText(tr("Sichtvolumen"));
     panel_->setAccessibleName(tr("Sichtvolumen"));
     shown_.Forget();  // the figure's words follow with the next frame
 }

@@ -20,15 +20,15 @@ class QWidget;
 
 namespace kalv {
 
-class SceneMenu;
 class VolumePanel;
 
 class VolumeTool : public QObject {
     Q_OBJECT
 public:
-    // area: the widget the drawing surface fills, parent of the panel.
-    // redraw: draws and presents a frame now.
-    VolumeTool(SceneMenu& menu, QWidget& area, std::function<void()> redraw);
+    // item: its toggle, made by the window from the tool's row. area: the
+    // widget the drawing surface fills, parent of the panel. redraw: draws
+    // and presents a frame now.
+    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw);
 
     // history: the pixel history of this frame's picture, or nullptr;
     // fresh: it was taken in this very frame.
