@@ -2,7 +2,7 @@
 
 #include "DrawingSurface.h"
 #include "FrameStepping.h"
-#include "LookInside.h"
+#include "Tool.h"
 #include "Preferences.h"
 
 #include <GL/gl.h>
@@ -32,9 +32,9 @@ FrameInputs LiveOf(const FrameInputs& inputs)
 
 }  // namespace
 
-FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
+FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
                      const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent)
-    : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), stepping_(stepping),
+    : QObject(parent), surface_(surface), state_(state), tools_(std::move(tools)), stepping_(stepping),
       preferences_(preferences), fields_(std::move(fields))
 {
     connect(&surface_, &DrawingSurface::nativeWindowDestroyed, this, [this] {
@@ -74,7 +74,8 @@ void FrameLoop::ReleaseContext()
     // On a destroyed window the context goes without a GL call.
     if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
         glyphs_ = GlyphLists{};
-        lookInside_.ReleaseContextObjects();
+        for (Tool* tool : tools_)
+            tool->ReleaseContextObjects();
     }
     context_.reset();
 }
@@ -121,13 +122,9 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
 {
     ToolView tools;  // the tools' parts of the picture go here
     tools[ToolInput::TextPercent] = preferences_.TextPercent() - 100;  // 0 at the designed size
-    const LookInsideInputs lookInside = lookInside_.FrameInputs();
-    tools[ToolInput::DepthView] = lookInside.depthView;
-    tools[ToolInput::LinearDepth] = lookInside.depthOptions.linear;
-    tools[ToolInput::DepthScale] = static_cast<std::int64_t>(lookInside.depthOptions.scale);
-    tools[ToolInput::ProbePending] = lookInside.probePending;
     tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
-    tools[ToolInput::FrameStep] = stepping_.FrameInput();
+    for (const Tool* tool : tools_)
+        tool->AddInputs(tools);
     return GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
 }
 
@@ -170,20 +167,19 @@ bool FrameLoop::Render(FrameContext& frame)
         }
         // Each step starts from the state that live frame left: settled.
         frame.settled = true;
-        frame.step = stepping_.BeforeFrame(frame);
+        frame.step = stepping_.TakeSteps(frame);
     } else {
         live_ = StillPicture{};
     }
-    lookInside_.BeforeFrame(frame);
+    for (Tool* tool : tools_)
+        tool->BeforeFrame(frame);
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
     const bool drawn = frame.step ? stepping_.Draw(frame)
                                   : DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
-    if (drawn) {
-        lookInside_.AfterFrame(frame);
-        if (frame.step)
-            stepping_.AfterFrame(frame);
-    }
+    if (drawn)
+        for (Tool* tool : tools_)
+            tool->AfterFrame(frame);
     recordings_ += frame.Recordings();
     return drawn;
 }

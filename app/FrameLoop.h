@@ -20,12 +20,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kalv {
 
 class DrawingSurface;
 class FrameStepping;
-class LookInside;
+class Tool;
 class Preferences;
 
 // When the stages of window creation finished, for start-up measurements.
@@ -40,7 +41,9 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
+    // tools: every tool, in the registry's order; stepping is one of them
+    // and, while active, draws the frame in its steps.
+    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
               const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);
 
     // Called once the controls and menu are built. Creates the context,
@@ -96,7 +99,7 @@ private:
 
     DrawingSurface& surface_;
     ViewState& state_;
-    LookInside& lookInside_;
+    std::vector<Tool*> tools_;
     FrameStepping& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;

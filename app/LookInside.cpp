@@ -115,6 +115,15 @@ LookInsideInputs LookInside::FrameInputs() const
     return inputs;
 }
 
+void LookInside::AddInputs(ToolView& inputs) const
+{
+    const LookInsideInputs mine = FrameInputs();
+    inputs[ToolInput::DepthView] = mine.depthView;
+    inputs[ToolInput::LinearDepth] = mine.depthOptions.linear;
+    inputs[ToolInput::DepthScale] = static_cast<std::int64_t>(mine.depthOptions.scale);
+    inputs[ToolInput::ProbePending] = mine.probePending;
+}
+
 std::vector<QWidget*> LookInside::Panels() const
 {
     std::vector<QWidget*> panels{statePanel_, historyPanel_, volume_->Panel(), readout_->Label()};

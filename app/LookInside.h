@@ -15,6 +15,7 @@
 #include "PixelHistory.h"
 #include "Render.h"
 #include "RejectionMap.h"
+#include "Tool.h"
 #include "ToolRegistry.h"
 #include "ViewState.h"
 
@@ -49,7 +50,7 @@ struct LookInsideInputs {
     bool probePending = false;
 };
 
-class LookInside : public QObject {
+class LookInside : public QObject, public Tool {
     Q_OBJECT
 public:
     // items: made by the window from the registry's rows. area: the widget
@@ -57,15 +58,14 @@ public:
     // presents a frame now, without advancing the motion.
     LookInside(const ToolItems& items, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
 
-    void BeforeFrame(const FrameContext& frame);
-    void AfterFrame(const FrameContext& frame);
-
-    // The context is about to go (current now): what the tools keep on it goes first.
-    void ReleaseContextObjects();
+    void AddInputs(ToolView& inputs) const override;
+    void BeforeFrame(const FrameContext& frame) override;
+    void AfterFrame(const FrameContext& frame) override;
+    void ReleaseContextObjects() override;
+    // The panels' words in the language installed (the window gives the items theirs).
+    void Retranslate() override;
 
     LookInsideInputs FrameInputs() const;
-    // The panels' words in the language installed (the window gives the items theirs).
-    void Retranslate();
 
     // Every native widget the tools lay over the frame, for the window to
     // hide with its controls; visibility then decides what shows.

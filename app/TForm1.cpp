@@ -24,6 +24,7 @@
 #include "StartHint.h"
 #include "StartState.h"
 #include "TitleLine.h"
+#include "Tool.h"
 #include "ToolMenu.h"
 #include "ValueKeys.h"
 #include "VolumePanel.h"
@@ -71,7 +72,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), [this] { FormPaint(); });
     Overlays_.Add(Stepping_->Caption());
     Stepping_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
+    Tools_ = {LookInside_, Stepping_};
+    Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_, *Stepping_, *Preferences_,
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
@@ -186,8 +188,8 @@ void TForm1::RetranslateUi()
     Pointer_->Retranslate();
     Projector_->Retranslate();
     RetranslateToolItems(ToolItems_);
-    LookInside_->Retranslate();
-    Stepping_->Retranslate();
+    for (Tool* tool : Tools_)
+        tool->Retranslate();
     ValueKeys_->Retranslate();
     StartHint_->Retranslate();
     Lessons_->Retranslate();

@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 namespace kalv {
 
 class AnimationSaving;
@@ -30,6 +32,7 @@ class Preferences;
 class ProjectorItems;
 class SceneMenu;
 class StartHint;
+class Tool;
 class ValueKeys;
 
 class TForm1 : public QMainWindow, public TForm1Ui {
@@ -108,6 +111,7 @@ private:
 
     ViewState ViewState_;
     ToolItems ToolItems_;
+    std::vector<Tool*> Tools_;  // what the frame loop and the language walk, in the registry's order
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.

@@ -109,14 +109,17 @@ TEST_F(SceneMenuTest, AQuestionSwitchesOffTheToolsTheTableSaysReveal)
             continue;
         SCOPED_TRACE(tool.caption);
         EXPECT_EQ(item->isEnabled(), !tool.revealsAnswer);
-        if (tool.revealsAnswer)
+        if (tool.revealsAnswer) {
             EXPECT_FALSE(item->isChecked());
+        }
     }
     EXPECT_FALSE(form.Stepping().Active());
     SetRevealingToolItemsAvailable(items, true);
-    for (const ToolDescription& tool : ToolTable())
-        if (QAction* item = items.Item(tool.id))
+    for (const ToolDescription& tool : ToolTable()) {
+        if (QAction* item = items.Item(tool.id)) {
             EXPECT_TRUE(item->isEnabled());
+        }
+    }
 }
 
 // Every name the registry lists is one `--tools` takes.
@@ -127,8 +130,9 @@ TEST(ToolRegistry, EveryNameIsOneTheCommandLineTakes)
         const ParsedCommandLine parsed = ParseCommandLine(
             {QStringLiteral("kalverotinen"), QStringLiteral("--tools"), QString::fromStdString(name)});
         EXPECT_TRUE(parsed.options.has_value()) << name << ": " << parsed.error.toStdString();
-        if (parsed.options)
+        if (parsed.options) {
             EXPECT_TRUE(parsed.options->tools.Any()) << name;
+        }
     }
 }
 

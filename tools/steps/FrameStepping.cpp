@@ -73,7 +73,7 @@ void FrameStepping::GoTo(int step)
     redraw_();
 }
 
-FrameStep FrameStepping::BeforeFrame(const FrameContext& frame)
+FrameStep FrameStepping::TakeSteps(const FrameContext& frame)
 {
     steps_ = frame.Recording().Steps();
     step_ = toEnd_ ? LastIndex() : std::min(step_, LastIndex());
@@ -90,7 +90,7 @@ bool FrameStepping::Draw(const FrameContext& frame) const
 
 void FrameStepping::AfterFrame(const FrameContext& frame)
 {
-    if (!active_ || frame.Client().Empty() || steps_.empty())
+    if (!active_ || !frame.step || frame.Client().Empty() || steps_.empty())
         return;
     MarkStep(step_, frame.View(), frame.fields, frame.Client(), frame.Fonts(), &frame.Recording());
     caption_->ShowStep(steps_[static_cast<std::size_t>(step_)], LastIndex());

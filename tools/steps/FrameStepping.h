@@ -14,6 +14,7 @@
 #include "FrameContext.h"
 #include "FrameSteps.h"
 #include "PanelVisibility.h"
+#include "Tool.h"
 
 #include <QObject>
 
@@ -29,7 +30,7 @@ namespace kalv {
 
 class StepCaption;
 
-class FrameStepping : public QObject {
+class FrameStepping : public QObject, public Tool {
     Q_OBJECT
 public:
     // item: its toggle, made by the window from the tool's row. area: the
@@ -44,23 +45,24 @@ public:
     const std::vector<FrameStep>& Steps() const { return steps_; }
     // The tool's part of the frame's inputs: 0 while off.
     std::int64_t FrameInput() const { return active_ ? static_cast<std::int64_t>(step_) + 1 : 0; }
+    void AddInputs(ToolView& inputs) const override { inputs[ToolInput::FrameStep] = FrameInput(); }
 
     void Start();
     void Leave();
     void GoTo(int step);
 
-    // Around the frame, as FrameLoop calls them while stepping, after the
-    // live frame. BeforeFrame takes the steps from the frame's recording
-    // and gives the step shown (at the end, the whole frame stays the whole
-    // frame when the frame gains or loses objects); Draw draws the frame cut
-    // after it; AfterFrame marks its object and shows the caption.
-    FrameStep BeforeFrame(const FrameContext& frame);
+    // While stepping, as FrameLoop calls them after the live frame:
+    // TakeSteps takes the steps from the frame's recording and gives the
+    // step shown (the whole frame, chosen, stays the whole frame when the
+    // frame gains or loses objects); Draw draws the frame cut after it;
+    // AfterFrame marks its object and shows the caption.
+    FrameStep TakeSteps(const FrameContext& frame);
     bool Draw(const FrameContext& frame) const;
-    void AfterFrame(const FrameContext& frame);
+    void AfterFrame(const FrameContext& frame) override;
 
     QWidget* Caption() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
-    void Retranslate();
+    void Retranslate() override;
 
     QAction* SteppingItem = nullptr;  // "Schritt für Schritt", Ctrl+E
 
