@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "Examples.h"
 #include "Lesson.h"
+#include "OptionTable.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -30,106 +32,40 @@ constexpr int kMaxSnapshotSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 constexpr const char* kControlsPlaces[] = {"over", "beside", "hidden"};
-constexpr const char* kToolNames[] = {"depth", "linear", "state", "history", "steps", "volume"};
 
-// The options that open the window as a lesson needs it.
-template <typename Add>
-void AddWindowOptions(const Add& add)
-{
-    add({QStringLiteral("fullscreen")}, QCoreApplication::translate("CommandLine", "Das Fenster im Vollbild öffnen."));
-    add({QStringLiteral("text-size")},
-        QCoreApplication::translate("CommandLine", "Textgröße der Szenentexte in Prozent: 100, 150 oder 200 (auch für --snapshot)."),
-        QCoreApplication::translate("CommandLine", "PROZENT"));
-    add({QStringLiteral("controls")},
-        QCoreApplication::translate("CommandLine", "Bedienelemente: over (über der Szene), beside (neben der Szene) oder hidden (ausgeblendet)."),
-        QCoreApplication::translate("CommandLine", "ORT"));
-    add({QStringLiteral("tools")},
-        QCoreApplication::translate("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), "
-                       "state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt), volume (Sichtvolumen); "
-                       "depth und linear auch für --snapshot."),
-        QCoreApplication::translate("CommandLine", "LISTE"));
-    add({QStringLiteral("probe")},
-        QCoreApplication::translate("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
-                       "(Ursprung oben links, y nach unten)."),
-        QCoreApplication::translate("CommandLine", "X,Y"));
-}
-
-// The parser with every option; help and version are our own so that their
-// descriptions are German as well.
+// The parser with every option of the table.
 std::unique_ptr<QCommandLineParser> MakeParser()
 {
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
                        "Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster im angegebenen Zustand."));
-    auto add = [&](const QStringList& names, const QString& description, const QString& value = {}) {
-        parser->addOption(QCommandLineOption(names, description, value));
-    };
-    add({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Diese Hilfe anzeigen."));
-    add({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("CommandLine", "Die Version anzeigen."));
-    add({QStringLiteral("example")}, QCoreApplication::translate("CommandLine", "Mit diesem Beispiel beginnen: 6.1 bis 6.5."), QCoreApplication::translate("CommandLine", "6.x"));
-    add({QStringLiteral("value1")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value1 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("value2")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value2 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("value3")}, QCoreApplication::translate("CommandLine", "Wert im Feld Value3 (ganze Zahl, 32 Bit)."), QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("motion")}, QCoreApplication::translate("CommandLine", "Bewegung: none, x, y, z oder all (alle Achsen)."), QCoreApplication::translate("CommandLine", "ACHSE"));
-    add({QStringLiteral("speed")}, QCoreApplication::translate("CommandLine", "Geschwindigkeit in Grad je Takt (ganze Zahl)."), QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("angle")}, QCoreApplication::translate("CommandLine", "Anfangswinkel der Drehung in Grad."), QCoreApplication::translate("CommandLine", "GRAD"));
-    add({QStringLiteral("paused")}, QCoreApplication::translate("CommandLine", "\"Bewegung aus / ein\" ausgeschaltet."));
-    add({QStringLiteral("parallel")}, QCoreApplication::translate("CommandLine", "Parallelprojektion statt Perspektivprojektion."));
-    add({QStringLiteral("axes")}, QCoreApplication::translate("CommandLine", "Koordinatenachsen einblenden."));
-    add({QStringLiteral("lang")},
-        QCoreApplication::translate("CommandLine", "Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, "
-                       "sonst de). Wird nicht gespeichert."),
-        QCoreApplication::translate("CommandLine", "SPRACHE"));
-    add({QStringLiteral("snapshot")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht "
-                       "auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout."),
-        QCoreApplication::translate("CommandLine", "DATEI"));
-    add({QStringLiteral("size")}, QCoreApplication::translate("CommandLine", "Bildgröße in Pixeln (Vorgabe 1280x1000)."), QCoreApplication::translate("CommandLine", "BxH"));
-    add({QStringLiteral("frames")},
-        QCoreApplication::translate("CommandLine", "Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
-                       "mit --gif: N Takte als Bilder der Animation."),
-        QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("gif")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
-                       "schreiben, 100 ms je Bild."),
-        QCoreApplication::translate("CommandLine", "DATEI"));
-    add({QStringLiteral("lesson")},
-        QCoreApplication::translate("CommandLine", "Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder "
-                       "--history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor."),
-        QCoreApplication::translate("CommandLine", "DATEI"));
-    add({QStringLiteral("lesson-step")}, QCoreApplication::translate("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."), QCoreApplication::translate("CommandLine", "N"));
-    add({QStringLiteral("depth")},
-        QCoreApplication::translate("CommandLine", "Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."));
-    add({QStringLiteral("depth-scale")},
-        QCoreApplication::translate("CommandLine", "Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects "
-                       "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
-        QCoreApplication::translate("CommandLine", "SKALA"));
-    add({QStringLiteral("linear")}, QCoreApplication::translate("CommandLine", "Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."));
-    add({QStringLiteral("volume")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
-                       "DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte)."),
-        QCoreApplication::translate("CommandLine", "DATEI"));
-    add({QStringLiteral("state")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."));
-    add({QStringLiteral("history")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
-                       "(Ursprung oben links, y nach unten)."),
-        QCoreApplication::translate("CommandLine", "X,Y"));
-    add({QStringLiteral("steps")},
-        QCoreApplication::translate("CommandLine", "Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
-                       "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."));
-    add({QStringLiteral("step")},
-        QCoreApplication::translate("CommandLine", "Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
-                       "Schritt N (0: nach dem Löschen)."),
-        QCoreApplication::translate("CommandLine", "N"));
-    AddWindowOptions(add);
+    for (const Option& option : kOptions) {
+        QStringList names{QLatin1String(option.name)};
+        if (option.shortName)
+            names.prepend(QString(QLatin1Char(option.shortName)));
+        const QString valueName =
+            option.value == OptionValue::None ? QString() : QCoreApplication::translate("CommandLine", option.valueName);
+        parser->addOption(QCommandLineOption(names, OptionHelp(option), valueName));
+    }
     return parser;
 }
 
-QString OptionError(const QString& option, const QString& problem)
+// A fault of one option: which, and what is wrong with its value.
+struct Fault {
+    QString option;   // without the dashes
+    QString problem;  // in the language installed
+    explicit operator bool() const { return !problem.isEmpty(); }
+};
+
+QString Line(const Fault& fault)
 {
-    return QStringLiteral("kalverotinen: --%1: %2").arg(option, problem);
+    return QStringLiteral("kalverotinen: --%1: %2").arg(fault.option, fault.problem);
+}
+
+Fault OptionError(const QString& option, const QString& problem)
+{
+    return {option, problem};
 }
 
 // What Qt's message `source` (in the language installed) says about the
@@ -159,10 +95,10 @@ QString ParserError(const QCommandLineParser& parser)
     }
     const QString missing = QtMessageOption(parser.errorText(), "Missing value after '%1'.");
     if (!missing.isEmpty())
-        return OptionError(missing, QCoreApplication::translate("CommandLine", "Wert fehlt"));
+        return Line(OptionError(missing, QCoreApplication::translate("CommandLine", "Wert fehlt")));
     const QString unexpected = QtMessageOption(parser.errorText(), "Unexpected value after '%1'.");
     if (!unexpected.isEmpty())
-        return OptionError(unexpected, QCoreApplication::translate("CommandLine", "erwartet keinen Wert"));
+        return Line(OptionError(unexpected, QCoreApplication::translate("CommandLine", "erwartet keinen Wert")));
     return QStringLiteral("kalverotinen: ") + parser.errorText();
 }
 
@@ -172,10 +108,9 @@ QString RepeatedOption(const QCommandLineParser& parser)
 {
     QStringList seen;
     for (QString name : parser.optionNames()) {
-        if (name == QLatin1String("h"))
-            name = QStringLiteral("help");
-        else if (name == QLatin1String("v"))
-            name = QStringLiteral("version");
+        for (const Option& option : kOptions)
+            if (option.shortName && name == QLatin1Char(option.shortName))
+                name = QLatin1String(option.name);
         if (seen.contains(name))
             return QCoreApplication::translate("CommandLine", "kalverotinen: --%1 zweimal angegeben").arg(name);
         seen << name;
@@ -183,7 +118,7 @@ QString RepeatedOption(const QCommandLineParser& parser)
     return {};
 }
 
-QString PixelError(const QString& option, const QString& text)
+Fault PixelError(const QString& option, const QString& text)
 {
     return OptionError(option, QCoreApplication::translate("CommandLine", "\"%1\" ist kein Pixel X,Y (zwei ganze Zahlen ab 0)").arg(text));
 }
@@ -197,19 +132,23 @@ std::optional<QPoint> ParsePixel(const QString& text)
     return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
-QString WindowOnly(const QString& option)
+Fault WindowOnly(const QString& option)
 {
     return OptionError(option, QCoreApplication::translate("CommandLine", "gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps"));
 }
 
-// The window's options into o; the first error, or empty.
-QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& o)
+// The text of an option given; nullopt when it is not.
+std::optional<QString> ValueOf(const GivenOptions& given, const char* name)
 {
-    auto value = [&](const char* name) -> std::optional<QString> {
-        const QString option = QLatin1String(name);
-        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
-    };
-    o.fullScreen = parser.isSet(QStringLiteral("fullscreen"));
+    const auto at = given.constFind(QLatin1String(name));
+    return at == given.cend() ? std::nullopt : std::optional<QString>(*at);
+}
+
+// The window's options into o; the first fault, or none.
+Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
+{
+    auto value = [&](const char* name) { return ValueOf(given, name); };
+    o.fullScreen = given.contains(QStringLiteral("fullscreen"));
     if (o.fullScreen && o.Headless())
         return WindowOnly(QStringLiteral("fullscreen"));
     if (const std::optional<QString> text = value("text-size")) {
@@ -230,21 +169,26 @@ QString ReadWindowOptions(const QCommandLineParser& parser, CommandLineOptions& 
             return WindowOnly(QStringLiteral("controls"));
     }
     if (const std::optional<QString> text = value("tools")) {
-        for (const QString& name : text->split(QLatin1Char(','))) {
-            bool* chosen[] = {&o.tools.depth, &o.tools.linear, &o.tools.state, &o.tools.history, &o.tools.steps,
-                              &o.tools.volume};
-            static_assert(std::size(chosen) == std::size(kToolNames));
-            bool known = false;
-            for (std::size_t tool = 0; tool < std::size(kToolNames); ++tool)
-                if (name == QLatin1String(kToolNames[tool]))
-                    known = *chosen[tool] = true;
-            if (!known)
-                return OptionError(QStringLiteral("tools"),
-                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (depth, linear, state, history, steps, volume)").arg(name));
+        QStringList names, windowOnly, alsoWithoutWindow;
+        for (const ToolOption& tool : kToolOptions) {
+            names << QLatin1String(tool.name);
+            (tool.alsoWithoutWindow ? alsoWithoutWindow : windowOnly) << QLatin1String(tool.name);
         }
-        if (o.Headless() && (o.tools.state || o.tools.history || o.tools.steps || o.tools.volume))
+        bool windowTool = false;
+        for (const QString& name : text->split(QLatin1Char(','))) {
+            const auto tool = std::find_if(kToolOptions.begin(), kToolOptions.end(),
+                                           [&](const ToolOption& row) { return name == QLatin1String(row.name); });
+            if (tool == kToolOptions.end())
+                return OptionError(QStringLiteral("tools"),
+                                   QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (%2)")
+                                       .arg(name, names.join(QStringLiteral(", "))));
+            o.tools.*(tool->chosen) = true;
+            windowTool = windowTool || !tool->alsoWithoutWindow;
+        }
+        if (o.Headless() && windowTool)
             return OptionError(QStringLiteral("tools"),
-                               QCoreApplication::translate("CommandLine", "state, history, steps und volume gelten nur für das Fenster; mit --snapshot nur depth, linear"));
+                               QCoreApplication::translate("CommandLine", "%1 gelten nur für das Fenster; mit --snapshot nur %2")
+                                   .arg(ListedWithAnd(windowOnly), alsoWithoutWindow.join(QStringLiteral(", "))));
     }
     if (const std::optional<QString> text = value("probe")) {
         o.probe = ParsePixel(*text);
@@ -264,19 +208,13 @@ bool SurvivesFileSystem(const QString& name)
 }
 
 // The step gives the scene's state: options that set it would be lost.
-QString LessonOptionError(CommandLineOptions& o, const QString& path)
+Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
         return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
-    const std::pair<bool, const char*> stateOptions[] = {
-        {o.example.has_value(), "example"}, {o.value1.has_value(), "value1"}, {o.value2.has_value(), "value2"},
-        {o.value3.has_value(), "value3"},   {o.motion.has_value(), "motion"}, {o.speed.has_value(), "speed"},
-        {o.angle.has_value(), "angle"},     {o.paused, "paused"},             {o.parallel, "parallel"},
-        {o.axes, "axes"},
-    };
-    for (const auto& [given, name] : stateOptions)
-        if (given)
-            return OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+    for (const Option& option : kOptions)
+        if (option.state == StateOption::Scene && given.contains(QLatin1String(option.name)))
+            return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
     o.lesson = path;
     return {};
 }
@@ -323,38 +261,48 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 {
     std::unique_ptr<QCommandLineParser> parser = MakeParser();
     if (!parser->parse(arguments))
-        return {std::nullopt, ParserError(*parser)};
+        return {std::nullopt, ParserError(*parser), {}, {}};
     // One lesson file may stand alone, as a file manager passes it.
     const QStringList positional = parser->positionalArguments();
     const bool lessonFile = positional.size() == 1 && positional.first().endsWith(QLatin1String(kLessonSuffix)) &&
                             !parser->isSet(QStringLiteral("lesson"));
     if (!positional.isEmpty() && !lessonFile)
         return {std::nullopt, QCoreApplication::translate("CommandLine", "kalverotinen: %1: unerwartetes Argument (Optionen beginnen mit --)")
-                                  .arg(positional.last())};
+                                  .arg(positional.last()),
+                {},
+                {}};
     if (const QString repeated = RepeatedOption(*parser); !repeated.isEmpty())
-        return {std::nullopt, repeated};
+        return {std::nullopt, repeated, {}, {}};
 
+    GivenOptions given;
+    for (const Option& option : kOptions) {
+        const QString name = QLatin1String(option.name);
+        if (parser->isSet(name))
+            given.insert(name, option.value == OptionValue::None ? QString() : parser->value(name));
+    }
+    if (lessonFile)
+        given.insert(QStringLiteral("lesson"), positional.first());
+    return ReadOptions(given);
+}
+
+ParsedCommandLine ReadOptions(const GivenOptions& given)
+{
     CommandLineOptions o;
-    o.help = parser->isSet(QStringLiteral("help"));
-    o.version = parser->isSet(QStringLiteral("version"));
-    o.paused = parser->isSet(QStringLiteral("paused"));
-    o.parallel = parser->isSet(QStringLiteral("parallel"));
-    o.axes = parser->isSet(QStringLiteral("axes"));
-    o.state = parser->isSet(QStringLiteral("state"));
-    o.depth = parser->isSet(QStringLiteral("depth"));
-    o.linear = parser->isSet(QStringLiteral("linear"));
-    o.steps = parser->isSet(QStringLiteral("steps"));
+    o.help = given.contains(QStringLiteral("help"));
+    o.version = given.contains(QStringLiteral("version"));
+    o.paused = given.contains(QStringLiteral("paused"));
+    o.parallel = given.contains(QStringLiteral("parallel"));
+    o.axes = given.contains(QStringLiteral("axes"));
+    o.state = given.contains(QStringLiteral("state"));
+    o.depth = given.contains(QStringLiteral("depth"));
+    o.linear = given.contains(QStringLiteral("linear"));
+    o.steps = given.contains(QStringLiteral("steps"));
 
-    QString error;
-    auto value = [&](const char* name) -> std::optional<QString> {
-        const QString option = QLatin1String(name);
-        if (!parser->isSet(option))
-            return std::nullopt;
-        return parser->value(option);
-    };
+    Fault error;
+    auto value = [&](const char* name) { return ValueOf(given, name); };
     auto integer = [&](const char* name, std::optional<std::int32_t>& into) {
         const std::optional<QString> text = value(name);
-        if (!text || !error.isEmpty())
+        if (!text || error)
             return;
         into = ParseInteger(*text);
         if (!into)
@@ -367,13 +315,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (*text == QLatin1String(example.number))
                 o.example = example.id;
         if (!o.example)
-            error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (6.1 bis 6.5)").arg(*text));
+            error = OptionError(QStringLiteral("example"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Beispiel (%2)").arg(*text, ExampleRange()));
     }
     integer("value1", o.value1);
     integer("value2", o.value2);
     integer("value3", o.value3);
     integer("speed", o.speed);
-    if (const std::optional<QString> text = value("motion"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("motion"); text && !error) {
         for (std::size_t item = 0; item < kMotions.size(); ++item)
             if (*text == QLatin1String(kMotions[item].optionName))
                 o.motion = static_cast<int>(item);
@@ -381,7 +329,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             error = OptionError(QStringLiteral("motion"),
                                 QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bewegung (none, x, y, z, all)").arg(*text));
     }
-    if (const std::optional<QString> text = value("angle"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("angle"); text && !error) {
         bool ok = false;
         const float angle = text->toFloat(&ok);
         if (ok && std::isfinite(angle))
@@ -389,12 +337,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             error = OptionError(QStringLiteral("angle"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Winkel in Grad").arg(*text));
     }
-    if (const std::optional<QString> text = value("lang"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("lang"); text && !error) {
         o.language = ParseLanguage(*text);
         if (!o.language)
             error = OptionError(QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Sprache (de, en)").arg(*text));
     }
-    if (const std::optional<QString> text = value("snapshot"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("snapshot"); text && !error) {
         if (text->isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!SurvivesFileSystem(*text))
@@ -404,25 +352,25 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.snapshot = PngPath(*text);
     }
-    if (const std::optional<QString> text = value("gif"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("gif"); text && !error) {
         o.gif = *text;
         if (o.gif.isEmpty())
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --snapshot"));
     }
-    if (const std::optional<QString> text = value("volume"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("volume"); text && !error) {
         o.volume = *text;
         if (o.volume.isEmpty())
             error = OptionError(QStringLiteral("volume"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
     }
     std::optional<QString> historyText = value("history");
-    if (historyText && error.isEmpty()) {
+    if (historyText && !error) {
         o.history = ParsePixel(*historyText);
         if (!o.history)
             error = PixelError(QStringLiteral("history"), *historyText);
     }
-    if (const std::optional<QString> text = value("size"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("size"); text && !error) {
         static const QRegularExpression wxh(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
         const QRegularExpressionMatch match = wxh.match(*text);
         const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
@@ -435,7 +383,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.size = ClientSize{w, h};
     }
-    if (const std::optional<QString> text = value("frames"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("frames"); text && !error) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1 || *n > kMaxFrames)
             error = OptionError(QStringLiteral("frames"),
@@ -445,9 +393,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.frames = *n;
     }
-    if (const std::optional<QString> text = lessonFile ? std::optional<QString>(positional.first()) : value("lesson"); text && error.isEmpty())
-        error = LessonOptionError(o, *text);
-    if (const std::optional<QString> text = value("lesson-step"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("lesson"); text && !error)
+        error = LessonOptionError(given, o, *text);
+    if (const std::optional<QString> text = value("lesson-step"); text && !error) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1)
             error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer ab 1").arg(*text));
@@ -456,9 +404,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.lessonStep = *n;
     }
-    if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && error.isEmpty())
+    if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && !error)
         error = OptionError(QStringLiteral("depth"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));
-    if (const std::optional<QString> text = value("depth-scale"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("depth-scale"); text && !error) {
         static const std::pair<const char*, DepthScale> kScales[] = {
             {"frame", DepthScale::Frame}, {"full", DepthScale::Full}, {"objects", DepthScale::Objects}};
         bool known = false;
@@ -473,9 +421,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else if (!o.depth)
             error = OptionError(QStringLiteral("depth-scale"), QCoreApplication::translate("CommandLine", "gilt nur mit --depth"));
     }
-    if (o.linear && !o.depth && error.isEmpty())
+    if (o.linear && !o.depth && !error)
         error = OptionError(QStringLiteral("linear"), QCoreApplication::translate("CommandLine", "gilt nur mit --depth"));
-    if (const std::optional<QString> text = value("step"); text && error.isEmpty()) {
+    if (const std::optional<QString> text = value("step"); text && !error) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 0)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer (ganze Zahl ab 0)").arg(*text));
@@ -486,18 +434,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         else
             o.step = *n;
     }
-    if (o.history && error.isEmpty() &&
+    if (o.history && !error &&
         (o.history->x() >= o.size.width || o.history->y() >= o.size.height))
         error = OptionError(QStringLiteral("history"), QCoreApplication::translate("CommandLine", "%1,%2 liegt außerhalb des Bildes (%3x%4)")
                                                            .arg(o.history->x())
                                                            .arg(o.history->y())
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
-    if (error.isEmpty())
-        error = ReadWindowOptions(*parser, o);
-    if (!error.isEmpty())
-        return {std::nullopt, error};
-    return {o, {}};
+    if (!error)
+        error = ReadWindowOptions(given, o);
+    if (error)
+        return {std::nullopt, Line(error), error.option, error.problem};
+    return {o, {}, {}, {}};
 }
 
 }  // namespace kalv

@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "Render.h"
 
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ namespace kalv {
 // Where the four control groups lie ("--controls").
 enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
 
-// The tools "--tools" can switch on, by the names it takes.
+// The tools "--tools" can switch on (kToolOptions names them).
 struct ToolChoice {
     bool depth = false;    // "Tiefenpuffer anzeigen"
     bool linear = false;   // the depth view, by eye distance (turns the view on)
@@ -76,14 +77,25 @@ struct CommandLineOptions {
 
 struct ParsedCommandLine {
     std::optional<CommandLineOptions> options;
-    QString error;  // one line naming the option, when options is empty
+    QString error;    // one line naming the option, when options is empty
+    QString option;   // the option at fault, without the dashes; empty when the fault is no one option's
+    QString problem;  // what is wrong with that option, without its name
 };
 
 // arguments includes the program name first, as argv does.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
+// Options by name (without the dashes, as OptionTable.h names them) with
+// their values as text, empty for a flag: read by the command line's rules.
+// A lesson step's state is read this way, without a command line.
+using GivenOptions = QMap<QString, QString>;
+ParsedCommandLine ReadOptions(const GivenOptions& given);
+
 // Usage with every option, in the language installed (German without one).
 QString CommandLineHelp();
+
+// "6.1 bis 6.5": the first and the last number of the table of examples.
+QString ExampleRange();
 
 // The language for the command line's own words: the valid "--lang" given,
 // else the one remembered, else German.

@@ -31,6 +31,14 @@ QString Translated(const char* source)
     return QCoreApplication::translate("ExampleMenu", source);
 }
 
+// Ctrl+digit for a row with a digit; empty for one without.
+QKeySequence KeyOf(const Example& example)
+{
+    if (example.digit < 1 || example.digit > 9)
+        return {};
+    return QKeySequence(Qt::CTRL | (Qt::Key_0 + example.digit));
+}
+
 }  // namespace
 
 ExampleMenu::ExampleMenu(QMenuBar& bar, QWidget& window) : QObject(&window), bar_(bar)
@@ -58,8 +66,8 @@ void ExampleMenu::AddKeys(QWidget& window)
     // Keys of their own, so that the items keep what their other paths (a
     // screen reader's press) do.
     for (const Example& example : kExamples)
-        connect(WindowKey(window, QKeySequence(Qt::CTRL | (Qt::Key_0 + example.digit))), &QAction::triggered, this,
-                [this, id = example.id] { Choose(id); });
+        if (const QKeySequence key = KeyOf(example); !key.isEmpty())
+            connect(WindowKey(window, key), &QAction::triggered, this, [this, id = example.id] { Choose(id); });
     // F10 opens the menu bar's first menu, as desktops with a menu bar do;
     // Alt alone reaches the menu bar through the style's own navigation.
     connect(WindowKey(window, QKeySequence(Qt::Key_F10)), &QAction::triggered, this, [this] {
@@ -103,9 +111,11 @@ void ExampleMenu::Retranslate()
         // The key shown after a tab, as menus show shortcuts, but not made the
         // item's shortcut: the window-wide key (AddKeys) zeroes the fields as
         // opening the menu does, and stays the only path for it.
-        const QKeySequence key(Qt::CTRL | (Qt::Key_0 + kExamples[i].digit));
-        items_[i]->setText(Translated(kExamples[i].menuCaption) + QLatin1Char('\t') +
-                           key.toString(QKeySequence::NativeText));
+        const QKeySequence key = KeyOf(kExamples[i]);
+        QString text = Translated(kExamples[i].menuCaption);
+        if (!key.isEmpty())
+            text += QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+        items_[i]->setText(text);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The examples in the menu bar: the two submenus and their items, built
 // from the table of examples, and the keys that reach them from anywhere in
-// the window (Ctrl+1 ... Ctrl+5, F10). Each item carries its ExampleId as
-// its data, so one handler serves them all.
+// the window (Ctrl+digit for the rows that have one, F10). Each item carries
+// its ExampleId as its data, so one handler serves them all.
 
 #include <QObject>
 
@@ -25,6 +25,8 @@ public:
     QMenu* Submenu(int index) const { return submenus_.at(static_cast<std::size_t>(index)); }
     // The menu item of an ExampleId; nullptr for an id that names no example.
     QAction* Item(std::int8_t id) const;
+    // Every item, in the table's order.
+    const std::vector<QAction*>& Items() const { return items_; }
     // The ExampleId an item carries; 0 (none) for anything else.
     static std::int8_t ExampleOf(const QObject* item);
 

@@ -1,27 +1,21 @@
 #include "LessonState.h"
 
+#include "OptionTable.h"
+
 #include <QCoreApplication>
 #include <QJsonValue>
-#include <QRegularExpression>
 
 #include <cmath>
 
 namespace kalv {
 namespace {
 
-enum class Kind { Text, Integer, Number, Flag };
-
-struct Key {
-    const char* name;  // the JSON key and the command line's option
-    Kind kind;
-};
-
-// In the order the command line's help lists them.
-constexpr Key kStateKeys[] = {
-    {"example", Kind::Text}, {"value1", Kind::Integer}, {"value2", Kind::Integer}, {"value3", Kind::Integer},
-    {"motion", Kind::Text},  {"speed", Kind::Integer},  {"angle", Kind::Number},   {"paused", Kind::Flag},
-    {"parallel", Kind::Flag}, {"axes", Kind::Flag},     {"history", Kind::Text},
-};
+// The row of a state key; nullptr for a key no state holds.
+const Option* StateKey(const QString& key)
+{
+    const Option* option = FindOption(key);
+    return option && option->state != StateOption::No ? option : nullptr;
+}
 
 // A JSON number as the command line would be given it: whole numbers
 // without a fraction or exponent, so that the integer rule judges the value
@@ -33,14 +27,17 @@ QString NumberText(double value)
     return QString::number(value, 'g', 17);
 }
 
-// "kalverotinen: --value1: \"x\" ist keine ..." -> {"value1", "\"x\" ist keine ..."}
-std::pair<QString, QString> SplitOptionError(const QString& error)
+// A key's value as the command line would be given it; nullopt for a flag
+// that is off (not given).
+std::optional<QString> OptionText(const Option& option, const QJsonValue& value)
 {
-    static const QRegularExpression form(QStringLiteral("^kalverotinen: -+([a-z0-9-]+): (.*)$"));
-    const QRegularExpressionMatch match = form.match(error);
-    if (match.hasMatch())
-        return {match.captured(1), match.captured(2)};
-    return {QString(), error};
+    switch (option.value) {
+    case OptionValue::None: return value.toBool() ? std::optional<QString>(QString()) : std::nullopt;
+    case OptionValue::Text: return value.toString();
+    case OptionValue::Integer:
+    case OptionValue::Number: return NumberText(value.toDouble());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -48,18 +45,15 @@ std::pair<QString, QString> SplitOptionError(const QString& error)
 QStringList LessonStateArguments(const LessonState& state)
 {
     QStringList arguments;
-    for (const Key& key : kStateKeys) {
-        const QString name = QLatin1String(key.name);
-        const QJsonValue value = state.keys.value(name);
-        if (value.isUndefined())
+    for (const Option& option : kOptions) {
+        const QJsonValue value = state.keys.value(QLatin1String(option.name));
+        if (option.state == StateOption::No || value.isUndefined())
             continue;
-        if (key.kind == Kind::Flag) {
-            if (value.toBool())
-                arguments << QStringLiteral("--") + name;
-            continue;
+        if (const std::optional<QString> text = OptionText(option, value)) {
+            arguments << QStringLiteral("--") + QLatin1String(option.name);
+            if (option.value != OptionValue::None)
+                arguments << *text;
         }
-        arguments << QStringLiteral("--") + name
-                  << (key.kind == Kind::Text ? value.toString() : NumberText(value.toDouble()));
     }
     return arguments;
 }
@@ -67,11 +61,9 @@ QStringList LessonStateArguments(const LessonState& state)
 LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extra)
 {
     LessonStateRead read;
+    GivenOptions given;
     for (auto it = json.begin(); it != json.end(); ++it) {
-        const Key* known = nullptr;
-        for (const Key& key : kStateKeys)
-            if (it.key() == QLatin1String(key.name))
-                known = &key;
+        const Option* known = StateKey(it.key());
         if (!known) {
             if (!extra.contains(it.key()))
                 read.ignored << it.key();
@@ -79,11 +71,11 @@ LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extr
         }
         const QJsonValue value = it.value();
         QString expected;
-        if (known->kind == Kind::Flag && !value.isBool())
+        if (known->value == OptionValue::None && !value.isBool())
             expected = QCoreApplication::translate("Lesson", "erwartet true oder false");
-        else if ((known->kind == Kind::Integer || known->kind == Kind::Number) && !value.isDouble())
+        else if ((known->value == OptionValue::Integer || known->value == OptionValue::Number) && !value.isDouble())
             expected = QCoreApplication::translate("Lesson", "erwartet eine Zahl");
-        else if (known->kind == Kind::Text && !value.isString())
+        else if (known->value == OptionValue::Text && !value.isString())
             expected = QCoreApplication::translate("Lesson", "erwartet eine Zeichenkette");
         if (!expected.isEmpty()) {
             read.key = it.key();
@@ -91,11 +83,13 @@ LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extr
             return read;
         }
         read.state.keys.insert(it.key(), value);
+        if (const std::optional<QString> text = OptionText(*known, value))
+            given.insert(it.key(), *text);
     }
-    const ParsedCommandLine parsed =
-        ParseCommandLine(QStringList{QStringLiteral("kalverotinen")} << LessonStateArguments(read.state));
+    const ParsedCommandLine parsed = ReadOptions(given);
     if (!parsed.options) {
-        std::tie(read.key, read.problem) = SplitOptionError(parsed.error);
+        read.key = parsed.option;
+        read.problem = parsed.problem;
         return read;
     }
     read.state.options = *parsed.options;
@@ -104,9 +98,7 @@ LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extr
 
 QString PixelProblem(const QString& text)
 {
-    const ParsedCommandLine parsed =
-        ParseCommandLine({QStringLiteral("kalverotinen"), QStringLiteral("--history"), text});
-    return parsed.options ? QString() : SplitOptionError(parsed.error).second;
+    return ReadOptions({{QStringLiteral("history"), text}}).problem;
 }
 
 }  // namespace kalv

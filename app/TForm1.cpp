@@ -117,7 +117,8 @@ void TForm1::ConnectHandlers()
     // aboutToShow fires every time the submenu opens, by mouse or keyboard.
     connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
     connect(Fall11bis, &QMenu::aboutToShow, this, &TForm1::Fall11bisClick);
-    for (QAction* item : {Fall1, Fall2, Fall3, Fall11, Fall12})
+    // Every row of the table, the five designed items and any added since.
+    for (QAction* item : Examples->Items())
         connect(item, &QAction::triggered, this, &TForm1::Fall1Click);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
     connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int id, bool on) { if (on) RadioGroup1Click(id); });

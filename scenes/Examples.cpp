@@ -38,7 +38,7 @@ QString ChurchCullFaceByValue1(std::int32_t value1, const QLocale&)
 }  // namespace
 
 // clang-format off
-const std::array<Example, 5> kExamples{{
+const std::array<Example, 5> kBuiltInExamples{{
     {kExample61, "6.1", 0, "Fall1", QT_TRANSLATE_NOOP("ExampleMenu", "Beispiel 6.1 (Kegel und Kugel)"), nullptr, 1,
      QT_TRANSLATE_NOOP("Scenes", "Beispiel 6.1: Kegel und Kugel"), DrawExample61, DepthTestByValue1},
     {kExample62, "6.2", 0, "Fall2", QT_TRANSLATE_NOOP("ExampleMenu", "Beispiel 6.2 Verschlungene Tori, mit und ohne Tiefentest)"), nullptr, 2,

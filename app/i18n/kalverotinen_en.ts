@@ -44,8 +44,12 @@
         <translation>Show the version.</translation>
     </message>
     <message>
-        <source>Mit diesem Beispiel beginnen: 6.1 bis 6.5.</source>
-        <translation>Start with this example: 6.1 to 6.5.</translation>
+        <source>Mit diesem Beispiel beginnen: %1.</source>
+        <translation>Start with this example: %1.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <source>6.x</source>
@@ -172,8 +176,8 @@
         <translation>&quot;%1&quot; is no integer in the 32-bit range</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Beispiel (6.1 bis 6.5)</source>
-        <translation>&quot;%1&quot; is no example (6.1 to 6.5)</translation>
+        <source>&quot;%1&quot; ist kein Beispiel (%2)</source>
+        <translation>&quot;%1&quot; is no example (%2)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Bewegung (none, x, y, z, all)</source>
@@ -290,8 +294,36 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>applies only with --depth</translation>
     </message>
     <message>
-        <source>Werkzeuge einschalten, durch Kommas getrennt: depth (Tiefenpuffer), linear (Tiefe linear), state (GL-Zustand), history (Pixel-Geschichte), steps (Schritt für Schritt), volume (Sichtvolumen); depth und linear auch für --snapshot.</source>
-        <translation>Switch tools on, separated by commas: depth (depth buffer), linear (linear depth), state (GL state), history (pixel history), steps (step by step), volume (view volume); depth and linear also for --snapshot.</translation>
+        <source>Werkzeuge einschalten, durch Kommas getrennt: %1; %2 auch für --snapshot.</source>
+        <translation>Switch tools on, separated by commas: %1; %2 also for --snapshot.</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer</source>
+        <translation>depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear</source>
+        <translation>linear depth</translation>
+    </message>
+    <message>
+        <source>GL-Zustand</source>
+        <translation>GL state</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>pixel history</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>step by step</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen</source>
+        <translation>view volume</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben.</source>
@@ -302,12 +334,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein Werkzeug (depth, linear, state, history, steps, volume)</source>
-        <translation>&quot;%1&quot; is not a tool (depth, linear, state, history, steps, volume)</translation>
+        <source>&quot;%1&quot; ist kein Werkzeug (%2)</source>
+        <translation>&quot;%1&quot; is not a tool (%2)</translation>
     </message>
     <message>
-        <source>state, history, steps und volume gelten nur für das Fenster; mit --snapshot nur depth, linear</source>
-        <translation>state, history, steps and volume apply to the window only; with --snapshot only depth, linear</translation>
+        <source>%1 gelten nur für das Fenster; mit --snapshot nur %2</source>
+        <translation>%1 apply to the window only; with --snapshot only %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Schrittnummer (ganze Zahl ab 0)</source>

@@ -2,6 +2,7 @@
 // every wrong input is refused in one line that names its option.
 
 #include "CommandLine.h"
+#include "OptionTable.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 
@@ -172,7 +173,36 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         EXPECT_FALSE(parsed.error.contains(u'\n')) << args;
         EXPECT_TRUE(parsed.error.startsWith(QStringLiteral("kalverotinen: "))) << parsed.error.toStdString();
         EXPECT_TRUE(parsed.error.contains(QLatin1String(bad.option))) << args << " -> " << parsed.error.toStdString();
+        // Where one option is at fault the parse names it apart, as the line does.
+        if (!parsed.option.isEmpty())
+            EXPECT_EQ(parsed.error, QStringLiteral("kalverotinen: --%1: %2").arg(parsed.option, parsed.problem)) << args;
     }
+}
+
+// A lesson's step gives the scene: each option of it is refused beside
+// --lesson under its own name; the pixel a step may hold is the run's.
+TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
+{
+    const std::pair<const char*, QStringList> scene[] = {
+        {"example", {"6.2"}}, {"value1", {"1"}}, {"value2", {"2"}}, {"value3", {"3"}}, {"motion", {"y"}},
+        {"speed", {"4"}},     {"angle", {"5"}},  {"paused", {}},     {"parallel", {}},  {"axes", {}}};
+    QStringList sceneOptions;
+    for (const Option& option : kOptions)
+        if (option.state == StateOption::Scene)
+            sceneOptions << QLatin1String(option.name);
+    QStringList expected;
+    for (const auto& [name, value] : scene)
+        expected << QLatin1String(name);
+    EXPECT_EQ(sceneOptions, expected);
+
+    for (const auto& [name, value] : scene) {
+        const ParsedCommandLine parsed =
+            Parse(QStringList{"--lesson", "l.kalv.json", QStringLiteral("--") + QLatin1String(name)} << value);
+        EXPECT_FALSE(parsed.options) << name;
+        EXPECT_EQ(parsed.option, QLatin1String(name));
+        EXPECT_TRUE(parsed.problem.contains(QStringLiteral("--lesson"))) << parsed.problem.toStdString();
+    }
+    EXPECT_TRUE(Parse({"--lesson", "l.kalv.json", "--state", "--history", "1,2"}).options);
 }
 
 TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
@@ -244,6 +274,12 @@ TEST(CommandLineParse, HelpNamesEveryOptionInGerman)
                                "--depth-scale", "--linear", "--volume", "--fullscreen", "--text-size", "--controls",
                                "--tools", "--probe"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    // Each row of the table with its help, however the lines break.
+    const QString flowing = help.simplified();
+    for (const Option& option : kOptions) {
+        EXPECT_TRUE(help.contains(QStringLiteral("--") + QLatin1String(option.name))) << option.name;
+        EXPECT_TRUE(flowing.contains(OptionHelp(option).simplified())) << option.name;
+    }
     EXPECT_TRUE(Parse({"-h"}).options->help);
     EXPECT_TRUE(Parse({"--version"}).options->version);
     EXPECT_TRUE(VersionLine().startsWith(QStringLiteral("kalverotinen ")));

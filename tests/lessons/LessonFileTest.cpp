@@ -3,11 +3,16 @@
 // read back to the same lesson; a state means what the same command line
 // means.
 
+#include "CommandLine.h"
 #include "Lesson.h"
+#include "OptionTable.h"
+#include "StartState.h"
 #include "Scenes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -165,6 +170,72 @@ TEST(LessonFile, WhatIsSavedReadsBackTheSame)
     EXPECT_EQ(LessonStateArguments(again.lesson->steps[1].state),
               (QStringList{"--example", "6.1", "--value1", "-3", "--speed", "7", "--parallel", "--axes", "--history",
                            "10,20"}));
+}
+
+// Every key a step's state holds is an option of the command line, read by
+// its rules: a state means what the same command line means, and a wrong
+// value is told under its key.
+TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
+{
+    struct KeyCase {
+        const char* key;
+        QJsonValue value;
+        QStringList arguments;  // the same on the command line
+        QJsonValue wrongKind;
+        QJsonValue wrongValue;  // of the right kind; undefined where every value of it is one
+    };
+    const KeyCase cases[] = {
+        {"example", "6.3", {"--example", "6.3"}, 6.3, "6.9"},
+        {"value1", -3, {"--value1", "-3"}, "-3", 0.5},
+        {"value2", 2147483647, {"--value2", "2147483647"}, true, 2147483648.0},
+        {"value3", 9, {"--value3", "9"}, QJsonArray{}, -2147483649.0},
+        {"motion", "z", {"--motion", "z"}, 3, "w"},
+        {"speed", 7, {"--speed", "7"}, "7", 1e20},
+        {"angle", 12.5, {"--angle", "12.5"}, "12.5", QJsonValue::Undefined},
+        {"paused", true, {"--paused"}, 1, QJsonValue::Undefined},
+        {"parallel", true, {"--parallel"}, "ja", QJsonValue::Undefined},
+        {"axes", true, {"--axes"}, QJsonObject{}, QJsonValue::Undefined},
+        {"history", "10,20", {"--history", "10,20"}, 10, "1280,0"},
+    };
+    QStringList stateKeys, expected;
+    for (const Option& option : kOptions)
+        if (option.state != StateOption::No)
+            stateKeys << QLatin1String(option.name);
+    for (const KeyCase& test : cases)
+        expected << QLatin1String(test.key);
+    EXPECT_EQ(stateKeys, expected);
+
+    for (const KeyCase& test : cases) {
+        SCOPED_TRACE(test.key);
+        const QString key = QLatin1String(test.key);
+        const LessonStateRead read = ReadLessonState(QJsonObject{{key, test.value}});
+        ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+        const ParsedCommandLine typed = ParseCommandLine(QStringList{"kalverotinen"} << test.arguments);
+        ASSERT_TRUE(typed.options) << typed.error.toStdString();
+        const StartState fromLesson = StartStateFor(read.state.options), fromTyped = StartStateFor(*typed.options);
+        EXPECT_EQ(fromLesson.view.ExampleId, fromTyped.view.ExampleId);
+        EXPECT_EQ(fromLesson.view.RotAngle, fromTyped.view.RotAngle);
+        EXPECT_EQ(fromLesson.view.MotionEnabled, fromTyped.view.MotionEnabled);
+        EXPECT_EQ(fromLesson.view.Perspective, fromTyped.view.Perspective);
+        EXPECT_EQ(fromLesson.view.AxesVisible, fromTyped.view.AxesVisible);
+        EXPECT_EQ(read.state.options.motion, typed.options->motion);
+        EXPECT_EQ(fromLesson.fields.value1, fromTyped.fields.value1);
+        EXPECT_EQ(fromLesson.fields.value2, fromTyped.fields.value2);
+        EXPECT_EQ(fromLesson.fields.value3, fromTyped.fields.value3);
+        EXPECT_EQ(fromLesson.fields.speed, fromTyped.fields.speed);
+        EXPECT_EQ(read.state.options.history, typed.options->history);
+        EXPECT_EQ(LessonStateArguments(read.state), test.arguments);
+
+        const LessonStateRead wrongKind = ReadLessonState(QJsonObject{{key, test.wrongKind}});
+        EXPECT_EQ(wrongKind.key, key);
+        EXPECT_FALSE(wrongKind.problem.isEmpty());
+        if (!test.wrongValue.isUndefined()) {
+            const LessonStateRead wrong = ReadLessonState(QJsonObject{{key, test.wrongValue}});
+            EXPECT_EQ(wrong.key, key);
+            EXPECT_FALSE(wrong.problem.isEmpty());
+            EXPECT_FALSE(wrong.problem.contains(QStringLiteral("kalverotinen"))) << "the problem alone";
+        }
+    }
 }
 
 TEST(LessonFile, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing)

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "DrawingSurface.h"
+#include "ExampleMenu.h"
 #include "Examples.h"
 #include "ProjectorItems.h"
 #include "SceneMenu.h"
@@ -105,36 +106,55 @@ TEST_F(ExampleMenuTest, ExampleChosenFromTheMenuFollowsWert1)
     EXPECT_GT(black, 30) << "the title in black";
 }
 
-// The designer's items and their ExampleIds, as the window's description gives them.
-TEST_F(ExampleMenuTest, EveryRowOfTheTableIsReachedTheSameWayByMenuKeyFullScreenAndCommandLine)
+// The designer's names reach the items of the five, whatever else the table holds.
+TEST_F(ExampleMenuTest, TheDesignersNamesAreTheItemsOfTheFiveExamples)
 {
     const std::pair<QAction*, std::int8_t> designed[] = {
         {form.Fall1, 1}, {form.Fall2, 2}, {form.Fall3, 3}, {form.Fall11, 11}, {form.Fall12, 12}};
-    ASSERT_EQ(std::size(designed), kExamples.size());
+    for (const auto& [item, id] : designed) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item, form.Examples->Item(id));
+        EXPECT_EQ(item->objectName().toStdString(), FindExample(id)->designerName);
+    }
+    EXPECT_EQ(form.Examples->Submenu(0), form.Fall1bis);
+    EXPECT_EQ(form.Examples->Submenu(1), form.Fall11bis);
+}
 
+// Built by this test's program with the program's own table, and again with
+// a longer one (LongerExampleTable.cpp): every row, however many, is reached.
+TEST_F(ExampleMenuTest, EveryRowOfTheTableIsReachedTheSameWayByMenuKeyFullScreenAndCommandLine)
+{
+    ASSERT_EQ(form.Examples->Items().size(), kExamples.size());
     for (std::size_t row = 0; row < kExamples.size(); ++row) {
         const Example& example = kExamples[row];
         SCOPED_TRACE(example.number);
-        EXPECT_EQ(designed[row].second, example.id) << "menu order";
-        QAction* item = designed[row].first;
+        QAction* item = form.Examples->Items()[row];
+        EXPECT_EQ(item, form.Examples->Item(example.id)) << "menu order";
+        EXPECT_EQ(item->objectName().toStdString(), example.designerName);
         QMenu* barMenu = example.submenu == 0 ? form.Fall1bis : form.Fall11bis;
         ASSERT_TRUE(barMenu->actions().contains(item));
         EXPECT_TRUE(item->text().startsWith(QStringLiteral("Beispiel %1 ").arg(QLatin1String(example.number))))
             << item->text().toStdString();
         // The key beside the caption, in the desktop's words, as shortcut text only.
-        EXPECT_TRUE(item->text().endsWith(QStringLiteral("\tStrg+%1").arg(example.digit))) << item->text().toStdString();
+        if (example.digit != 0)
+            EXPECT_TRUE(item->text().endsWith(QStringLiteral("\tStrg+%1").arg(example.digit)))
+                << item->text().toStdString();
+        else
+            EXPECT_FALSE(item->text().contains(QLatin1Char('\t'))) << "no key, none shown";
         EXPECT_TRUE(item->shortcut().isEmpty());
 
         Unchosen();
         ChooseFromMenu(barMenu, item);
         ExpectChosen(example.id, "the menu bar");
 
-        Unchosen();
-        form.activateWindow();
-        form.Wert2->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
-        QTest::keyClick(form.Wert2, static_cast<Qt::Key>(Qt::Key_0 + example.digit), Qt::ControlModifier);
-        ExpectChosen(example.id, "Ctrl+digit");
+        if (example.digit != 0) {
+            Unchosen();
+            form.activateWindow();
+            form.Wert2->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+            QTest::keyClick(form.Wert2, static_cast<Qt::Key>(Qt::Key_0 + example.digit), Qt::ControlModifier);
+            ExpectChosen(example.id, "Ctrl+digit");
+        }
 
         Unchosen();
         QMenu* copy = FullScreenCopyOf(barMenu);  // shown in full screen, present always

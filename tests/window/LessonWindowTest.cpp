@@ -14,6 +14,7 @@
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
+#include "OptionTable.h"
 #include "PictureDifference.h"
 #include "ProjectorItems.h"
 #include "Probe.h"
@@ -25,6 +26,7 @@
 #include "VolumeTool.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -45,6 +47,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <cstdlib>
 #include <tuple>
@@ -301,6 +305,45 @@ TEST_F(LessonWindowTest, TheMarkedPixelShowsTheSameScenePoint)
             EXPECT_LE(std::abs(marked.x() - inWindow.x), 1);
             EXPECT_LE(std::abs(marked.y() - (window.height - 1 - inWindow.y)), 1);
         }
+}
+
+// A step shows the scene as a fresh start with its state would: an option
+// of the scene that one step set and the next leaves out is back at its
+// start. Every scene option of the command line's table is walked.
+TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
+{
+    const std::map<std::string, QStringList> notAtStart = {
+        {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
+        {"speed", {"9"}},     {"angle", {"45"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
+    const StartState start = StartStateFor(CommandLineOptions{});
+    auto atStart = [&] {
+        const ViewState& view = form.State();
+        const bool still = view.RotAxis[0] == 0.0f && view.RotAxis[1] == 0.0f && view.RotAxis[2] == 0.0f;
+        return view.ExampleId == start.view.ExampleId && form.Wert1->Value() == start.fields.value1 &&
+               form.Wert2->Value() == start.fields.value2 && form.Wert3->Value() == start.fields.value3 &&
+               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle &&
+               form.RadioGroup1Items->checkedId() == 0 && still &&
+               form.CheckBox2->isChecked() == start.view.MotionEnabled &&
+               view.MotionEnabled == start.view.MotionEnabled && view.Perspective == start.view.Perspective &&
+               form.RadioGroup2Items->checkedId() == (start.view.Perspective ? 0 : 1) &&
+               view.AxesVisible == start.view.AxesVisible && form.CheckBox1->isChecked() == start.view.AxesVisible;
+    };
+    ApplyStepState(CommandLineOptions{}, form);
+    ASSERT_TRUE(atStart());
+    for (const Option& option : kOptions) {
+        if (option.state != StateOption::Scene)
+            continue;
+        SCOPED_TRACE(option.name);
+        const auto value = notAtStart.find(option.name);
+        ASSERT_NE(value, notAtStart.end()) << "a value away from the start for every option of the scene";
+        const ParsedCommandLine step =
+            ParseCommandLine(QStringList{"kalverotinen", QStringLiteral("--") + QLatin1String(option.name)} << value->second);
+        ASSERT_TRUE(step.options) << step.error.toStdString();
+        ApplyStepState(*step.options, form);
+        EXPECT_FALSE(atStart()) << "the step's option reaches the window";
+        ApplyStepState(CommandLineOptions{}, form);
+        EXPECT_TRUE(atStart()) << "the next step, without it";
+    }
 }
 
 // A teacher's round trip: states recorded in the window, saved, opened

@@ -1,0 +1,174 @@
+#include "OptionTable.h"
+
+#include "CommandLine.h"
+#include "Examples.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace kalv {
+namespace {
+
+QString Translated(const char* source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+QString WithExampleRange(const QString& help)
+{
+    return help.arg(ExampleRange());
+}
+
+QString WithTools(const QString& help)
+{
+    QStringList listed, alsoWithoutWindow;
+    for (const ToolOption& tool : kToolOptions) {
+        listed << QStringLiteral("%1 (%2)").arg(QLatin1String(tool.name), Translated(tool.words));
+        if (tool.alsoWithoutWindow)
+            alsoWithoutWindow << QLatin1String(tool.name);
+    }
+    return help.arg(listed.join(QStringLiteral(", ")), ListedWithAnd(alsoWithoutWindow));
+}
+
+constexpr OptionValue kFlag = OptionValue::None;
+constexpr OptionValue kText = OptionValue::Text;
+constexpr OptionValue kInteger = OptionValue::Integer;
+constexpr OptionValue kNumber = OptionValue::Number;
+constexpr StateOption kRun = StateOption::No;
+constexpr StateOption kScene = StateOption::Scene;
+constexpr StateOption kBeside = StateOption::Beside;
+
+}  // namespace
+
+// clang-format off
+const std::array<Option, 32> kOptions{{
+    // help and version are ours, so that their descriptions are German as well.
+    {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
+    {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
+    {"example", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Mit diesem Beispiel beginnen: %1."),
+     QT_TRANSLATE_NOOP("CommandLine", "6.x"), kScene, WithExampleRange},
+    {"value1", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Wert im Feld Value1 (ganze Zahl, 32 Bit)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
+    {"value2", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Wert im Feld Value2 (ganze Zahl, 32 Bit)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
+    {"value3", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Wert im Feld Value3 (ganze Zahl, 32 Bit)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
+    {"motion", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Bewegung: none, x, y, z oder all (alle Achsen)."),
+     QT_TRANSLATE_NOOP("CommandLine", "ACHSE"), kScene, nullptr},
+    {"speed", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Geschwindigkeit in Grad je Takt (ganze Zahl)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
+    {"angle", 0, kNumber, QT_TRANSLATE_NOOP("CommandLine", "Anfangswinkel der Drehung in Grad."),
+     QT_TRANSLATE_NOOP("CommandLine", "GRAD"), kScene, nullptr},
+    {"paused", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "\"Bewegung aus / ein\" ausgeschaltet."), nullptr, kScene, nullptr},
+    {"parallel", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Parallelprojektion statt Perspektivprojektion."), nullptr,
+     kScene, nullptr},
+    {"axes", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Koordinatenachsen einblenden."), nullptr, kScene, nullptr},
+    {"lang", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Sprache der Oberfläche und der Szenentexte: de oder en (Vorgabe: die zuletzt gewählte, "
+                       "sonst de). Wird nicht gespeichert."),
+     QT_TRANSLATE_NOOP("CommandLine", "SPRACHE"), kRun, nullptr},
+    {"snapshot", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht "
+                       "auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"size", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Bildgröße in Pixeln (Vorgabe 1280x1000)."),
+     QT_TRANSLATE_NOOP("CommandLine", "BxH"), kRun, nullptr},
+    {"frames", 0, kInteger,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot: N aufeinanderfolgende Takte als DATEI-001.png, DATEI-002.png ... schreiben; "
+                       "mit --gif: N Takte als Bilder der Animation."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    {"gif", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und die Takte (--frames, Vorgabe 1) als animiertes GIF in DATEI "
+                       "schreiben, 100 ms je Bild."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"lesson", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder "
+                       "--history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"lesson-step", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    {"depth", 0, kFlag,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."), nullptr,
+     kRun, nullptr},
+    {"depth-scale", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects "
+                       "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
+     QT_TRANSLATE_NOOP("CommandLine", "SKALA"), kRun, nullptr},
+    {"linear", 0, kFlag,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."), nullptr, kRun,
+     nullptr},
+    {"volume", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
+                       "DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte)."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"state", 0, kFlag,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."), nullptr,
+     kRun, nullptr},
+    {"history", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und die Pixel-Geschichte des Pixels X,Y als JSON ausgeben "
+                       "(Ursprung oben links, y nach unten)."),
+     QT_TRANSLATE_NOOP("CommandLine", "X,Y"), kBeside, nullptr},
+    {"steps", 0, kFlag,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
+                       "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."),
+     nullptr, kRun, nullptr},
+    {"step", 0, kInteger,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
+                       "Schritt N (0: nach dem Löschen)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    // The window as a lesson needs it at the projector.
+    {"fullscreen", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Das Fenster im Vollbild öffnen."), nullptr, kRun, nullptr},
+    {"text-size", 0, kInteger,
+     QT_TRANSLATE_NOOP("CommandLine", "Textgröße der Szenentexte in Prozent: 100, 150 oder 200 (auch für --snapshot)."),
+     QT_TRANSLATE_NOOP("CommandLine", "PROZENT"), kRun, nullptr},
+    {"controls", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Bedienelemente: over (über der Szene), beside (neben der Szene) oder hidden (ausgeblendet)."),
+     QT_TRANSLATE_NOOP("CommandLine", "ORT"), kRun, nullptr},
+    {"tools", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Werkzeuge einschalten, durch Kommas getrennt: %1; %2 auch für --snapshot."),
+     QT_TRANSLATE_NOOP("CommandLine", "LISTE"), kRun, WithTools},
+    {"probe", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Das Fenster mit der Pixel-Geschichte des Pixels X,Y der Zeichenfläche öffnen "
+                       "(Ursprung oben links, y nach unten)."),
+     QT_TRANSLATE_NOOP("CommandLine", "X,Y"), kRun, nullptr},
+}};
+
+const std::array<ToolOption, 6> kToolOptions{{
+    {"depth", QT_TRANSLATE_NOOP("CommandLine", "Tiefenpuffer"), &ToolChoice::depth, true},
+    {"linear", QT_TRANSLATE_NOOP("CommandLine", "Tiefe linear"), &ToolChoice::linear, true},
+    {"state", QT_TRANSLATE_NOOP("CommandLine", "GL-Zustand"), &ToolChoice::state, false},
+    {"history", QT_TRANSLATE_NOOP("CommandLine", "Pixel-Geschichte"), &ToolChoice::history, false},
+    {"steps", QT_TRANSLATE_NOOP("CommandLine", "Schritt für Schritt"), &ToolChoice::steps, false},
+    {"volume", QT_TRANSLATE_NOOP("CommandLine", "Sichtvolumen"), &ToolChoice::volume, false},
+}};
+// clang-format on
+
+QString ExampleRange()
+{
+    return QCoreApplication::translate("CommandLine", "%1 bis %2")
+        .arg(QLatin1String(kExamples[0].number), QLatin1String(kExamples[kExamples.size() - 1].number));
+}
+
+const Option* FindOption(QStringView name)
+{
+    for (const Option& option : kOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+QString OptionHelp(const Option& option)
+{
+    const QString help = Translated(option.help);
+    return option.complete ? option.complete(help) : help;
+}
+
+QString ListedWithAnd(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QCoreApplication::translate("CommandLine", "%1 und %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+}  // namespace kalv
