@@ -7,6 +7,7 @@
 #include "FrameStepping.h"
 #include "LessonPlayer.h"
 #include "LookInside.h"
+#include "OptionTable.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
@@ -17,6 +18,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kalv {
 namespace {
@@ -122,10 +127,16 @@ TEST_F(SceneMenuTest, AQuestionSwitchesOffTheToolsTheTableSaysReveal)
     }
 }
 
-// Every name the registry lists is one `--tools` takes.
+// `--tools` takes the registry's names, every one and no other.
 TEST(ToolRegistry, EveryNameIsOneTheCommandLineTakes)
 {
-    ASSERT_FALSE(ToolNames().empty());
+    std::vector<std::string> options;
+    for (const ToolOption& option : kToolOptions)
+        options.emplace_back(option.name);
+    std::vector<std::string> names = ToolNames();
+    std::sort(options.begin(), options.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(options, names);
     for (const std::string& name : ToolNames()) {
         const ParsedCommandLine parsed = ParseCommandLine(
             {QStringLiteral("kalverotinen"), QStringLiteral("--tools"), QString::fromStdString(name)});
