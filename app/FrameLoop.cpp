@@ -134,6 +134,10 @@ void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
     frame.inputs = CurrentInputs(fields);
     frame.fonts = &glyphs_.Bases();
     frame.errors = kCheckGLErrors ? &glErrors_ : nullptr;
+}
+
+void FrameLoop::Judge(FrameContext& frame)
+{
     frame.changed = still_.FramesWith(frame.inputs) == 0;
     const FrameInputs scene = SceneOf(frame.inputs);
     frame.settled = scene_.FramesWith(scene) > 0;
@@ -146,6 +150,7 @@ void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
 
 bool FrameLoop::Render(FrameContext& frame)
 {
+    Judge(frame);
     const bool current = context_->MakeCurrent();
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
     // no event for it, and comparing one number per frame costs nothing

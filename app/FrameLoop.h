@@ -91,8 +91,10 @@ signals:
 private:
     double TextScale() const;
     FrameInputs CurrentInputs(const FieldValues& fields) const;
-    // The frame's inputs and what they changed, once for every tool.
+    // The frame's inputs, once for every tool.
     void Gather(FrameContext& frame, const FieldValues& fields);
+    // For a frame that is drawn: what changed, which picture it is, whether it has settled.
+    void Judge(FrameContext& frame);
     // The frame into the back buffer, not yet presented; false if nothing was drawn.
     bool Render(FrameContext& frame);
     void Present(const FrameContext& frame);

@@ -12,7 +12,9 @@
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
+#include "FrameRecording.h"
 #include "HistoryPanel.h"
+#include "VolumeFigure.h"
 #include "VolumeTool.h"
 
 #include <QElapsedTimer>
@@ -406,6 +408,44 @@ void PixelHistoryTime(benchmark::State& run, std::int8_t example, ClientSize siz
     run.counters["steps"] = static_cast<double>(steps);
 }
 
+// What a moving frame costs the tools that take it apart, headless: the one
+// recording of its geometry they share, and the view volume's figure drawn
+// from that recording (the figure's own work), against the frame itself.
+void ToolsShareOneRecording(benchmark::State& run, std::int8_t example, ClientSize size)
+{
+    HeadlessTarget target(size);
+    ViewState state = MovingState(example);
+    const FieldValues fields;
+    for (int i = 0; i < 3; ++i) {
+        AdvanceRotation(state);
+        target.Draw(state, fields);
+    }
+    double recordMs = 0.0, figureMs = 0.0, frameMs = 0.0;
+    for (auto _ : run) {
+        AdvanceRotation(state);
+        ViewState view = state;
+        CopyFields(fields, view);
+        target.Bind();
+        const Clock::time_point t0 = Clock::now();
+        const FrameRecording recording(view, fields, size, target.Fonts());
+        glFinish();
+        const Clock::time_point t1 = Clock::now();
+        const VolumeFigure figure =
+            DrawVolumeFigure(view, fields, size, target.Fonts(), QSize(560, 720), nullptr, QLocale(), &recording);
+        benchmark::DoNotOptimize(figure.image.constBits());
+        const Clock::time_point t2 = Clock::now();
+        target.Draw(state, fields);
+        const Clock::time_point t3 = Clock::now();
+        recordMs += Ms(t0, t1);
+        figureMs += Ms(t1, t2);
+        frameMs += Ms(t2, t3);
+    }
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["recording_ms"] = recordMs / n;
+    run.counters["figure_from_recording_ms"] = figureMs / n;
+    run.counters["frame_ms"] = frameMs / n;
+}
+
 // The snapshot's read-back of a 1280 x 1000 frame as a PNG writer takes it:
 // four bytes a pixel, mirrored and converted (two more copies of the
 // picture), against three bytes a pixel turned upright in place.
@@ -476,6 +516,11 @@ void RegisterAll()
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(2);
+    benchmark::RegisterBenchmark(Name("tools_share_one_recording", kExample62, large).c_str(), ToolsShareOneRecording,
+                                 kExample62, large)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(Name("pixel_history", kExample62, large).c_str(), PixelHistoryTime, kExample62, large)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
