@@ -10,7 +10,10 @@
 //
 // A recording tells of the frame DrawFrame draws next from the state it
 // was made in: it is good for the one frame it was made for, and for none
-// after it (the frame leaves state to the next one).
+// after it (the frame leaves state to the next one). A list keeps the clear
+// value the frame sets as a float; the frame clears before it sets one, so
+// a replay clears exactly as the frame does, and the replays' guards put
+// back the value they leave.
 
 #include "DisplayList.h"
 #include "FrameSteps.h"
