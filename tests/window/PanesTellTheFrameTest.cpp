@@ -268,5 +268,66 @@ TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
     form.Stepping().Leave();
 }
 
+// The examples hand GL state on from frame to frame. With the panes opened
+// and closed, stepping entered and left, across example switches, the
+// window's frames are those of a window whose tools were never opened.
+TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
+{
+    TForm1 untouched;
+    untouched.ShowOnWorkArea();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&untouched));
+    untouched.Timer1->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const ClientSize a = Client(), b = untouched.Frames().DrawingClientSize();
+        return !a.Empty() && a.width == b.width && a.height == b.height;
+    }, 5000));
+    LookInside& tools = form.LookInside();
+    const QPointF centre(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0);
+    struct Frame {
+        std::int8_t example;
+        int value1;
+        std::function<void()> tool;
+    };
+    const std::vector<Frame> sequence{
+        {kExample61, 0, [&] { tools.StateItem->setChecked(true); }},
+        {kExample63, -40, [&] { tools.Volume().Item->setChecked(true); }},
+        {kExample61, 1, [&] { tools.Probe(centre); }},
+        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(true); }},
+        {kExample63, 5, {}},
+        {kExample65, 1, {}},
+        {kExample61, 0, {}},
+        {kExample64, 1, [&] { form.Stepping().Start(); }},
+        {kExample62, 0, [&] { form.Stepping().GoTo(3); }},
+        {kExample63, -40, [&] { form.Stepping().Leave(); }},
+        {kExample62, 0, [&] { tools.Volume().Item->setChecked(false); }},
+        {kExample65, 1, [&] { tools.StateItem->setChecked(false); }},
+        {kExample61, 1, {}},
+    };
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        const Frame& f = sequence[i];
+        for (TForm1* w : {&form, &untouched}) {
+            w->State().ExampleId = f.example;
+            w->State().RotAngle += 7.0f;
+            w->Wert1->SetValue(f.value1);
+        }
+        // The first frame of the new inputs, with the tools as the step before left them.
+        const QImage touchedPicture = form.Frames().Grab();
+        const QImage untouchedPicture = untouched.Frames().Grab();
+        if (!form.Stepping().Active()) {  // else a step's picture, not the frame's
+            EXPECT_TRUE(touchedPicture == untouchedPicture) << "frame " << i << " differs";
+        }
+        // A tool switched on or off draws a frame at once: the other window
+        // draws as many, so that both hand the same frames on.
+        int drawn = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&form, &TForm1::FramePresented, [&] { ++drawn; });
+        if (f.tool)
+            f.tool();
+        QObject::disconnect(counting);
+        for (int k = 0; k < drawn; ++k)
+            untouched.FormPaint();
+    }
+}
+
 }  // namespace
 }  // namespace kalv
