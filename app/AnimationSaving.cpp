@@ -2,16 +2,23 @@
 
 #include "Animation.h"
 #include "GifRun.h"
+#include "OutputFile.h"
+#include "WriteFailure.h"
 #include "Headless.h"
 #include "SceneMenu.h"
 #include "StartState.h"
+#include "TextRoom.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSpinBox>
+
+#include <new>
 
 namespace kalv {
 namespace {
@@ -41,27 +48,53 @@ void AnimationSaving::AskAndSave()
                                                 tr("Animiertes GIF (*.gif)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+    if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive) && !IsStreamTarget(path))
         path += QLatin1String(".gif");
-    bool ok = false;
-    const int frames = QInputDialog::getInt(&window_, tr("Animation speichern"), tr("Bilder (je 100 ms):"),
-                                            kProposedFrames, 1, kMostFrames, 1, &ok);
-    if (!ok)
+    FrameCountDialog ask(&window_);
+    if (ask.exec() != QDialog::Accepted)
         return;
+    const int frames = ask.Count->value();
     const QString reason = Save(path, frames);
     if (reason.isEmpty())
         path_ = path;
     else
-        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
+        QMessageBox::warning(&window_, tr("Animation speichern"), tr("%1 wurde nicht gespeichert: %2").arg(ShownName(path), reason));
+}
+
+FrameCountDialog::FrameCountDialog(QWidget* parent) : QDialog(parent), Count(new QSpinBox(this))
+{
+    setWindowTitle(AnimationSaving::tr("Animation speichern"));
+    Count->setRange(1, kMostFrames);
+    Count->setValue(kProposedFrames);
+    auto* layout = new QFormLayout(this);
+    layout->addRow(AnimationSaving::tr("Bilder (je 100 ms):"), Count);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    MakeRoomForTitle(*this);  // its fields alone are narrower than its title
 }
 
 QString AnimationSaving::Save(const QString& path, int frames)
+{
+    // Said as any other reason: a frame too large for the memory left or a
+    // context that cannot be had costs the window nothing.
+    try {
+        return Write(path, frames);
+    } catch (const GLBindingError& error) {
+        return QString::fromStdString(error.what());
+    } catch (const std::bad_alloc&) {
+        return tr("zu wenig Speicher");
+    }
+}
+
+QString AnimationSaving::Write(const QString& path, int frames)
 {
     const CommandLineOptions options = state_();
     const ClientSize size = size_();
     if (size.Empty())
         return tr("die Zeichenfläche ist nicht zu sehen");
-    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, 2 * frames, &window_);
+    QProgressDialog progress(tr("Animation wird gespeichert …"), tr("Abbrechen"), 0, frames, &window_);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     HeadlessTarget target(size);

@@ -6,17 +6,27 @@
 
 #include "CommandLine.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 class QAction;
+class QSpinBox;
 class QWidget;
 
 namespace kalv {
 
 class SceneMenu;
+
+// "Bilder (je 100 ms):" before the animation is written, wide enough for its title.
+class FrameCountDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrameCountDialog(QWidget* parent);
+    QSpinBox* Count;
+};
 
 class AnimationSaving : public QObject {
     Q_OBJECT
@@ -35,6 +45,7 @@ public:
 
 private:
     void AskAndSave();
+    QString Write(const QString& path, int frames);  // Save, which may throw
 
     QWidget& window_;
     std::function<CommandLineOptions()> state_;

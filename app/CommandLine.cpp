@@ -4,10 +4,12 @@
 #include "Examples.h"
 #include "Lesson.h"
 #include "OptionTable.h"
+#include "OutputFile.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
 #include "SpinEdit.h"
+#include "WriteFailure.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -200,18 +202,13 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
     return {};
 }
 
-// A name the file system cannot store as given (bytes that are not UTF-8,
-// decoded with replacement characters) would be written under another.
-bool SurvivesFileSystem(const QString& name)
-{
-    return !name.contains(QChar::ReplacementCharacter) && QFile::decodeName(QFile::encodeName(name)) == name;
-}
-
 // The step gives the scene's state: options that set it would be lost.
 Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
         return OptionError(QStringLiteral("lesson"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+    if (const QString problem = NameEncodingProblem(path); !problem.isEmpty())
+        return OptionError(QStringLiteral("lesson"), QStringLiteral("%1: %2").arg(ShownName(path), problem));
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene && given.contains(QLatin1String(option.name)))
             return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
@@ -345,10 +342,8 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
     if (const std::optional<QString> text = value("snapshot"); text && !error) {
         if (text->isEmpty())
             error = OptionError(QStringLiteral("snapshot"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
-        else if (!SurvivesFileSystem(*text))
-            error = OptionError(QStringLiteral("snapshot"),
-                                QCoreApplication::translate("CommandLine", "der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich "
-                                               "nicht unverändert speichern"));
+        else if (const QString problem = OutputNameProblem(*text); !problem.isEmpty())
+            error = OptionError(QStringLiteral("snapshot"), QStringLiteral("%1: %2").arg(ShownName(*text), problem));
         else
             o.snapshot = PngPath(*text);
     }
@@ -358,11 +353,15 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
         else if (!o.snapshot.isEmpty())
             error = OptionError(QStringLiteral("gif"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --snapshot"));
+        else if (const QString problem = OutputNameProblem(o.gif); !problem.isEmpty())
+            error = OptionError(QStringLiteral("gif"), QStringLiteral("%1: %2").arg(ShownName(o.gif), problem));
     }
     if (const std::optional<QString> text = value("volume"); text && !error) {
         o.volume = *text;
         if (o.volume.isEmpty())
             error = OptionError(QStringLiteral("volume"), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+        else if (const QString problem = OutputNameProblem(o.volume); !problem.isEmpty())
+            error = OptionError(QStringLiteral("volume"), QStringLiteral("%1: %2").arg(ShownName(o.volume), problem));
     }
     std::optional<QString> historyText = value("history");
     if (historyText && !error) {
@@ -390,6 +389,10 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
                                 QCoreApplication::translate("CommandLine", "\"%1\" ist keine Anzahl von 1 bis %2").arg(*text).arg(kMaxFrames));
         else if (o.snapshot.isEmpty() && o.gif.isEmpty())
             error = OptionError(QStringLiteral("frames"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));
+        else if (o.gif.isEmpty() && IsStreamTarget(o.snapshot))
+            error = OptionError(QStringLiteral("frames"),
+                                QCoreApplication::translate("CommandLine", "jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe")
+                                    .arg(o.snapshot));
         else
             o.frames = *n;
     }
@@ -431,6 +434,8 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --state oder --history"));
         else if (o.frames > 0)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --frames"));
+        else if (!o.gif.isEmpty())
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --gif"));
         else
             o.step = *n;
     }

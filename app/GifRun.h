@@ -1,14 +1,13 @@
 #pragma once
-// Writing consecutive ticks as one animated picture file: the ticks are
-// drawn twice, first to gather their colours into one palette, then to
-// encode them with it, so that no more than one frame is held at a time
-// however many there are. Drawing is deterministic: the second run gives
-// the first run's frames (the GL state a frame hands on depends on its
-// inputs only, docs/scene-state.md).
+// Writing consecutive ticks as one animated picture file, each tick drawn
+// once: the frames are kept (KeptFrames) until the last has given its
+// colours to the palette, then written. A run too long to keep fixes its
+// palette from the frames kept so far and writes the rest as they come.
 
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 #include <signal.h>
@@ -21,12 +20,17 @@ struct GifOutcome {
     QString error;  // Failed: the reason
 };
 
+// Far more than a whole turn of the examples at slide size takes.
+inline constexpr std::size_t kMostKeptBytes = std::size_t{256} << 20;
+
 // tick(i) draws tick i (from 1; tick 1 starts again from the first state)
-// and returns its picture as RGB888. progress(done, total) is asked after
-// each frame drawn; false cancels. Nothing is left at `path` unless the
-// file was written completely.
+// and returns its picture as RGB888; it is asked once for each tick, in
+// order. progress(done, total) is asked after each frame drawn and after
+// each kept frame written (done stays); false cancels. Nothing is left at
+// `path` unless the file was written completely. Beyond `mostKeptBytes` of
+// frames kept the palette is fixed and the rest written as they come.
 GifOutcome WriteGif(const QString& path, int count, const std::function<QImage(int)>& tick,
-                    const std::function<bool(int, int)>& progress);
+                    const std::function<bool(int, int)>& progress, std::size_t mostKeptBytes = kMostKeptBytes);
 
 // While it lives, SIGINT and SIGTERM do not end the process but set a flag
 // a long run asks, so it can remove what it began before it ends.

@@ -10,6 +10,7 @@
 #include "Lesson.h"
 #include "LessonPictures.h"
 #include "PictureFile.h"
+#include "RunFiles.h"
 #include "Settings.h"
 #include "StartState.h"
 #include "StateJson.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
 #include <new>
 #include <unistd.h>
 
@@ -28,28 +30,33 @@ namespace {
 
 // The animation, with its progress on a terminal; an interrupt removes
 // what was begun and ends with the usual 128 + signal.
-int WriteGifTicks(const CommandLineOptions& options, std::FILE* err, const std::function<QImage(int)>& tick)
+int WriteGifTicks(const CommandLineOptions& options, const InterruptRequest& interrupt, RunFiles& files,
+                  std::FILE* err, const std::function<QImage(int)>& tick)
 {
     const bool terminal = isatty(fileno(err)) != 0;
-    const InterruptRequest interrupt;
-    const GifOutcome outcome =
-        WriteGif(options.gif, std::max(options.frames, 1), tick, [&](int done, int total) {
-            if (terminal)
-                std::fprintf(err, "\rkalverotinen: --gif: %s",
-                             qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Schritten").arg(done).arg(total)));
-            return !interrupt.Requested();
-        });
+    GifOutcome outcome;
+    auto progress = [&](int done, int total) {
+        if (terminal)
+            std::fprintf(err, "\rkalverotinen: --gif: %s",
+                         qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Schritten").arg(done).arg(total)));
+        return !interrupt.Requested();
+    };
+    // Not written is not written, whether cancelled or failed.
+    files.Write(options.gif, [&](const QString& path) {
+        outcome = WriteGif(path, std::max(options.frames, 1), tick, progress);
+        return outcome.result == GifOutcome::Result::Written ? QString() : QStringLiteral("-");
+    });
     if (terminal)
         std::fprintf(err, "\n");
     switch (outcome.result) {
     case GifOutcome::Result::Written: return 0;
     case GifOutcome::Result::Cancelled:
         std::fprintf(err, "kalverotinen: --gif: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "abgebrochen, %1 nicht geschrieben").arg(options.gif)));
+                     qPrintable(QCoreApplication::translate("CommandLine", "abgebrochen, %1 nicht geschrieben").arg(ShownName(options.gif))));
         return 128 + interrupt.Signal();
     case GifOutcome::Result::Failed: break;
     }
-    std::fprintf(err, "kalverotinen: --gif: %s: %s\n", qPrintable(options.gif), qPrintable(outcome.error));
+    std::fprintf(err, "kalverotinen: --gif: %s: %s\n", qPrintable(ShownName(options.gif)), qPrintable(outcome.error));
     return 1;
 }
 
@@ -97,9 +104,12 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
     return run;
 }
 
+// The files of one run: all written, or none (what was there before stays).
 int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::optional<Lesson>& lesson,
           std::FILE* out, std::FILE* err)
 {
+    const InterruptRequest interrupt;
+    RunFiles files;
     StartState start = StartStateFor(options);
     if (options.textPercent)
         target->SetTextScale(*options.textPercent / 100.0);
@@ -169,9 +179,10 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     drawShown();
 
     if (volume) {
-        const QString reason = WritePng(volume->image, options.volume);
+        const QString reason =
+            files.Write(PngPath(options.volume), [&](const QString& path) { return WritePng(volume->image, path); });
         if (!reason.isEmpty()) {
-            std::fprintf(err, "kalverotinen: --volume: %s: %s\n", qPrintable(options.volume), qPrintable(reason));
+            std::fprintf(err, "kalverotinen: --volume: %s: %s\n", qPrintable(ShownName(options.volume)), qPrintable(reason));
             return 1;
         }
     }
@@ -183,15 +194,21 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
                 drawShown();
             }
             const QString path = options.frames > 0 ? FramePath(options.snapshot, i, count) : options.snapshot;
-            const QString reason = WritePng(target->RgbImage(), path);
+            const QImage picture = target->RgbImage();
+            const QString reason = files.Write(path, [&](const QString& name) { return WritePng(picture, name); });
             if (!reason.isEmpty()) {
-                std::fprintf(err, "kalverotinen: --snapshot: %s: %s\n", qPrintable(path), qPrintable(reason));
+                std::fprintf(err, "kalverotinen: --snapshot: %s: %s\n", qPrintable(ShownName(path)), qPrintable(reason));
                 return 1;
+            }
+            if (interrupt.Requested()) {
+                std::fprintf(err, "kalverotinen: --snapshot: %s\n",
+                             qPrintable(QCoreApplication::translate("CommandLine", "abgebrochen, keines der Bilder dieses Laufs bleibt")));
+                return 128 + interrupt.Signal();
             }
         }
     }
     if (!options.gif.isEmpty()) {
-        const int status = WriteGifTicks(options, err, [&](int tick) {
+        const int status = WriteGifTicks(options, interrupt, files, err, [&](int tick) {
             if (tick == 1) {
                 start = StartStateFor(options);  // each run of the ticks from the same first state
                 target->Draw(start.view, start.fields);
@@ -222,6 +239,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     }
     if (options.steps && !WriteOutput(out, FrameStepsJson(steps) + '\n', "--steps", err))
         return 1;
+    files.Keep();
     return 0;
 }
 
@@ -229,6 +247,10 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
 
 int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
 {
+    // A file size limit (ulimit -f) is a full disk to us: a write fails
+    // (EFBIG) and is said and undone, instead of the signal ending the run
+    // halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The scene texts and the messages in the language asked for, else the one remembered.
     ActiveLanguage language;
     language.Set(options.language.value_or(RememberedLanguage()));

@@ -1,5 +1,8 @@
 #include "Lesson.h"
 
+#include "InputFile.h"
+#include "WriteFailure.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <new>
 
 namespace kalv {
 namespace {
@@ -49,6 +53,21 @@ QString SyntaxError(const QByteArray& json, const QJsonParseError& error)
     return QCoreApplication::translate("Lesson", "Zeile %1: kein gültiges JSON (%2)").arg(line).arg(reason);
 }
 
+// A value as the file has it, with its kind where its look would mislead
+// ("1" is text, not the number 1).
+QString Described(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double: return QString::number(value.toDouble());
+    case QJsonValue::String: return QCoreApplication::translate("Lesson", "\"%1\" (Text)").arg(value.toString().left(40));
+    case QJsonValue::Bool:
+        return QCoreApplication::translate("Lesson", "%1 (Wahrheitswert)").arg(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    case QJsonValue::Array: return QCoreApplication::translate("Lesson", "[…] (Liste)");
+    case QJsonValue::Object: return QCoreApplication::translate("Lesson", "{…} (Objekt)");
+    default: return QStringLiteral("null");
+    }
+}
+
 class Reader {
 public:
     QStringList ignored;
@@ -59,16 +78,16 @@ public:
         const QJsonValue format = Required(root, "format", {});
         if (!format.isDouble() || format.toDouble() != kLessonFormat)
             throw Fault{{}, QStringLiteral("format"),
-                        QCoreApplication::translate("Lesson", "Version %1 wird nicht unterstützt (nur %2)")
-                            .arg(format.isDouble() ? QString::number(format.toDouble()) : format.toVariant().toString())
+                        QCoreApplication::translate("Lesson", "Version %1 wird nicht unterstützt: erwartet die Zahl %2")
+                            .arg(Described(format))
                             .arg(kLessonFormat)};
         Lesson lesson;
-        lesson.title = Text(root, "title", {}, true);
+        lesson.title = Text(root, "title", {}, true, kMaxTextLength);
         const std::optional<Language> language = ParseLanguage(Text(root, "language", {}, true));
         if (!language)
             throw Fault{{}, QStringLiteral("language"), QCoreApplication::translate("Lesson", "keine Sprache (de, en)")};
         lesson.language = *language;
-        const QJsonArray steps = List(root, "steps", {}, 1, 1000);
+        const QJsonArray steps = List(root, "steps", {}, 1, kMaxLessonSteps);
         for (int i = 0; i < steps.size(); ++i) {
             const QString where = QCoreApplication::translate("Lesson", "Schritt %1").arg(i + 1);
             lesson.steps.push_back(Step(Object(steps[i], where, {}), where));
@@ -83,7 +102,7 @@ private:
         Known(json, {"state", "note", "question"}, where);
         step.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
         if (json.contains(QLatin1String("note")))
-            step.note = Text(json, "note", where, false);
+            step.note = Text(json, "note", where, false, kMaxNoteLength);
         if (json.contains(QLatin1String("question")))
             step.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
                                      where + QCoreApplication::translate("Lesson", ", Frage"));
@@ -101,7 +120,7 @@ private:
             question.kind = LessonQuestion::Kind::Pixel;
         else
             throw Fault{where, QStringLiteral("kind"), QCoreApplication::translate("Lesson", "\"%1\" ist keine Frageart (picture, pixel)").arg(kind)};
-        question.text = Text(json, "text", where, true);
+        question.text = Text(json, "text", where, true, kMaxTextLength);
         if (question.kind == LessonQuestion::Kind::Picture) {
             const QJsonArray choices = List(json, "choices", where, 2, kMaxPictureChoices);
             for (int i = 0; i < choices.size(); ++i)
@@ -116,6 +135,8 @@ private:
             for (const QJsonValue& choice : choices) {
                 if (!choice.isString() || choice.toString().isEmpty())
                     throw Fault{where, QStringLiteral("choices"), QCoreApplication::translate("Lesson", "erwartet Objektnamen als Zeichenketten")};
+                if (choice.toString().size() > kMaxTextLength)
+                    throw Fault{where, QStringLiteral("choices"), TooLong(choice.toString(), kMaxTextLength)};
                 question.objects << choice.toString();
             }
         }
@@ -178,14 +199,21 @@ private:
         return value;
     }
 
-    static QString Text(const QJsonObject& json, const char* key, const QString& where, bool required)
+    static QString Text(const QJsonObject& json, const char* key, const QString& where, bool required, int most = 100)
     {
         const QJsonValue value = required ? Required(json, key, where) : json.value(QLatin1String(key));
         if (!value.isString() || (required && value.toString().trimmed().isEmpty()))
             throw Fault{where, QLatin1String(key),
                         required ? QCoreApplication::translate("Lesson", "erwartet eine nicht leere Zeichenkette")
                                  : QCoreApplication::translate("Lesson", "erwartet eine Zeichenkette")};
+        if (value.toString().size() > most)
+            throw Fault{where, QLatin1String(key), TooLong(value.toString(), most)};
         return value.toString();
+    }
+
+    static QString TooLong(const QString& text, int most)
+    {
+        return QCoreApplication::translate("Lesson", "ist %1 Zeichen lang, höchstens %2").arg(text.size()).arg(most);
     }
 
     static QJsonArray List(const QJsonObject& json, const char* key, const QString& where, int least, int most)
@@ -214,7 +242,8 @@ QString FaultLine(const QString& name, const Fault& fault)
     if (!place.isEmpty())
         parts << place;
     parts << fault.problem;
-    return parts.join(QStringLiteral(": "));
+    // The file's own texts (a kind, a key) may hold a line break.
+    return ShownName(parts.join(QStringLiteral(": ")));
 }
 
 }  // namespace
@@ -238,17 +267,21 @@ LessonRead ParseLesson(const QByteArray& json, const QString& name)
 
 LessonRead LoadLesson(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString()), {}};
-    LessonRead read = ParseLesson(file.readAll(), path);
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString()), {}};
-    if (read.lesson && !read.ignored.isEmpty())
-        qCInfo(lessonLog, "%s",
+    const QString name = ShownName(path);
+    // However large the file, the run only says it cannot be had.
+    try {
+        InputRead file = ReadSmallFile(path, kMaxLessonBytes);
+        if (!file.bytes)
+            return {std::nullopt, QStringLiteral("%1: %2").arg(name, file.error), {}};
+        LessonRead read = ParseLesson(*file.bytes, name);
+        if (read.lesson && !read.ignored.isEmpty())
+            qCInfo(lessonLog, "%s",
                qPrintable(QCoreApplication::translate("Lesson", "%1: unbekannte Schlüssel ignoriert: %2")
-                              .arg(path, read.ignored.join(QStringLiteral("; ")))));
-    return read;
+                              .arg(name, ShownName(read.ignored.join(QStringLiteral("; "))))));
+        return read;
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, QCoreApplication::translate("Lesson", "%1: zu wenig Speicher, um die Lektion zu lesen").arg(name), {}};
+    }
 }
 
 }  // namespace kalv

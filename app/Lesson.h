@@ -25,6 +25,12 @@ namespace kalv {
 
 inline constexpr int kLessonFormat = 1;
 inline constexpr const char* kLessonSuffix = ".kalv.json";
+// What a lesson file, and each text in it, may hold at most: a lesson is
+// read whole, and its texts are laid out in the window.
+inline constexpr qint64 kMaxLessonBytes = 8 * 1024 * 1024;
+inline constexpr int kMaxNoteLength = 4000;
+inline constexpr int kMaxTextLength = 500;  // a title, a question, an object's name
+inline constexpr int kMaxLessonSteps = 1000;
 // The pixel question's choice for "no object wins: the clear colour stays".
 inline constexpr const char* kNoObject = "keins / Hintergrund";
 

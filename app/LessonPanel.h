@@ -43,7 +43,6 @@ public:
     QString HistoryText() const;
     QString PositionText() const;
     QString ScoreText() const;
-    QPushButton* BackButton() const { return back_; }
     QPushButton* NextButton() const { return next_; }
     // Its size is SizeLessonPanel's, at every text size.
     void FitContent() override

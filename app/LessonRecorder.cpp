@@ -1,5 +1,7 @@
 #include "LessonRecorder.h"
 
+#include "WriteFailure.h"
+
 #include "Animation.h"
 #include "Examples.h"
 #include "SceneMenu.h"
@@ -70,10 +72,15 @@ QString LessonRecorder::Save(const QString& path)
     if (lesson_.title.isEmpty())
         lesson_.title = QFileInfo(path).fileName().remove(QLatin1String(kLessonSuffix));
     const QString reason = SaveLesson(lesson_, path);
-    if (!reason.isEmpty())
-        QMessageBox::warning(&window_, tr("Lektion speichern"), tr("%1 wurde nicht gespeichert: %2").arg(path, reason));
-    else
+    if (reason.isEmpty()) {
         path_ = path;
+        return reason;
+    }
+    // Window-modal but not blocking, as for a picture: the scene goes on.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Lektion speichern"),
+                                tr("%1 wurde nicht gespeichert: %2").arg(ShownName(path), reason), QMessageBox::Ok, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
     return reason;
 }
 

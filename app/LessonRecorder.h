@@ -37,7 +37,6 @@ public:
     void Record(const QString& note, const std::optional<LessonQuestion>& question = std::nullopt);
     // Writes the steps recorded; empty on success, else the reason (also told).
     QString Save(const QString& path);
-    const kalv::Lesson& Recorded() const { return lesson_; }
 
     void Retranslate();
 

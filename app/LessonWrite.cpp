@@ -1,6 +1,6 @@
 #include "Lesson.h"
 
-#include "PictureFile.h"
+#include "OutputFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

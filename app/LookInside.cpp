@@ -51,7 +51,8 @@ LookInside::LookInside(const ToolItems& items, DrawingSurface& surface, QWidget&
 {
     scales_ = new DepthScaleItems(*items.Menu(ToolId::DepthScale));
     volume_ = new VolumeTool(*items.Item(ToolId::Volume), area, redraw_);
-    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); });
+    readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); },
+                                  redraw_);
     Retranslate();
 
     connect(DepthViewItem, &QAction::toggled, this, [this] { redraw_(); });

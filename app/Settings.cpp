@@ -1,5 +1,10 @@
 #include "Settings.h"
 
+#include "InputFile.h"
+#include "WriteFailure.h"
+
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <mutex>
 
@@ -14,10 +19,29 @@ const QString kControlsOver = QStringLiteral("ueber");
 
 }  // namespace
 
+namespace {
+
+// Where the toolkit keeps an INI file for this program and user. Named
+// explicitly, so that only this file is read: the toolkit's own search
+// would read fallbacks beside it as well, any of which could be a pipe.
+QString SettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kalverotinen/kalverotinen.ini");
+}
+
+}  // namespace
+
 std::unique_ptr<QSettings> ProgramSettings()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kalverotinen"),
-                                       QStringLiteral("kalverotinen"));
+    const QString path = SettingsPath();
+    // A pipe or a device in the file's place would block the toolkit's
+    // reading it, and the start with it: then nothing is remembered, as
+    // from a folder that cannot be written (a name below the pipe cannot be
+    // opened, at once).
+    if (!IsFileOrMissing(path))
+        return std::make_unique<QSettings>(path + QStringLiteral("/kalverotinen.ini"), QSettings::IniFormat);
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 void SaveSetting(const QString& key, const QVariant& value)
@@ -32,7 +56,7 @@ void SaveSetting(const QString& key, const QVariant& value)
     std::call_once(logged, [&] {
         qWarning("kalverotinen: Einstellungen nicht gespeichert: %s ist nicht schreibbar; die Wahl gilt bis zum Ende "
                  "dieses Laufs",
-                 qPrintable(settings->fileName()));
+                 qPrintable(ShownName(SettingsPath())));
     });
 }
 

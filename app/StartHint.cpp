@@ -1,39 +1,36 @@
 #include "StartHint.h"
 
+#include "GuideWindow.h"
 #include "OverlayStyle.h"
 #include "WindowKey.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
-#include <QUrl>
+
+#include <utility>
 
 namespace kalv {
 
-StartHint::StartHint(QWidget& window, QWidget& area) : QObject(&window), area_(area), label_(new QLabel(area.parentWidget()))
+StartHint::StartHint(QWidget& window, QWidget& area, std::function<Language()> language)
+    : QObject(&window), window_(window), area_(area), language_(std::move(language)),
+      label_(new QLabel(area.parentWidget()))
 {
     MakeOverlay(label_);
     label_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     label_->setMargin(10);
     label_->setTextFormat(Qt::PlainText);
-    connect(WindowKey(window, QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
-            [] { QDesktopServices::openUrl(QUrl::fromLocalFile(GuidePath())); });
+    connect(WindowKey(window, QKeySequence(Qt::Key_F1)), &QAction::triggered, this, &StartHint::ShowGuide);
     area_.installEventFilter(this);
     label_->installEventFilter(this);  // a larger text size makes it larger
     Retranslate();
     label_->show();
 }
 
-QString StartHint::GuidePath()
+void StartHint::ShowGuide()
 {
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral(KALVEROTINEN_DOCS_FROM_BIN "/README.md"));
-    if (QFileInfo::exists(installed))
-        return QDir::cleanPath(installed);
-    return QStringLiteral(KALVEROTINEN_SOURCE_README);
+    if (!guide_)
+        guide_ = new GuideWindow(&window_);  // made on first use: most lessons never open it
+    guide_->ShowGuide(language_());
 }
 
 void StartHint::Dismiss()
@@ -50,12 +47,14 @@ void StartHint::Retranslate()
     const QString last = QKeySequence(Qt::CTRL | Qt::Key_5).toString(QKeySequence::NativeText);
     const QString text = tr("Ein Beispiel wählen: im Menü oben oder mit %1 … %2.").arg(first, last) + QLatin1Char('\n') +
                          tr("Rechte Maustaste auf der Szene: Werkzeuge und Ansicht.") + QLatin1Char('\n') +
-                         tr("F1: Anleitung für den Unterricht (README).");
+                         tr("F1: Anleitung für den Unterricht.");
     label_->setText(text);
     label_->setAccessibleName(tr("Hinweis zum Start"));
     label_->setAccessibleDescription(text);
     label_->adjustSize();
     Place();
+    if (guide_)
+        guide_->Retranslate(language_());
 }
 
 void StartHint::Place()

@@ -1,5 +1,7 @@
 #include "StepDialog.h"
 
+#include "TextRoom.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,6 +31,8 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
     KindChoice->addItem(tr("Welches Objekt gewinnt dieses Pixel?"), Pixel);
     PixelEdit->setPlaceholderText(tr("X,Y im Bild von 1280 × 1000, oben links 0,0"));
     ObjectsEdit->setPlaceholderText(tr("durch Kommas getrennt, z. B. Kegel, Kugel"));
+    MakeRoomForPlaceholder(*PixelEdit);
+    MakeRoomForPlaceholder(*ObjectsEdit);
     AnswerChoice->setRange(1, 8);
     problem_->setWordWrap(true);
     auto* form = new QFormLayout(this);
@@ -45,6 +49,7 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
     connect(buttons, &QDialogButtonBox::rejected, this, &StepDialog::reject);
     connect(KindChoice, &QComboBox::currentIndexChanged, this, &StepDialog::FollowKind);
     FollowKind();
+    MakeRoomForTitle(*this);
 }
 
 void StepDialog::FollowKind()

@@ -77,7 +77,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
-    StartHint_ = new kalv::StartHint(*this, *DrawingArea);
+    StartHint_ = new kalv::StartHint(*this, *DrawingArea, [this] { return Preferences_->CurrentLanguage(); });
     Strip_ = new ControlStrip(*centralWidget(), {Panel1, RadioGroup1, RadioGroup2, Panel2}, Overlays_);
     SceneMenu_->AddSeparator();
     Lessons_ = new LessonPlayer(*SceneMenu_, *centralWidget(),

@@ -57,7 +57,6 @@ public:
     FrameStepping& Stepping() const { return *Stepping_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
-    PointerRouting& Pointer() const { return *Pointer_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }

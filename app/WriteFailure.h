@@ -9,6 +9,10 @@
 
 namespace kalv {
 
+// A name as a message shows it on one line: control characters (a newline,
+// a tab, an escape) as \n, \t, \x1b.
+QString ShownName(const QString& name);
+
 // ENOSPC, EFBIG (a size limit, with SIGXFSZ ignored) and EDQUOT.
 bool IsDiskFull(int error);
 

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 #include "HeadlessRun.h"
+#include "Language.h"
 #include "LessonPlayer.h"
+#include "Settings.h"
 #include "StartState.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -36,8 +38,20 @@ int main(int argc, char* argv[])
     if (options.version)
         return kalv::WriteOutput(stdout, (kalv::VersionLine() + u'\n').toLocal8Bit(), "--version", stderr) ? 0 : 1;
 
-    if (!kalv::PrepareProcess(argc, argv))
-        return 1;
+    {
+        // Held until freeglut has its own connection (see DisplayConnection).
+        const kalv::DisplayConnection display;
+        if (const QString reason = display.MissingReason(); !reason.isEmpty()) {
+            // Told in the language asked for, as a bad option is.
+            QCoreApplication messages(argc, argv);
+            kalv::ActiveLanguage language;
+            language.Set(options.language.value_or(kalv::RememberedLanguage()));
+            std::fprintf(stderr, "%s\n", qPrintable(display.MissingReason()));
+            return 1;
+        }
+        if (!kalv::PrepareProcess(argc, argv))
+            return 1;
+    }
     if (options.Headless()) {
         // No widgets: a lighter start.
         QGuiApplication application(argc, argv);

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -386,6 +387,48 @@ void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, T
     run.counters["ratio_to_without"] = on / off;
 }
 
+// The side view's figure of each frame of 6.2 turning, headless, drawn as
+// the window draws it (with the figure before as its guess), paired with
+// the frame itself: iteration time is the figure's; the counters give the
+// frame's, their ratio and how often the objects were drawn per figure.
+void VolumeFigureTime(benchmark::State& run, ClientSize size)
+{
+    HeadlessTarget target(size);
+    ViewState state = MovingState(kExample62);
+    const FieldValues fields;
+    const QSize figureSize(560, 620);
+    std::optional<VolumeFigure> before;
+    double frameMs = 0.0, figureMs = 0.0, passes = 0.0;
+    auto step = [&] {
+        AdvanceRotation(state);
+        Clock::time_point t0 = Clock::now();
+        target.Draw(state, fields);
+        const double frame = Ms(t0, Clock::now());
+        target.Bind();
+        t0 = Clock::now();
+        VolumeFigure f = DrawVolumeFigure(state, fields, size, target.Fonts(), figureSize, nullptr, QLocale(),
+                                          before ? &*before : nullptr);
+        glFinish();
+        const double figure = Ms(t0, Clock::now());
+        passes += f.side.passes;
+        before = std::move(f);
+        return std::pair{frame, figure};
+    };
+    for (int i = 0; i < 3; ++i)
+        step();
+    passes = 0.0;
+    for (auto _ : run) {
+        const auto [frame, figure] = step();
+        frameMs += frame;
+        figureMs += figure;
+        run.SetIterationTime(figure / 1000.0);
+    }
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["frame_ms"] = frameMs / n;
+    run.counters["figure_to_frame"] = figureMs / frameMs;
+    run.counters["passes_per_figure"] = passes / n;
+}
+
 // One pixel history of a torus pixel, headless. Target: within 150 ms.
 void PixelHistoryTime(benchmark::State& run, std::int8_t example, ClientSize size)
 {
@@ -431,7 +474,7 @@ void ToolsShareOneRecording(benchmark::State& run, std::int8_t example, ClientSi
         glFinish();
         const Clock::time_point t1 = Clock::now();
         const VolumeFigure figure =
-            DrawVolumeFigure(view, fields, size, target.Fonts(), QSize(560, 720), nullptr, QLocale(), &recording);
+            DrawVolumeFigure(view, fields, size, target.Fonts(), QSize(560, 720), nullptr, QLocale(), nullptr, &recording);
         benchmark::DoNotOptimize(figure.image.constBits());
         const Clock::time_point t2 = Clock::now();
         target.Draw(state, fields);
@@ -512,10 +555,15 @@ void RegisterAll()
                                                          {"volume_panel_cpu", VolumePanelOn},
                                                          {"three_panels_cpu", ThreePanelsOn}};
     for (const auto& [kind, item] : panels)
-        benchmark::RegisterBenchmark(Name(kind, kExample62, large).c_str(), ToolPanelCpu, kExample62, large, item)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(2);
+        for (ClientSize size : {ClientSize{1280, 1005}, large})
+            benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(2);
+    benchmark::RegisterBenchmark("volume_figure/6.2/1280x1005", VolumeFigureTime, ClientSize{1280, 1005})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0)
+        ->UseManualTime();
     benchmark::RegisterBenchmark(Name("tools_share_one_recording", kExample62, large).c_str(), ToolsShareOneRecording,
                                  kExample62, large)
         ->Unit(benchmark::kMillisecond)

@@ -7,10 +7,19 @@
 // their anchors, so that they never collide nor leave the drawing area. The
 // depth of every glyph stays its anchor's: the lines are moved in the window
 // plane only.
+//
+// A line may hold one tab: what follows it starts at the column of the run
+// of tabbed lines it belongs to (consecutive lines, each with a tab), the
+// furthest any of them reaches before its tab. So the calls of a value's
+// even and odd line stand one under the other whatever the labels' width in
+// the language shown; a line alone in its run is two pieces of one row that
+// the layout may move closer (TextLayout.h).
 
 #include "DrawTools.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kalv {
@@ -33,6 +42,11 @@ private:
         std::string_view text;
         double x, y;
     };
+    const GlyphMetrics* MetricsOf(const Entry& line) const;
+    // Each line's tab column in window pixels (0 for a line without a tab),
+    // from the raster positions of the anchors.
+    std::vector<float> TabColumns(const std::vector<std::optional<std::pair<float, float>>>& rasters) const;
+    void DrawAtAnchors(bool metrics) const;
     void DrawLaidOut() const;
 
     const FontBases& fonts_;

@@ -13,12 +13,14 @@ struct Word {
     float x = 0.0f;                  // pen position where the word starts
     float inkLeft = 0.0f, inkRight = 0.0f;
     bool inked = false;
+    float penEnd = 0.0f;             // pen position after its last glyph
 
     void Move(float dx)
     {
         x += dx;
         inkLeft += dx;
         inkRight += dx;
+        penEnd += dx;
     }
 };
 
@@ -63,6 +65,7 @@ float AppendWords(const TextLayoutLine& line, std::size_t index, float penStart,
                 word.inkRight = word.inked ? std::max(word.inkRight, pen + g.inkRight) : pen + g.inkRight;
                 word.inked = true;
             }
+            word.penEnd = pen + g.advance;
         }
         pen += g.advance;
     }
@@ -100,6 +103,48 @@ void ShiftIntoWidth(std::vector<Row>& rows, float right, float margin)
     for (Row& row : rows)
         for (Word& word : row.words)
             word.Move(-shift);
+}
+
+float InkRight(const Row& row)
+{
+    float right = std::numeric_limits<float>::lowest();
+    for (const Word& word : row.words)
+        right = std::max(right, word.inkRight);
+    return right;
+}
+
+// A row still too wide first closes the gaps before its later pieces (each
+// to two blanks of its font), then moves left alone as far as the margin
+// allows; only what still overshoots is left to wrap. Pieces side by side
+// keep standing under what they name, where wrapping would stack them.
+void CloseGaps(std::vector<Row>& rows, const std::vector<TextLayoutLine>& lines, float right, float margin)
+{
+    for (Row& row : rows) {
+        if (row.words.empty())
+            continue;
+        float overshoot = InkRight(row) - right;
+        for (std::size_t i = 1; i < row.words.size() && overshoot > 0.0f; ++i) {
+            const Word& before = row.words[i - 1];
+            const Word& word = row.words[i];
+            if (word.line == before.line)
+                continue;  // blanks inside one piece are the text's own
+            const float closest = before.penEnd + 2.0f * lines[word.line].metrics->glyphs[' '].advance;
+            const float take = std::min(overshoot, word.x - closest);
+            if (take <= 0.0f)
+                continue;
+            for (std::size_t j = i; j < row.words.size(); ++j)
+                row.words[j].Move(-take);
+            overshoot -= take;
+        }
+        if (overshoot <= 0.0f)
+            continue;
+        float room = std::numeric_limits<float>::max();
+        for (const Word& word : row.words)
+            room = std::min(room, word.inkLeft - margin);
+        const float shift = std::min(overshoot, std::max(room, 0.0f));
+        for (Word& word : row.words)
+            word.Move(-shift);
+    }
 }
 
 std::vector<VisualLine> Wrap(const std::vector<Row>& rows, const std::vector<TextLayoutLine>& lines,
@@ -169,6 +214,7 @@ std::vector<TextRun> LayOutText(const std::vector<TextLayoutLine>& lines, int wi
 
     std::vector<Row> rows = Rows(lines);
     ShiftIntoWidth(rows, right, margin);
+    CloseGaps(rows, lines, right, margin);
     std::vector<VisualLine> visual = Wrap(rows, lines, right, margin);
     PlaceVertically(visual, margin);
 

@@ -12,6 +12,10 @@
 //   whole block moves left by the largest overshoot, but no row further than
 //   the left margin: columns that line up (the "gerade" and "ungerade" lines)
 //   stay lined up.
+// - A row still too wide closes the gap before each later piece to two
+//   blanks, as far as it must, then moves left alone, no further than the
+//   left margin: pieces that name what stands above them ("glDisable(..)"
+//   under the left cube, "glEnable(..)" under the right) stay side by side.
 // - A row that is still too wide wraps at blanks; the continuation starts
 //   under the row's first word. A single word too wide for its line is
 //   moved left until it ends at the right margin.

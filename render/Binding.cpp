@@ -86,9 +86,4 @@ void RenderContext::SwapBuffers()
     context_->swapBuffers(surface_);
 }
 
-QSurfaceFormat RenderContext::Granted() const
-{
-    return context_->format();
-}
-
 }  // namespace kalv

@@ -1,6 +1,8 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "Headless.h"
 
+#include "AddressSpace.h"
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -15,6 +17,8 @@ namespace kalv {
 
 HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
 {
+    if (!AddressSpaceFits(size))
+        throw std::bad_alloc();
     surface_ = std::make_unique<QOffscreenSurface>();
     surface_->setFormat(ContextRequest());
     surface_->create();

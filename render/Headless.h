@@ -22,7 +22,9 @@ struct Rgb {
 
 class HeadlessTarget {
 public:
-    // Throws GLBindingError when no context or framebuffer can be had.
+    // Throws GLBindingError when no context or framebuffer can be had, and
+    // std::bad_alloc before making the context when the address-space
+    // limit leaves too little for it.
     explicit HeadlessTarget(ClientSize size);
     ~HeadlessTarget();
     HeadlessTarget(const HeadlessTarget&) = delete;

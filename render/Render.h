@@ -49,7 +49,6 @@ public:
     // gone (a closed window), so a late frame can be skipped.
     bool MakeCurrent();
     void SwapBuffers();   // presents the back buffer
-    QSurfaceFormat Granted() const;
     QOpenGLContext* Native() const { return context_.get(); }
 
 private:

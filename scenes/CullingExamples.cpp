@@ -20,11 +20,11 @@ void ObliqueLookAt()
 
 void DrawExample64(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kHeads = Text("glDisable(GL_CULL_FACE)       glEnable(GL_CULL_FACE)");
+    static const std::string kHeads = Text("glDisable(GL_CULL_FACE)       \tglEnable(GL_CULL_FACE)");
     const std::string kTitle = Translated(ExampleTitle(kExample64));
     const std::string kSphere = Translated(QT_TRANSLATE_NOOP("Scenes", "  Im Würfelinneren befindet sich eine blaue Kugel."));
-    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glCullFace(GL_FRONT)"));
-    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glCullFace(GL_FRONT_AND_BACK)"));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        \tglCullFace(GL_FRONT)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    \tglCullFace(GL_FRONT_AND_BACK)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         TextBlock block(fonts);
@@ -84,8 +84,8 @@ void DrawExample64(const ViewState& state, const FontBases& fonts)
 void DrawExample65(const ViewState& state, const FontBases& fonts)
 {
     const std::string kTitle = Translated(ExampleTitle(kExample65));
-    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1  gerade:      glCullFace(GL_BACK)"));
-    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "             ungerade:  glCullFace(GL_FRONT)"));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1  gerade:      \tglCullFace(GL_BACK)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "             ungerade:  \tglCullFace(GL_FRONT)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         TextBlock block(fonts);

@@ -75,8 +75,8 @@ void DrawTori(ObjectMarker* marker, std::string_view side)
 void DrawExample61(const ViewState& state, const FontBases& fonts)
 {
     const std::string kTitle = Translated(ExampleTitle(kExample61));
-    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        glEnable(GL_DEPTH_TEST)"));
-    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    glDisable(GL_DEPTH_TEST)"));
+    const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        \tglEnable(GL_DEPTH_TEST)"));
+    const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    \tglDisable(GL_DEPTH_TEST)"));
     {
         MarkedObject text(fonts.Marker, "Text", ObjectKind::Flat);
         TextBlock block(fonts);
@@ -127,7 +127,7 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
 
 void DrawExample62(const ViewState& state, const FontBases& fonts)
 {
-    static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      glDisable(GL_DEPTH_TEST)");
+    static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      \tglDisable(GL_DEPTH_TEST)");
     const std::string kTitle = Translated(ExampleTitle(kExample62));
     const std::string kFoot = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer aktiviert und deaktiviert"));
     {

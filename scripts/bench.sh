@@ -67,5 +67,8 @@ run ./build/bench/bench/turn_bench
 echo "== glyph lists: built as at start-up, and rebuilt for another text size =="
 run ./build/bench/bench/glyph_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
+echo "== --gif: 36 ticks of 6.2 at 1280x1000 against the same frames drawn to memory, paired (ratio) =="
+run ./build/bench/bench/gif_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
 echo "== a picture question's thumbnails: 2-4 candidates after 1 and 5 steps, the built-in questions, the parts =="
 run ./build/bench/bench/lesson_bench

@@ -11,11 +11,14 @@ packages=(
   libgl1-mesa-dri fonts-liberation2 qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream dpkg-dev file)
+  # The package checks call desktop-file-validate, appstreamcli, xmllint,
+  # update-mime-database, dpkg-deb and file.
+  packages+=(xvfb xauth libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+             dpkg-dev file)
 fi
 if [ "${1:-}" = "--tests" ]; then
   # The accessibility test reads the window over a private accessibility bus.
-  packages+=(dbus at-spi2-core python3-pyatspi)
+  packages+=(dbus dbus-daemon at-spi2-core python3-pyatspi)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)

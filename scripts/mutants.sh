@@ -41,6 +41,8 @@ mutants=(
   "shininess-64|scenes/DepthExamples.cpp|glMaterialf(GL_FRONT, GL_SHININESS, 128.0f)|glMaterialf(GL_FRONT, GL_SHININESS, 64.0f)"
   "field-of-view-45|render/Frame.cpp|gluPerspective(50.0,|gluPerspective(45.0,"
   "6.5-title-moved|scenes/CullingExamples.cpp|block.Line(fonts.FontBase15, kTitle, -4.5, -8);|block.Line(fonts.FontBase15, kTitle, -4.5, -8.2);"
+  "calls-ignore-their-column|drawtools/TextBlock.cpp|            if (dx != 0.0f)|            if (false)"
+  "heads-wrap-before-closing-up|drawtools/TextLayout.cpp|    CloseGaps(rows, lines, right, margin);\n|"
   "axes-y-darker-green|drawtools/Axes.cpp|glColor3f(0.0f, 1.0f, 0.0f);|glColor3f(0.0f, 0.8f, 0.0f);"
   "axes-y-shorter|render/Frame.cpp|DrawAxes(5.0f, 5.0f, 5.0f, 2.0f)|DrawAxes(5.0f, 4.0f, 5.0f, 2.0f)"
   "axes-keep-their-line-width|drawtools/Axes.cpp|    glLineWidth(savedWidth);\n|"
@@ -61,7 +63,7 @@ mutants=(
   "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
   "window-history-of-the-mirrored-pixel|app/LookInside.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
   "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
-  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = parser->isSet(QStringLiteral(\"parallel\"));|o.parallel = parser->isSet(QStringLiteral(\"axes\"));"
+  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = given.contains(QStringLiteral(\"parallel\"));|o.parallel = given.contains(QStringLiteral(\"axes\"));"
 )
 
 work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}

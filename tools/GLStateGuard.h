@@ -17,9 +17,8 @@ public:
     GLStateGuard(const GLStateGuard&) = delete;
     GLStateGuard& operator=(const GLStateGuard&) = delete;
 
-    // The framebuffers bound when the guard was made (0: the window's own).
+    // The draw framebuffer bound when the guard was made (0: the window's own).
     GLuint DrawFramebuffer() const { return drawFramebuffer_; }
-    GLuint ReadFramebuffer() const { return readFramebuffer_; }
 
 private:
     GLuint drawFramebuffer_ = 0;

@@ -377,6 +377,18 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>zu wenig Speicher für --size %1x%2</source>
         <translation>not enough memory for --size %1x%2</translation>
     </message>
+    <message>
+        <source>jedes Bild braucht eine eigene Datei; %1 ist ein Gerät oder eine Pipe</source>
+        <translation>each picture needs a file of its own; %1 is a device or a pipe</translation>
+    </message>
+    <message>
+        <source>gilt nicht mit --gif</source>
+        <translation>not with --gif</translation>
+    </message>
+    <message>
+        <source>abgebrochen, keines der Bilder dieses Laufs bleibt</source>
+        <translation>cancelled, none of this run&apos;s pictures is kept</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -385,20 +397,24 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Pixel (%1, %2)</translation>
     </message>
     <message>
-        <source>Tiefe %1</source>
-        <translation>Depth %1</translation>
-    </message>
-    <message>
-        <source>%1 Einheiten vom Auge</source>
-        <translation>%1 units from the eye</translation>
-    </message>
-    <message>
         <source>hält noch den Löschwert</source>
         <translation>still holds the clear value</translation>
     </message>
     <message>
         <source>Tiefe geschrieben</source>
         <translation>depth written</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe %1</source>
+        <translation>Window depth %1</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge %1 (z im Augenraum)</source>
+        <translation>Depth in front of the eye %1 (z in eye space)</translation>
+    </message>
+    <message>
+        <source>Abstand längs des Strahls %1</source>
+        <translation>Distance along the ray %1</translation>
     </message>
 </context>
 <context>
@@ -620,10 +636,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>line %1: not valid JSON (%2)</translation>
     </message>
     <message>
-        <source>Version %1 wird nicht unterstützt (nur %2)</source>
-        <translation>version %1 is not supported (only %2)</translation>
-    </message>
-    <message>
         <source>keine Sprache (de, en)</source>
         <translation>no language (de, en)</translation>
     </message>
@@ -694,6 +706,34 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>erwartet eine Zahl</source>
         <translation>expects a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (Text)</source>
+        <translation>&quot;%1&quot; (text)</translation>
+    </message>
+    <message>
+        <source>%1 (Wahrheitswert)</source>
+        <translation>%1 (truth value)</translation>
+    </message>
+    <message>
+        <source>[…] (Liste)</source>
+        <translation>[…] (list)</translation>
+    </message>
+    <message>
+        <source>{…} (Objekt)</source>
+        <translation>{…} (object)</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht unterstützt: erwartet die Zahl %2</source>
+        <translation>version %1 is not supported: expects the number %2</translation>
+    </message>
+    <message>
+        <source>ist %1 Zeichen lang, höchstens %2</source>
+        <translation>is %1 characters long, at most %2</translation>
+    </message>
+    <message>
+        <source>%1: zu wenig Speicher, um die Lektion zu lesen</source>
+        <translation>%1: not enough memory to read the lesson</translation>
     </message>
 </context>
 <context>
@@ -898,30 +938,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>  Inside the cube there is a blue sphere.</translation>
     </message>
     <message>
-        <source>Value1 gerade:        glCullFace(GL_FRONT)</source>
-        <translation>Value1 even:          glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glCullFace(GL_FRONT_AND_BACK)</source>
-        <translation>            odd:         glCullFace(GL_FRONT_AND_BACK)</translation>
-    </message>
-    <message>
-        <source>Value1  gerade:      glCullFace(GL_BACK)</source>
-        <translation>Value1  even:        glCullFace(GL_BACK)</translation>
-    </message>
-    <message>
-        <source>             ungerade:  glCullFace(GL_FRONT)</source>
-        <translation>             odd:       glCullFace(GL_FRONT)</translation>
-    </message>
-    <message>
-        <source>Value1 gerade:        glEnable(GL_DEPTH_TEST)</source>
-        <translation>Value1 even:          glEnable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
-        <source>            ungerade:    glDisable(GL_DEPTH_TEST)</source>
-        <translation>            odd:         glDisable(GL_DEPTH_TEST)</translation>
-    </message>
-    <message>
         <source>z-Buffer aktiviert und deaktiviert</source>
         <translation>z-buffer enabled and disabled</translation>
     </message>
@@ -960,6 +976,41 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Projekt KALVEROTINEN</source>
         <translation>Project KALVEROTINEN</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glCullFace(GL_FRONT)</source>
+        <translation>Value1 even:          	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glCullFace(GL_FRONT_AND_BACK)</source>
+        <translation>            odd:         	glCullFace(GL_FRONT_AND_BACK)</translation>
+    </message>
+    <message>
+        <source>Value1  gerade:      	glCullFace(GL_BACK)</source>
+        <translation>Value1  even:        	glCullFace(GL_BACK)</translation>
+    </message>
+    <message>
+        <source>             ungerade:  	glCullFace(GL_FRONT)</source>
+        <translation>             odd:       	glCullFace(GL_FRONT)</translation>
+    </message>
+    <message>
+        <source>Value1 gerade:        	glEnable(GL_DEPTH_TEST)</source>
+        <translation>Value1 even:          	glEnable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>            ungerade:    	glDisable(GL_DEPTH_TEST)</source>
+        <translation>            odd:         	glDisable(GL_DEPTH_TEST)</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>kalverotinen: keine X11-Anzeige: DISPLAY ist nicht gesetzt, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: no X11 display: DISPLAY is not set, so no window can be opened</translation>
+    </message>
+    <message>
+        <source>kalverotinen: die X11-Anzeige &quot;%1&quot; lässt sich nicht öffnen, daher lässt sich kein Fenster öffnen</source>
+        <translation>kalverotinen: the X11 display &quot;%1&quot; cannot be opened, so no window can be opened</translation>
     </message>
 </context>
 <context>
@@ -1032,28 +1083,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>plane of the scene text</translation>
     </message>
     <message>
-        <source>Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
-        <translation>From the side: distance from the eye to the right, height up (detail)</translation>
-    </message>
-    <message>
         <source>0 bis 100 Einheiten</source>
         <translation>0 to 100 units</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)</source>
-        <translation>Window depth against distance: a hyperbola (perspective)</translation>
-    </message>
-    <message>
-        <source>Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)</source>
-        <translation>Window depth against distance: a straight line (parallel projection)</translation>
-    </message>
-    <message>
-        <source>Abstand zum Auge (Einheiten)</source>
-        <translation>Distance from the eye (units)</translation>
-    </message>
-    <message>
-        <source>Löschwert %1 ↔ %2 Einheiten vom Auge</source>
-        <translation>clear value %1 ↔ %2 units from the eye</translation>
     </message>
     <message>
         <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
@@ -1062,6 +1093,30 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen – Parallelprojektion</source>
         <translation>View volume – parallel projection</translation>
+    </message>
+    <message>
+        <source>Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)</source>
+        <translation>From the side: depth in front of the eye to the right, height up (detail)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)</source>
+        <translation>Window depth against depth in front of the eye: a hyperbola (perspective)</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)</source>
+        <translation>Window depth against depth in front of the eye: a straight line (parallel projection)</translation>
+    </message>
+    <message>
+        <source>Tiefe vor dem Auge (z im Augenraum)</source>
+        <translation>Depth in front of the eye (z in eye space)</translation>
+    </message>
+    <message>
+        <source>In Bewegung: jedes dritte Bild</source>
+        <translation>Moving: every third frame</translation>
+    </message>
+    <message>
+        <source>Löschwert %1 ↔ Tiefe %2 vor dem Auge</source>
+        <translation>clear value %1 ↔ depth %2 in front of the eye</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1157,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>abgebrochen</source>
         <translation>cancelled</translation>
     </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>kalv::DepthScaleItems</name>
@@ -1125,6 +1184,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::GuideWindow</name>
+    <message>
+        <source>Anleitung für den Unterricht</source>
+        <translation>Teaching guide</translation>
+    </message>
+    <message>
+        <source>Diese Anleitung gibt es nur auf Deutsch.</source>
+        <translation>This guide is in German only.</translation>
+    </message>
+</context>
+<context>
     <name>kalv::HistoryPanel</name>
     <message>
         <source>Pixel-Geschichte</source>
@@ -1141,6 +1211,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::InputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ist keine Datei (ein Gerät oder eine Pipe)</source>
+        <translation>is not a file (a device or a pipe)</translation>
+    </message>
+    <message>
+        <source>ist zu groß (%1 MB, höchstens %2 MB)</source>
+        <translation>is too large (%1 MB, at most %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1353,21 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::OutputFile</name>
+    <message>
+        <source>ist ein Ordner, keine Datei</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang für das Dateisystem</source>
+        <translation>the name is too long for the file system</translation>
+    </message>
+    <message>
+        <source>an der Pipe liest niemand</source>
+        <translation>nobody reads from the pipe</translation>
+    </message>
+</context>
+<context>
     <name>kalv::PictureSaving</name>
     <message>
         <source>Bild speichern …</source>
@@ -1349,12 +1449,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Right mouse button on the scene: tools and view.</translation>
     </message>
     <message>
-        <source>F1: Anleitung für den Unterricht (README).</source>
-        <translation>F1: guide for teaching (README).</translation>
-    </message>
-    <message>
         <source>Hinweis zum Start</source>
         <translation>Where to begin</translation>
+    </message>
+    <message>
+        <source>F1: Anleitung für den Unterricht.</source>
+        <translation>F1: guide for teaching.</translation>
     </message>
 </context>
 <context>

@@ -174,8 +174,9 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         EXPECT_TRUE(parsed.error.startsWith(QStringLiteral("kalverotinen: "))) << parsed.error.toStdString();
         EXPECT_TRUE(parsed.error.contains(QLatin1String(bad.option))) << args << " -> " << parsed.error.toStdString();
         // Where one option is at fault the parse names it apart, as the line does.
-        if (!parsed.option.isEmpty())
+        if (!parsed.option.isEmpty()) {
             EXPECT_EQ(parsed.error, QStringLiteral("kalverotinen: --%1: %2").arg(parsed.option, parsed.problem)) << args;
+        }
     }
 }
 
@@ -224,6 +225,7 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
     for (const auto& [name, place] : places)
         EXPECT_EQ(Parse({"--controls", name}).options->controls, place) << name;
     const std::optional<CommandLineOptions> none = Parse({}).options;
+    ASSERT_TRUE(none);
     EXPECT_FALSE(none->fullScreen || none->textPercent || none->controls || none->tools.Any() || none->probe);
 
     // For pictures: the text size and the depth view's tools.

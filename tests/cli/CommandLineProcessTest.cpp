@@ -426,6 +426,17 @@ TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)
     EXPECT_EQ(snapshot.err.count(u'\n'), 1);
     EXPECT_TRUE(snapshot.err.contains(QStringLiteral("DISPLAY ist nicht gesetzt"))) << snapshot.err.toStdString();
     EXPECT_TRUE(Entries(dir).isEmpty());
+
+    // A display that cannot be reached is told in our words, in the
+    // language asked for, for the window as for a picture.
+    QProcessEnvironment unreachable = kalv::test::ChildEnvironment();
+    unreachable.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+    for (const QStringList& arguments : {QStringList{"--lang", "en"}, QStringList{"--lang", "en", "--snapshot", dir.filePath(QStringLiteral("bild.png"))}}) {
+        const Outcome run = Kalverotinen(arguments, unreachable);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("kalverotinen: the X11 display \":4711\" cannot be opened, so no window can be opened\n"));
+    }
+    EXPECT_TRUE(Entries(dir).isEmpty());
 }
 
 }  // namespace

@@ -223,8 +223,9 @@ void WordsInEveryLanguage::CheckHistory(const PixelHistory& history, const QJson
             }
         ASSERT_TRUE(outcome) << "not an outcome's words";
         EXPECT_EQ(outcome->result, fragment["result"].toString());
-        if (outcome->depthTestOn)
+        if (outcome->depthTestOn) {
             EXPECT_EQ(*outcome->depthTestOn, history.steps[static_cast<std::size_t>(i)].depthTest);
+        }
 
         if (fragment["result"].toString() != QLatin1String("culled")) {
             const std::optional<double> depth = Number(m.captured(4), words);

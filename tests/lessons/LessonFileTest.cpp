@@ -59,7 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"Truncated", "{\n\"format\": 1,\n", {"Zeile 3", "kein gültiges JSON"}},
         Broken{"NotAnObject", "[1, 2]", {"keine Lektion"}},
         Broken{"NewerFormat", R"({"format": 2, "title": "T", "language": "de", "steps": []})",
-               {"„format“", "Version 2 wird nicht unterstützt"}},
+               {"„format“", "Version 2 wird nicht unterstützt: erwartet die Zahl 1"}},
+        Broken{"FormatAsText", R"({"format": "1", "title": "T", "language": "de", "steps": []})",
+               {"„format“", "Version \"1\" (Text) wird nicht unterstützt: erwartet die Zahl 1"}},
+        Broken{"KindWithALineBreak",
+               WithSteps(R"([{"state": {}, "question": {"kind": "qu\niz", "text": "?", "choices": [], "answer": 1}}])"),
+               {"Schritt 1, Frage, „kind“", "qu\\niz"}},
+        Broken{"LongNote", WithSteps("[{\"state\": {}, \"note\": \"" + QByteArray(4001, 'x') + "\"}]"),
+               {"Schritt 1, „note“", "ist 4001 Zeichen lang, höchstens 4000"}},
+        Broken{"LongTitle", "{\"format\": 1, \"title\": \"" + QByteArray(501, 't') + "\", \"language\": \"de\", \"steps\": []}",
+               {"„title“", "höchstens 500"}},
         Broken{"NoFormat", R"({"title": "T", "language": "de", "steps": []})", {"„format“: fehlt"}},
         Broken{"EmptyTitle", R"({"format": 1, "title": " ", "language": "de", "steps": []})", {"„title“"}},
         Broken{"UnknownLanguage", R"({"format": 1, "title": "T", "language": "fr", "steps": []})",
@@ -105,6 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
                              "choices": ["Kegel", 3], "answer": 1}}])"),
                {"Schritt 1, Frage, „choices“"}}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+
+// A name with a line break (a file can be called so) stays on the error's one line.
+TEST(LessonFile, ANameWithALineBreakIsShownEscaped)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("zeile\nzwei.kalv.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[1]");
+    file.close();
+    const LessonRead read = LoadLesson(file.fileName());
+    ASSERT_FALSE(read.lesson);
+    EXPECT_FALSE(read.error.contains(QLatin1Char('\n'))) << read.error.toStdString();
+    EXPECT_TRUE(read.error.contains(QStringLiteral("zeile\\nzwei.kalv.json"))) << read.error.toStdString();
+}
 
 constexpr const char* kFullLesson = R"({
   "format": 1, "title": "Beispiel 6.1", "language": "en", "author": "new key",

@@ -201,7 +201,7 @@ TEST(DepthScaleTest, GreyLevelsFollowTheChosenScale)
     const test::Pixel cube = test::Project(target, true, -8.0, 0.0, 0.0, [] {
         gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
     });
-    const double textDepth = WindowDepthOfDistance(30.0, true);
+    const double textDepth = WindowDepthOfEyeDepth(30.0, true);
 
     struct Scale {
         DepthScale scale;
@@ -235,7 +235,7 @@ TEST(DepthScaleTest, GreyLevelsFollowTheChosenScale)
         ASSERT_LT(d, 1.0) << "the probe missed the cube";
         double share = 0.0;
         if (s.linear)
-            share = (EyeDistanceOfDepth(d, true) - 1.0) / 99.0;
+            share = (EyeDepthOfDepth(d, true) - 1.0) / 99.0;
         else if (s.scale == DepthScale::Full)
             share = d;
         else

@@ -105,7 +105,6 @@ TEST(StatePanelTest, HighlightShowsOnAChangeAndFadesWithoutAnotherFrame)
     area.show();
     panel.ShowLines({{"GL_CULL_FACE", "aus"}, {"glCullFace", "GL_BACK"}});
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.geometry().right(), area.width() - 1 - 8);  // at the right edge
     panel.ShowLines({{"GL_CULL_FACE", "an"}, {"glCullFace", "GL_BACK"}});
     EXPECT_TRUE(panel.IsHighlighted(0));
     EXPECT_FALSE(panel.IsHighlighted(1));

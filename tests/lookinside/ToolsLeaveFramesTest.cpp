@@ -103,7 +103,7 @@ std::vector<Tool> Tools()
              TakePixelHistory(s, f, t.Size(), t.Fonts(), kSize.width / 2 - 40, kSize.height / 2, kWholeFrame,
                               &recording);
              TakeRejectionMap(s, f, t.Size(), t.Fonts(), kWholeFrame, &recording);
-             DrawVolumeFigure(s, f, t.Size(), t.Fonts(), QSize(500, 400), nullptr, QLocale(), &recording);
+             DrawVolumeFigure(s, f, t.Size(), t.Fonts(), QSize(500, 400), nullptr, QLocale(), nullptr, &recording);
              for (int step : {0, 2, 99})
                  DrawFrameUpToStep(step, s, f, t.Size(), t.Fonts(), &recording);
              MarkStep(2, s, f, t.Size(), t.Fonts(), &recording);

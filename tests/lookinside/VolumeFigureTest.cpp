@@ -2,7 +2,9 @@
 // projection's own formula puts it, and the objects where their geometry
 // puts them this frame.
 
+#include "CompiledObjects.h"
 #include "DepthView.h"
+#include "GLStateGuard.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "Probe.h"
@@ -14,6 +16,9 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace kalv {
 namespace {
@@ -65,7 +70,7 @@ TEST_P(CutPlaneTest, DrawnWhereTheProjectionPutsTheClearValue)
         const double d = std::min(1.0, 0.98 + value1 * 0.0001);
         EXPECT_NEAR(f.clearDepth, d, 1e-7);
         const double expected = ExpectedCut(d, perspective);
-        EXPECT_NEAR(f.cutDistance, expected, 1e-6 * expected);
+        EXPECT_NEAR(f.cutDepth, expected, 1e-6 * expected);
 
         // The whole volume: 0 .. 105 units across the inset; the line is 2 pixels wide.
         const QRect inset = f.insetArea;
@@ -96,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Projections, CutPlaneTest, ::testing::Values(true, fals
 TEST(CutPlaneLabelTest, BothNumbersWithTheLocalesSeparator)
 {
     EXPECT_EQ(CutLabel(0.976, ExpectedCut(0.976, true), QLocale(QLocale::German)),
-              QStringLiteral("Löschwert 0,9760 ↔ 29,6 Einheiten vom Auge"));
+              QStringLiteral("Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge"));
 }
 
 // The pair of 6.3: the blue torus lies in the xz-plane 7.3 units left of the
@@ -139,6 +144,104 @@ TEST(SideViewObjectsTest, LieAtTheEyeDistancesOfTheFramesGeometry)
         EXPECT_NEAR(w.high - (bottom + 1) * heightPerPixel, -pose.high, 2.0 * heightPerPixel);
         // Equal units both ways: a torus keeps its round shape from the side.
         EXPECT_NEAR(perPixel, heightPerPixel, 1e-9);
+        // The extents the figure tells (the inset's box, the curve's band)
+        // are the geometry's too.
+        EXPECT_NEAR(f.side.objectsNearest, pose.nearest, 2.0 * perPixel);
+        EXPECT_NEAR(f.side.objectsFarthest, pose.farthest, 2.0 * perPixel);
+        EXPECT_NEAR(f.side.objectsHigh, pose.high, 2.0 * heightPerPixel);
+        EXPECT_NEAR(f.side.objectsLow, -pose.high, 2.0 * heightPerPixel);
+        // Found afresh in the whole volume, then drawn once more in its window.
+        EXPECT_EQ(f.side.passes, 2);
+    }
+}
+
+// The figure before is only a guess: from whatever pose it was drawn, the
+// figure of a frame is the one drawn afresh, and when the guess is right the
+// objects are drawn only once.
+TEST(SideViewObjectsTest, TheFigureBeforeChangesNothingButTheCost)
+{
+    HeadlessTarget target(kSize);
+    ViewState state;
+    state.ExampleId = kExample63;
+    state.RotAxis[1] = 1.0f;
+    const FieldValues fields{1, -40, 0, 0};
+    auto figure = [&](float angle, const VolumeFigure* before) {
+        state.RotAngle = angle;
+        for (int i = 0; i < 2; ++i)
+            target.Draw(state, fields);
+        target.Bind();
+        return DrawVolumeFigure(state, fields, kSize, target.Fonts(), kFigure, nullptr, QLocale(QLocale::German),
+                                before);
+    };
+    const VolumeFigure atRest = figure(0.0f, nullptr);
+    for (float from : {0.0f, 2.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(from);
+        const VolumeFigure before = figure(from, nullptr);
+        const VolumeFigure again = figure(0.0f, &before);
+        EXPECT_TRUE(again.side.window == atRest.side.window);
+        EXPECT_EQ(again.side.objects, atRest.side.objects);
+        EXPECT_EQ(again.image, atRest.image);
+        if (before.side.window == atRest.side.window)
+            EXPECT_EQ(again.side.passes, 1);
+    }
+}
+
+// Objects a tool caught already (each in a display list, with the
+// model-view matrix, colour and depth test it was drawn with) make the same
+// side view as the frame's own replay.
+class Catcher final : public CompiledObjects {
+public:
+    std::vector<std::unique_ptr<DisplayList>> lists;
+    std::vector<SideViewObject> objects;
+    bool text = false;
+
+private:
+    void Starting(std::string_view name) override { isText_ = name == "Text"; }
+    void Compiled(std::unique_ptr<DisplayList>& list) override
+    {
+        glCallList(list->Name());
+        if (isText_) {
+            text = true;
+            return;
+        }
+        SideViewObject o;
+        o.list = list->Name();
+        glGetDoublev(GL_MODELVIEW_MATRIX, o.modelView.data());
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, o.colour.data());
+        o.depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+        objects.push_back(o);
+        lists.push_back(std::move(list));
+    }
+    bool isText_ = false;
+};
+
+TEST(SideViewObjectsTest, CaughtObjectsGiveTheReplaysPicture)
+{
+    HeadlessTarget target(kSize);
+    for (std::int8_t example : {kExample61, kExample62, kExample63, kExample64, kExample65}) {
+        SCOPED_TRACE(int(example));
+        ViewState state;
+        state.ExampleId = example;
+        state.RotAxis[0] = 1.0f;
+        state.RotAngle = 35.0f;
+        const FieldValues fields{1, -40, 0, 0};
+        for (int i = 0; i < 2; ++i)
+            target.Draw(state, fields);
+        target.Bind();
+        const VolumeFigure replayed = DrawVolumeFigure(state, fields, kSize, target.Fonts(), kFigure);
+        Catcher catcher;
+        {
+            FontBases fonts = target.Fonts();
+            fonts.Marker = &catcher;
+            ViewState copy = state;
+            GLStateGuard guard;
+            DrawFrame(copy, fields, kSize, fonts);
+        }
+        const VolumeFigure caught =
+            DrawVolumeFigure(catcher.objects, catcher.text, state.Perspective, kSize, kFigure);
+        EXPECT_EQ(caught.side.text, replayed.side.text);
+        EXPECT_TRUE(caught.side.window == replayed.side.window);
+        EXPECT_EQ(caught.side.objects, replayed.side.objects);
     }
 }
 
@@ -153,7 +256,7 @@ TEST(SideViewObjectsTest, PartsBeyondTheClearValueAreHatched)
     const VolumeFigure f = FigureOf(target, state, -40);
     const SideViewWindow& w = f.side.window;
     const QImage& objects = f.side.objects;
-    const int cut = static_cast<int>((f.cutDistance - w.nearest) / (w.farthest - w.nearest) * objects.width());
+    const int cut = static_cast<int>((f.cutDepth - w.nearest) / (w.farthest - w.nearest) * objects.width());
     int hatched = 0, beyondOther = 0, nearerHatched = 0;
     for (int y = 0; y < objects.height(); ++y)
         for (int x = 0; x < objects.width(); ++x) {

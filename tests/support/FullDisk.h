@@ -29,11 +29,12 @@ inline void LimitFileSize(QProcess& child)
     });
 }
 
-// Every entry of the folder with its bytes (a folder as an empty entry).
+// Every entry of the folder with its bytes (a folder, a device or a pipe
+// as an empty entry).
 inline std::map<QString, QByteArray> FolderContents(const QString& folder)
 {
     std::map<QString, QByteArray> contents;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         QFile file(entry.filePath());
         contents[entry.fileName()] = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

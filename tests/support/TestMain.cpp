@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QOffscreenSurface>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -49,7 +50,7 @@ class FreshSettings : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshSettings(const QString& directory) : directory_(directory)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory_);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(directory_));
     }
     void OnTestStart(const ::testing::TestInfo&) override
     {

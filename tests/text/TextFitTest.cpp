@@ -9,6 +9,8 @@
 #include "Cp1252.h"
 #include "FramePixels.h"
 #include "GlyphRaster.h"
+#include "Language.h"
+#include "PixelHistory.h"
 #include "SceneLines.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -237,6 +240,143 @@ INSTANTIATE_TEST_SUITE_P(Projectors, TextFit,
                          [](const auto& info) {
                              return std::to_string(info.param.size.width) + "x" +
                                     std::to_string(info.param.size.height) + "at" +
+                                    std::to_string(info.param.percent);
+                         });
+
+// The calls under "Value1 gerade:" and "ungerade:" (and their English)
+// start in one column at every text size where the rows fit: the labels'
+// width in the language shown does not move them apart.
+struct CallPair {
+    int example;
+    const char* even;
+    const char* odd;
+};
+
+struct ColumnCase {
+    Language language;
+    int percent;
+};
+void PrintTo(const ColumnCase& c, std::ostream* out) { *out << LanguageCode(c.language).toStdString() << "@" << c.percent; }
+
+class CallColumn : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(CallColumn, TheEvenAndTheOddCallStartInOneColumn)
+{
+    const ColumnCase c = GetParam();
+    ActiveLanguage language;
+    ASSERT_EQ(language.Set(c.language), c.language);
+    const double scale = c.percent / 100.0;
+    const std::vector<GlyphBitmap> glyphs = RasteriseCp1252Glyphs(kTextFace, GlyphPixelHeight(15, scale));
+    for (const ClientSize size : {ClientSize{1280, 1000}, ClientSize{1920, 1080}}) {
+        HeadlessTarget target(size);
+        target.SetTextScale(scale);
+        for (const CallPair& pair : {CallPair{kExample61, "glEnable(GL_DEPTH_TEST)", "glDisable(GL_DEPTH_TEST)"},
+                                     CallPair{kExample64, "glCullFace(GL_FRONT)", "glCullFace(GL_FRONT_AND_BACK)"},
+                                     CallPair{kExample65, "glCullFace(GL_BACK)", "glCullFace(GL_FRONT)"}}) {
+            SCOPED_TRACE(std::to_string(pair.example) + " at " + std::to_string(size.width));
+            ViewState state;
+            state.ExampleId = static_cast<std::int8_t>(pair.example);
+            for (int frame = 0; frame < 2; ++frame)
+                ASSERT_TRUE(target.Draw(state, FieldValues{1, 0, 0, 0}));
+            const Picture picture{test::FramePixels(target)};
+            const std::vector<Box> even = picture.Find(PatternOf(pair.even, glyphs), 1);
+            const std::vector<Box> odd = picture.Find(PatternOf(pair.odd, glyphs), 1);
+            ASSERT_EQ(even.size(), 1u) << pair.even;
+            ASSERT_EQ(odd.size(), 1u) << pair.odd;
+            // Both begin with "gl": the same first ink where the pens start alike.
+            EXPECT_EQ(even.front().x0, odd.front().x0);
+            EXPECT_LT(odd.front().y1, even.front().y0);  // one under the other
+        }
+    }
+}
+
+// A tool that replays the frame compiles the text into a display list,
+// where GL does not move the raster position: the English odd call is
+// still where the picture has it, so its pixels' history holds the text.
+TEST(CallColumn, ThePixelHistoryFindsTheEnglishOddCallWhereThePictureHasIt)
+{
+    ActiveLanguage language;
+    ASSERT_EQ(language.Set(Language::English), Language::English);
+    const ClientSize size{1280, 1000};
+    const FieldValues fields{1, 0, 0, 0};
+    for (const int percent : {100, 200}) {  // moved by the column, and by the layout as well
+        SCOPED_TRACE(percent);
+        const double scale = percent / 100.0;
+        HeadlessTarget target(size);
+        target.SetTextScale(scale);
+        ViewState state;
+        state.ExampleId = kExample64;
+        for (int frame = 0; frame < 2; ++frame)
+            ASSERT_TRUE(target.Draw(state, fields));
+        const Pattern odd =
+            PatternOf("glCullFace(GL_FRONT_AND_BACK)", RasteriseCp1252Glyphs(kTextFace, GlyphPixelHeight(15, scale)));
+        const std::vector<Box> found = Picture{test::FramePixels(target)}.Find(odd, 1);
+        ASSERT_EQ(found.size(), 1u);
+        const int x = found.front().x0 - odd.box.x0, y = found.front().y0 - odd.box.y0;  // its first ink
+        const PixelHistory history = TakePixelHistory(target, state, fields, x, y);
+        bool text = false;
+        for (const FragmentStep& step : history.steps)
+            text = text || (step.object == "Text" && step.outcome == Outcome::Written);
+        EXPECT_TRUE(text) << "no text fragment at " << x << "," << y;
+    }
+}
+
+// 6.4's heads name the cube above each: at every text size, in the area
+// beside the control strip as well, they stand on one row, each under its
+// cube (its ink spans part of the cube's columns), never stacked.
+TEST(CubeHeads, StandSideBySideEachUnderItsCube)
+{
+    const auto red = [](const Rgb& c) { return c.r > 180 && c.g < 90 && c.b < 90; };
+    const auto green = [](const Rgb& c) { return c.g > 180 && c.r < 120 && c.b < 120; };
+    for (const int percent : {100, 150, 200}) {
+        const double scale = percent / 100.0;
+        const std::vector<GlyphBitmap> glyphs = RasteriseCp1252Glyphs(kTextFace, GlyphPixelHeight(15, scale));
+        const Pattern disable = PatternOf("glDisable(GL_CULL_FACE)", glyphs);
+        const Pattern enable = PatternOf("glEnable(GL_CULL_FACE)", glyphs);
+        // 807 x 749: the drawing area of a 1024 x 768 window with the controls beside it.
+        for (const ClientSize size : {ClientSize{807, 749}, ClientSize{1024, 768}, ClientSize{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " at " +
+                         std::to_string(percent));
+            HeadlessTarget target(size);
+            target.SetTextScale(scale);
+            ViewState state;
+            state.ExampleId = kExample64;
+            for (int frame = 0; frame < 2; ++frame)
+                ASSERT_TRUE(target.Draw(state, FieldValues{1, 0, 0, 0}));
+            const test::FramePixels frame(target);
+            const Picture picture{frame};
+            const std::vector<Box> left = picture.Find(disable, 1);
+            const std::vector<Box> right = picture.Find(enable, 1);
+            ASSERT_EQ(left.size(), 1u);
+            ASSERT_EQ(right.size(), 1u);
+            EXPECT_EQ(left.front().y0, right.front().y0) << "not on one row";
+            // The left cube in the left half, the right one in the right (the
+            // right cube may show red where its front faces are not culled).
+            auto columns = [&](const std::function<bool(const Rgb&)>& colour, int from, int to) {
+                int x0 = to, x1 = -1;
+                for (int x = from; x < to; ++x)
+                    if (frame.Count(colour, x, 0, x + 1, frame.Height()) > 0) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                    }
+                return std::make_pair(x0, x1);
+            };
+            const auto [redFrom, redTo] = columns(red, 0, frame.Width() / 2);
+            const auto [greenFrom, greenTo] = columns(green, frame.Width() / 2, frame.Width());
+            ASSERT_LE(redFrom, redTo);
+            ASSERT_LE(greenFrom, greenTo);
+            EXPECT_TRUE(left.front().x0 <= redTo && left.front().x1 >= redFrom) << "glDisable is not under the red cube";
+            EXPECT_TRUE(right.front().x0 <= greenTo && right.front().x1 >= greenFrom) << "glEnable is not under the green cube";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CallColumn,
+                         ::testing::Values(ColumnCase{Language::German, 100}, ColumnCase{Language::German, 150},
+                                           ColumnCase{Language::German, 200}, ColumnCase{Language::English, 100},
+                                           ColumnCase{Language::English, 150}, ColumnCase{Language::English, 200}),
+                         [](const auto& info) {
+                             return LanguageCode(info.param.language).toStdString() + "at" +
                                     std::to_string(info.param.percent);
                          });
 

@@ -48,12 +48,15 @@ using Ink = std::set<std::pair<int, int>>;  // window pixels, origin bottom-left
 
 // The pixels glBitmap inks for `text` from raster position (rx, ry): each
 // bitmap at the floor of the raster position less its origin, the raster
-// position advancing by the glyph's width.
+// position advancing by the glyph's width. A tab inks nothing and moves
+// nothing: in German each label's blanks already end at the column.
 Ink ExpectedInk(const std::string& text, int size, float rx, float ry)
 {
     Ink ink;
     float pen = rx;
     for (unsigned char code : text) {
+        if (code == '\t')
+            continue;
         const GlyphBitmap& g = Glyphs(size)[code];
         const int left = static_cast<int>(std::floor(pen - g.xOrigin + 0.0001f));
         const int bottom = static_cast<int>(std::floor(ry - g.yOrigin + 0.0001f));

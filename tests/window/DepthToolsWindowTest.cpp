@@ -112,7 +112,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     EXPECT_EQ(QPoint(reading.x, reading.y), cube);  // device pixels at ratio 1, from the top left
     // The history keeps its depths as floats: one float step near 1 is 6e-8.
     EXPECT_NEAR(reading.depth, d, 2e-7);
-    EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
+    EXPECT_NEAR(reading.eyeDepth, test::ExpectedEyeDistance(reading.depth, true), 1e-6);
     EXPECT_FALSE(reading.clear);
     EXPECT_TRUE(Tools().Readout().Label()->isVisible());
     EXPECT_TRUE(Tools().Readout().Label()->text().contains(
@@ -133,12 +133,48 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
         reading = *Tools().Readout().Reading();
         EXPECT_TRUE(reading.clear);
         EXPECT_NEAR(reading.depth, 0.976, 1e-7);
-        EXPECT_NEAR(reading.distance, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
+        EXPECT_NEAR(reading.eyeDepth, test::ExpectedEyeDistance(0.976, projection == 0), 1e-4);
         EXPECT_TRUE(Tools().Readout().Label()->text().contains(QStringLiteral("hält noch den Löschwert")));
     }
     form.RadioGroup2Items->button(0)->click();
     Tools().Volume().Item->setChecked(false);
     EXPECT_FALSE(Tools().Readout().Label()->isVisible()) << "no tool reads depth any more";
+}
+
+// The readout reads back only the pixel under the pointer, and only when
+// the pointer moves to another pixel or a frame is drawn: none with the
+// pointer away from the scene, whatever the frames.
+TEST_F(DepthToolsWindowTest, TheReadoutReadsOnlyThePointersPixel)
+{
+    form.State().ExampleId = kExample64;
+    form.Wert1->SetValue(0);
+    Tools().Volume().Item->setChecked(true);
+    Settle();
+    const PointerReadout& readout = Tools().Readout();
+    const QPoint cube = LeftCube();
+    // Each pixel once since the frame was kept (the readout moving with the
+    // pointer may expose the scene and bring a frame, which keeps its own).
+    for (const QPoint at : {cube, cube, cube + QPoint(3, 0), cube + QPoint(3, 0)}) {
+        QTest::mouseMove(form.Surface(), at);
+        ASSERT_TRUE(readout.Reading().has_value());
+        EXPECT_EQ(readout.Reading()->x, at.x());
+        EXPECT_EQ(readout.Depth().PixelsRead(), 1);
+    }
+    const double moved = StoredDepth(cube + QPoint(3, 0));
+    EXPECT_NEAR(readout.Reading()->depth, moved, 2e-7);
+    EXPECT_EQ(readout.Depth().PixelsRead(), 1) << "a new frame: its pixel once";
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.Surface(), &leave);
+    form.FormPaint();
+    EXPECT_FALSE(readout.Reading().has_value());
+    EXPECT_EQ(readout.Depth().PixelsRead(), 0) << "no pointer over the scene: nothing read";
+    EXPECT_FALSE(readout.Depth().Holds()) << "nor kept";
+    // Back over the still scene: its frame is drawn again for its depth.
+    QTest::mouseMove(form.Surface(), cube);
+    ASSERT_TRUE(readout.Reading().has_value());
+    EXPECT_EQ(readout.Reading()->x, cube.x());
+    Tools().Volume().Item->setChecked(false);
 }
 
 // In the side view the pointer's pixel is a ray: its row, and the ray's

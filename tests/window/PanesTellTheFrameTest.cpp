@@ -107,10 +107,23 @@ protected:
             const VolumeFigure expected = DrawVolumeFigure(view, Fields(), Client(), form.Frames().Fonts(),
                                                            tools.Volume().Panel()->FigureSize(), &truth);
             EXPECT_EQ(figure->clearDepth, expected.clearDepth);
+            EXPECT_EQ(figure->cutDepth, expected.cutDepth);
             EXPECT_EQ(figure->perspective, expected.perspective);
             EXPECT_EQ(figure->ray, expected.ray);
             EXPECT_EQ(figure->rayRow, expected.rayRow);
-            EXPECT_TRUE(figure->image == expected.image) << "the figure is not the one of the picture on screen";
+            EXPECT_EQ(figure->side.text, expected.side.text);
+            // The objects where the frame on screen has them. The pane's
+            // figure starts from the window of the figure before it, so
+            // its window (and the objects' extents, measured in its
+            // pixels) may settle a pixel apart from a fresh figure's.
+            const SideViewPicture& shown = figure->side;
+            const SideViewPicture& fresh = expected.side;
+            ASSERT_EQ(shown.anyObject, fresh.anyObject);
+            const double pixel = 2.0 * (fresh.window.farthest - fresh.window.nearest) / fresh.objects.width();
+            EXPECT_NEAR(shown.objectsNearest, fresh.objectsNearest, pixel);
+            EXPECT_NEAR(shown.objectsFarthest, fresh.objectsFarthest, pixel);
+            EXPECT_NEAR(shown.objectsLow, fresh.objectsLow, pixel);
+            EXPECT_NEAR(shown.objectsHigh, fresh.objectsHigh, pixel);
         }
 
         // The state after the frame: what the context holds now.

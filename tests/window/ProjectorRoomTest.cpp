@@ -14,14 +14,13 @@
 #include "Settings.h"
 #include "PanelsWindow.h"
 #include "SpinEdit.h"
+#include "GuideWindow.h"
 #include "StartHint.h"
 #include "StatePanel.h"
 #include "ValueKeys.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 
@@ -237,18 +236,6 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
     EXPECT_EQ(tools.StateView()->size(), state100);
 }
 
-QUrl& Opened()
-{
-    static QUrl url;
-    return url;
-}
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public slots:
-    void Open(const QUrl& url) { Opened() = url; }
-};
-
 TEST_F(ProjectorRoomTest, TheStartHintTellsWhereToBeginUntilTheFirstExampleAndF1OpensTheGuide)
 {
     QLabel* hint = form.StartHint().Label();
@@ -269,13 +256,10 @@ TEST_F(ProjectorRoomTest, TheStartHintTellsWhereToBeginUntilTheFirstExampleAndF1
     target.Draw(state, FieldValues{1, 0, 0, 0});
     EXPECT_TRUE(shown == target.Image().convertToFormat(QImage::Format_RGB32));
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     Key(Qt::Key_F1);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_TRUE(Opened().isLocalFile()) << Opened().toString().toStdString();
-    EXPECT_TRUE(Opened().toLocalFile().endsWith(QStringLiteral("README.md")));
-    EXPECT_TRUE(QFileInfo::exists(Opened().toLocalFile()));
+    ASSERT_TRUE(form.StartHint().Guide());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.StartHint().Guide()->isVisible(); }, 3000));
+    form.StartHint().Guide()->close();
 
     Key(Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hint->isVisible(); }, 3000));
@@ -286,5 +270,3 @@ TEST_F(ProjectorRoomTest, TheStartHintTellsWhereToBeginUntilTheFirstExampleAndF1
 
 }  // namespace
 }  // namespace kalv
-
-#include "ProjectorRoomTest.moc"

@@ -74,7 +74,7 @@ TEST_F(VolumePanelTest, TheCutFollowsValue1AndTheProjection)
             const double d = 0.98 + value1 * 0.0001;
             EXPECT_EQ(f.perspective, projection == 0);
             EXPECT_NEAR(f.clearDepth, d, 1e-7);
-            EXPECT_NEAR(f.cutDistance, test::ExpectedEyeDistance(d, projection == 0), 1e-5);
+            EXPECT_NEAR(f.cutDepth, test::ExpectedEyeDistance(d, projection == 0), 1e-5);
         }
     }
     Volume().Item->setChecked(false);
@@ -160,12 +160,55 @@ TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
     form.FormPaint();
     EXPECT_TRUE(Panel().Figure()->ray) << "the same frame drawn again";
 
+    // A moved frame: the figure of the frame before stays, said to be
+    // behind, until the picture stands still.
     form.State().RotAngle += 30.0f;
     form.FormPaint();
-    EXPECT_FALSE(Panel().Figure()->ray) << "the frame moved";
+    EXPECT_TRUE(Panel().BehindTheMotion()) << "the frame moved";
     form.FormPaint();
+    EXPECT_FALSE(Panel().BehindTheMotion());
     ASSERT_TRUE(Panel().Figure()->ray) << "the frame stands still again";
     EXPECT_EQ(Panel().Figure()->rayRow, form.LookInside().LastHistory()->y);
+    Volume().Item->setChecked(false);
+}
+
+// While the picture moves the figure follows every third frame, saying so
+// over the figure; the first frame that stands still has its own figure
+// again, the same as one drawn afresh of it.
+TEST_F(VolumePanelTest, WhileMovingTheFigureFollowsEveryThirdFrame)
+{
+    form.State().ExampleId = kExample62;
+    form.Wert1->SetValue(0);
+    Volume().Item->setChecked(true);
+    Settle();
+    qint64 shown = Panel().Figure()->image.cacheKey();
+    int figures = 0;
+    for (int frame = 0; frame < 9; ++frame) {
+        form.State().RotAngle += 5.0f;
+        form.FormPaint();
+        const qint64 now = Panel().Figure()->image.cacheKey();
+        figures += now != shown;
+        shown = now;
+        EXPECT_TRUE(Panel().BehindTheMotion()) << frame;
+    }
+    EXPECT_EQ(figures, 3);
+    const QImage note = Panel().grab().toImage();
+    form.FormPaint();
+    EXPECT_FALSE(Panel().BehindTheMotion());
+    EXPECT_NE(Panel().Figure()->image.cacheKey(), shown) << "the still frame has a figure of its own";
+    const QImage still = Panel().Figure()->side.objects;
+    Volume().Item->setChecked(false);
+    Volume().Item->setChecked(true);
+    Settle();
+    EXPECT_EQ(Panel().Figure()->side.objects, still);
+    // The note stands at the left of the top row, where the still figure has none.
+    const QImage plain = Panel().grab().toImage();
+    const QRect room(Panel().contentsRect().topLeft() + QPoint(8, 4), QSize(60, 20));
+    int differ = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+        for (int x = room.left(); x <= room.right(); ++x)
+            differ += note.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_GT(differ, 50);
     Volume().Item->setChecked(false);
 }
 

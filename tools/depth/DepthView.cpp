@@ -91,17 +91,6 @@ EyeDistance::EyeDistance(const double projection[16], double rangeNear, double r
     e_ = m11_ * offset - m10_;
 }
 
-QRgb RejectionColour(Rejection why)
-{
-    switch (why) {
-    case Rejection::BehindClear: return kBehindClearColour;
-    case Rejection::NoDepthTest: return kNoDepthTestColour;
-    case Rejection::Culled: return kCulledColour;
-    case Rejection::None: break;
-    }
-    return kClearMarkerColour;
-}
-
 std::uint32_t StoredTextDepth()
 {
     GLStateGuard guard;

@@ -40,9 +40,6 @@ inline constexpr QRgb kBehindClearColour = qRgb(230, 30, 90);
 inline constexpr QRgb kNoDepthTestColour = qRgb(0, 170, 90);
 inline constexpr QRgb kCulledColour = qRgb(255, 185, 0);
 
-// The colour the view gives a pixel that holds the clear value, by its marks.
-QRgb RejectionColour(Rejection why);
-
 struct DepthRange {
     bool linear = false;
     DepthScale scale = DepthScale::Frame;

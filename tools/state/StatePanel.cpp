@@ -11,12 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace kalv {
 namespace {
 
-constexpr int kEdgeMargin = 8;
 const QColor kHighlight(255, 214, 90);
 
 }  // namespace
@@ -91,7 +88,6 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
     if (!wanted_) {
         wanted_ = true;
         adjustSize();
-        PlaceAtRightEdge();
         visibility_(this, true);
         raise();
     }
@@ -126,12 +122,6 @@ void StatePanel::Restart()
 {
     highlight_.Reset();
     Repaint();
-}
-
-void StatePanel::PlaceAtRightEdge()
-{
-    if (QWidget* area = parentWidget())
-        move(std::max(0, area->width() - width() - kEdgeMargin), kEdgeMargin);
 }
 
 QString StatePanel::Name(int line) const

@@ -41,8 +41,6 @@ public:
     // Forget the last reading: after the panel was hidden, the next reading
     // is a fresh start, not a change.
     void Restart();
-    // Keeps the panel at the right edge of its parent.
-    void PlaceAtRightEdge();
 
     int LineCount() const { return static_cast<int>(values_.size()); }
     QString Name(int line) const;

@@ -3,6 +3,7 @@
 
 #include "Decimal.h"
 #include "DepthView.h"
+#include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "SideView.h"
 
@@ -11,10 +12,11 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalv {
 
-void FrameDepth::Take(ClientSize client, double clearDepth, bool perspective)
+void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective)
 {
     if (client.Empty()) {
         Forget();
@@ -22,58 +24,124 @@ void FrameDepth::Take(ClientSize client, double clearDepth, bool perspective)
     }
     if (!clearProbe_ || clearProbe_->clearDepth != clearDepth)
         clearProbe_ = ClearProbe{clearDepth, StoredClearValue(clearDepth)};
-    own_.resize(static_cast<std::size_t>(client.width) * client.height);
-    {
-        GLStateGuard guard;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
-        UsePlainPixelTransfer();
-        ReadDepthBuffer(client, own_.data());
-    }
-    values_ = own_.data();
     client_ = client;
     storedClear_ = clearProbe_->stored;
     perspective_ = perspective;
+    values_ = nullptr;
+    lastRead_.reset();
+    pixelsRead_ = 0;
+    GLStateGuard guard;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const GLenum format = DrawDepthFormat();
+    if (!kept_ || keptSize_.width != client.width || keptSize_.height != client.height || keptFormat_ != format) {
+        kept_.reset();
+        kept_ = std::make_unique<Framebuffer>(client.width, client.height, false, format);
+        keptSize_ = client;
+        keptFormat_ = format;
+    }
+    if (kept_->Complete()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_->Name());
+        glBlitFramebuffer(0, 0, client.width, client.height, 0, 0, client.width, client.height, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        if (glGetError() == GL_NO_ERROR) {
+            own_ = {};
+            return;
+        }
+    }
+    // The copy was refused (formats that differ): the values are read.
+    kept_.reset();
+    own_.resize(static_cast<std::size_t>(client.width) * client.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, guard.DrawFramebuffer());
+    UsePlainPixelTransfer();
+    ReadDepthBuffer(client, own_.data());
+    values_ = own_.data();
 }
 
 void FrameDepth::Borrow(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective)
 {
+    kept_.reset();
     own_ = {};
     values_ = values;
     client_ = client;
     storedClear_ = storedClear;
     perspective_ = perspective;
+    lastRead_.reset();
 }
 
 void FrameDepth::Forget()
 {
     client_ = {};
+    pixelsRead_ = 0;
+    kept_.reset();
     own_ = {};
     values_ = nullptr;
+    lastRead_.reset();
 }
 
-std::optional<DepthReading> FrameDepth::At(int x, int y) const
+std::optional<std::uint32_t> FrameDepth::Stored(int x, int y)
 {
-    if (!values_ || x < 0 || y < 0 || x >= client_.width || y >= client_.height)
+    if (values_)
+        return values_[static_cast<std::size_t>(client_.height - 1 - y) * client_.width + x];
+    if (!kept_)
         return std::nullopt;
-    const std::uint32_t stored = values_[static_cast<std::size_t>(client_.height - 1 - y) * client_.width + x];
+    if (lastRead_ && lastRead_->x == x && lastRead_->y == y)
+        return lastRead_->stored;
+    GLuint stored = 0;
+    {
+        GLStateGuard guard;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_->Name());
+        UsePlainPixelTransfer();
+        glReadPixels(x, client_.height - 1 - y, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
+    }
+    ++pixelsRead_;
+    lastRead_ = Pixel{x, y, stored};
+    return stored;
+}
+
+std::optional<DepthReading> FrameDepth::At(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= client_.width || y >= client_.height)
+        return std::nullopt;
+    const std::optional<std::uint32_t> stored = Stored(x, y);
+    if (!stored)
+        return std::nullopt;
     DepthReading reading;
     reading.x = x;
     reading.y = y;
-    reading.depth = stored / 4294967295.0;
-    reading.distance = EyeDistanceOfDepth(reading.depth, perspective_);
-    reading.clear = stored == storedClear_;
+    reading.depth = *stored / 4294967295.0;
+    reading.eyeDepth = EyeDepthOfDepth(reading.depth, perspective_);
+    if (perspective_)
+        reading.rayDistance = RayDistance(reading.eyeDepth, x, y, client_);
+    reading.clear = *stored == storedClear_;
     return reading;
+}
+
+double RayDistance(double eyeDepth, int x, int y, ClientSize client)
+{
+    // The ray through the pixel's centre, per unit of depth: across and up
+    // as far as the frustum's sides allow at that fraction of its width and height.
+    const double halfUp = std::tan(25.0 * 3.14159265358979323846 / 180.0);
+    const double halfAcross = halfUp * client.width / client.height;
+    const double across = ((x + 0.5) / client.width * 2.0 - 1.0) * halfAcross;
+    const double up = (1.0 - (y + 0.5) / client.height * 2.0) * halfUp;
+    return eyeDepth * std::sqrt(1.0 + across * across + up * up);
 }
 
 QString ReadoutText(const DepthReading& reading, const QLocale& locale)
 {
-    return QStringList{
+    QStringList lines{
         QCoreApplication::translate("DepthReadout", "Pixel (%1, %2)").arg(reading.x).arg(reading.y),
-        QCoreApplication::translate("DepthReadout", "Tiefe %1").arg(FormatDecimal(reading.depth, 6, locale)),
-        QCoreApplication::translate("DepthReadout", "%1 Einheiten vom Auge").arg(FormatDecimal(reading.distance, 2, locale)),
-        reading.clear ? QCoreApplication::translate("DepthReadout", "hält noch den Löschwert")
-                      : QCoreApplication::translate("DepthReadout", "Tiefe geschrieben")}
-        .join(QLatin1Char('\n'));
+        QCoreApplication::translate("DepthReadout", "Fenstertiefe %1").arg(FormatDecimal(reading.depth, 6, locale)),
+        QCoreApplication::translate("DepthReadout", "Tiefe vor dem Auge %1 (z im Augenraum)")
+            .arg(FormatDecimal(reading.eyeDepth, 2, locale))};
+    if (reading.rayDistance)
+        lines << QCoreApplication::translate("DepthReadout", "Abstand längs des Strahls %1")
+                     .arg(FormatDecimal(*reading.rayDistance, 2, locale));
+    lines << (reading.clear ? QCoreApplication::translate("DepthReadout", "hält noch den Löschwert")
+                            : QCoreApplication::translate("DepthReadout", "Tiefe geschrieben"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace kalv

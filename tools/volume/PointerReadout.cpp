@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QOpenGLContext>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,10 @@ constexpr int kOffset = 18;  // from the pointer, clear of its arrow
 
 }  // namespace
 
-PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row)
-    : QObject(&area), surface_(surface), area_(area), row_(std::move(row)), label_(new QLabel(&area))
+PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
+                               std::function<void()> redraw)
+    : QObject(&area), surface_(surface), area_(area), row_(std::move(row)), redraw_(std::move(redraw)),
+      label_(new QLabel(&area))
 {
     MakeOverlay(label_);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -40,10 +43,13 @@ void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDept
         Forget();
         return;
     }
+    context_ = QOpenGLContext::currentContext();
     if (canvas)
         depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
+    else if (pointer_)
+        depth_.Keep(client, clearDepth, perspective);
     else
-        depth_.Take(client, clearDepth, perspective);
+        depth_.Forget();  // nobody points: nothing to keep
     if (pointer_)
         Show();
 }
@@ -51,6 +57,7 @@ void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDept
 void PointerReadout::Forget()
 {
     depth_.Forget();
+    context_ = nullptr;
     Hide();
 }
 
@@ -58,8 +65,25 @@ void PointerReadout::Show()
 {
     if (!wanted_ || !pointer_)
         return;
+    if (!depth_.Holds()) {
+        // The pointer came over the scene after the frame was drawn: the
+        // frame is drawn again, and its AfterFrame shows the reading.
+        if (redraw_ && !redrawing_) {
+            redrawing_ = true;
+            redraw_();
+            redrawing_ = false;
+        }
+        if (!depth_.Holds())
+            Hide();
+        return;
+    }
     // The device pixel under the pointer, as the pixel history takes it.
     const double ratio = surface_.devicePixelRatio();
+    // A pixel is read from the frame's kept depth: its context must be current.
+    if (context_ && QOpenGLContext::currentContext() != context_ && !context_->makeCurrent(&surface_)) {
+        Hide();
+        return;
+    }
     reading_ = depth_.At(static_cast<int>(std::floor(pointer_->x() * ratio)),
                          static_cast<int>(std::floor(pointer_->y() * ratio)));
     if (!reading_) {

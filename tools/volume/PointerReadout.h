@@ -1,9 +1,11 @@
 #pragma once
 // A small readout beside the pointer while the depth view or the view
 // volume is on: the pixel under it (as --history names it), the depth the
-// frame on screen stored there, its eye distance, and whether the clear
+// frame on screen stored there, its depth before the eye, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
-// kept after each frame, so moving the pointer draws nothing.
+// kept after each frame while the pointer is over the scene, so moving the
+// pointer draws nothing; only the pixel under the pointer is read, when the
+// pointer or the frame changed. With the pointer elsewhere nothing is kept.
 
 #include "DepthReadout.h"
 #include "PanelVisibility.h"
@@ -15,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QOpenGLContext;
 class QWidget;
 
 namespace kalv {
@@ -27,7 +30,10 @@ class PointerReadout : public QObject {
 public:
     // row: told the pointer's pixel row (GL window coordinates), or nullopt
     // when the readout has none (for the ray in the side view).
-    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row);
+    // redraw: draws and presents a frame now (for the frame's depth when
+    // the pointer comes over the scene after it was drawn).
+    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
+                   std::function<void()> redraw = {});
 
     // After each frame, with its context current. wanted: a tool that reads
     // depth is on. canvas: the depth view's, holding this frame's values
@@ -39,6 +45,7 @@ public:
 
     QLabel* Label() const { return label_; }
     const std::optional<DepthReading>& Reading() const { return reading_; }
+    const FrameDepth& Depth() const { return depth_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,10 +57,13 @@ private:
     DrawingSurface& surface_;
     QWidget& area_;
     std::function<void(std::optional<int>)> row_;
+    std::function<void()> redraw_;
+    bool redrawing_ = false;
     QLabel* label_;
     PanelVisibility visibility_ = ShowAsWanted();
     bool wanted_ = false;
     FrameDepth depth_;
+    QOpenGLContext* context_ = nullptr;  // the one the frame's depth is kept in
     std::optional<QPointF> pointer_;  // the surface's logical pixels
     std::optional<DepthReading> reading_;
 };

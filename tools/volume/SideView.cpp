@@ -2,18 +2,18 @@
 #include "SideView.h"
 
 #include "DepthView.h"
-#include "CompiledObjects.h"
 #include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
+#include "ObjectMarker.h"
 
 #include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace kalv {
 namespace {
@@ -22,152 +22,207 @@ constexpr double kNear = 1.0, kFar = 100.0;
 // The side camera stands this far off the view axis; its own depth range
 // takes everything within 100 units of the axis.
 constexpr double kSideOffset = 1000.0;
+// The window that finds the objects when no figure before tells where they
+// are: the whole volume, and as far up and down as its far plane at the
+// widest projection.
+const SideViewWindow kWholeVolume{0.0, kFar + 5.0, -55.0, 55.0};
 
-struct Piece {
-    std::unique_ptr<DisplayList> list;
-    GLdouble modelView[16];
-    GLfloat colour[4];
-    bool depthTest;
+// Draws objects into the side view's framebuffer, each under the state the
+// frame gives it but seen by the side camera: the frame's model-view matrix
+// stays, so each vertex reaches the frame's eye space as in the frame, and
+// the projection takes it from there to the side. Everything else the pass
+// sets for an object goes back when the object ends, so the frame (or the
+// list of caught objects) goes on as if nothing had been drawn. The stencil
+// keeps which object lies in front at each pixel: 1 where it was drawn with
+// the frame's depth test on, so that its part beyond the clear value can be
+// hatched afterwards.
+class SidePass {
+public:
+    SidePass(GLuint target, GLuint restore, QSize size, const SideViewWindow& w)
+        : target_(target), restore_(restore), size_(size)
+    {
+        // Eye coordinates of the frame -> the side camera's: the depth -z to
+        // the right, the height y up, x towards the side camera.
+        const GLdouble side[16] = {0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, -kSideOffset, 1};
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(w.nearest, w.farthest, w.low, w.high, kSideOffset - 100.0, kSideOffset + 100.0);
+        glMultMatrixd(side);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection_);
+        glPopMatrix();
+        glMatrixMode(static_cast<GLenum>(mode));
+    }
+
+    // An object the frame is about to draw: its colour and depth test are
+    // the frame's current ones.
+    void BeginFramesObject()
+    {
+        GLfloat colour[4];
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, colour);
+        Begin(colour, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE);
+    }
+
+    void Begin(const GLfloat* colour, bool depthTest)
+    {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_);
+        glViewport(0, 0, size_.width(), size_.height());
+        glDisable(GL_SCISSOR_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadMatrixd(projection_);
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_POLYGON_STIPPLE);
+        glDisable(GL_FOG);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        glStencilFunc(GL_ALWAYS, depthTest ? 1 : 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        PlainLighting();
+        glColor4f(colour[0], colour[1], colour[2], 1.0f);
+    }
+
+    void End()
+    {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        // Bound first: popping the attributes sets the draw and read
+        // buffers of whatever framebuffer is bound then.
+        glBindFramebuffer(GL_FRAMEBUFFER, restore_);
+        glPopAttrib();
+    }
+
+private:
+    // One light from the side camera's upper left front, no highlights. Its
+    // direction is given in the frame's eye space, where the lighting is
+    // computed: (0.3, 0.4, 1) in the side camera's.
+    static void PlainLighting()
+    {
+        const GLfloat ambient[4] = {0.45f, 0.45f, 0.45f, 1.0f}, diffuse[4] = {0.6f, 0.6f, 0.6f, 1.0f};
+        const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f}, towardsSideViewer[4] = {1.0f, 0.4f, -0.3f, 0.0f};
+        glPushMatrix();
+        glLoadIdentity();
+        glLightfv(GL_LIGHT1, GL_POSITION, towardsSideViewer);
+        glPopMatrix();
+        for (GLenum light = GL_LIGHT0; light < GL_LIGHT0 + 8; ++light)
+            light == GL_LIGHT1 ? glEnable(light) : glDisable(light);
+        glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
+        glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
+        glLightfv(GL_LIGHT1, GL_SPECULAR, none);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+        glEnable(GL_LIGHTING);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
+    }
+
+    GLuint target_, restore_;
+    QSize size_;
+    GLdouble projection_[16];
 };
 
-class Catcher final : public CompiledObjects {
+// Sends the objects' calls through a pass; the frame's replay or a list.
+using Objects = std::function<void(SidePass&)>;
+
+// Sends every object the frame draws through the pass as the frame draws
+// it; what the frame draws outside its objects (its clear, the text) goes
+// to a framebuffer nobody reads.
+class Redirect final : public ObjectMarker {
 public:
-    std::vector<Piece> pieces;
+    explicit Redirect(SidePass& pass) : pass_(pass) {}
     bool text = false;
 
 private:
-    void Starting(std::string_view name) override { isText_ = name == "Text"; }
-
-    void Compiled(std::unique_ptr<DisplayList>& list) override
+    void BeginObject(std::string_view name, ObjectKind) override
     {
-        glCallList(list->Name());  // the frame's state goes on as in the frame
-        if (isText_) {
+        if (open_++)
+            return;  // a part inside a named whole belongs to the whole
+        drawing_ = name != "Text";
+        if (drawing_)
+            pass_.BeginFramesObject();
+        else
             text = true;
-            return;
-        }
-        Piece piece{std::move(list), {}, {}, glIsEnabled(GL_DEPTH_TEST) == GL_TRUE};
-        glGetDoublev(GL_MODELVIEW_MATRIX, piece.modelView);
-        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, piece.colour);
-        pieces.push_back(std::move(piece));
     }
 
-    bool isText_ = false;
+    void EndObject() override
+    {
+        if (--open_ == 0 && drawing_)
+            pass_.End();
+    }
+
+    SidePass& pass_;
+    int open_ = 0;
+    bool drawing_ = false;
 };
 
-// Eye coordinates of the frame -> the side camera's: the distance -z to the
-// right, the height y up, x towards the side camera.
-void LoadSideCamera()
-{
-    const GLdouble side[16] = {0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, -kSideOffset, 1};
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixd(side);
-}
+struct Pixels {
+    QSize size;
+    std::vector<GLubyte> rgba;     // rows from the bottom
+    std::vector<GLubyte> stencil;  // 1: drawn with the depth test on; empty when nothing can be hatched
+};
 
-void LoadSideProjection(const SideViewWindow& w)
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(w.nearest, w.farthest, w.low, w.high, kSideOffset - 100.0, kSideOffset + 100.0);
-}
+// Where the objects lie in a pass's pixels, in the window's units.
+struct Extents {
+    bool any = false, touchesEdge = false;
+    double nearest = 0.0, farthest = 0.0, low = 0.0, high = 0.0;
+};
 
-// The pieces in plain lit colours; clipped to the side of the plane
-// `cutDistance` from the eye that `beyond` chooses.
-void DrawPieces(const std::vector<Piece>& pieces, double cutDistance, bool beyond)
+Extents Measure(const Pixels& px, const SideViewWindow& w)
 {
-    LoadSideCamera();
-    // In the frame's eye coordinates: nearer than the cut is z + cut >= 0.
-    const GLdouble plane[4] = {0.0, 0.0, beyond ? -1.0 : 1.0, beyond ? -cutDistance : cutDistance};
-    glClipPlane(GL_CLIP_PLANE0, plane);
-    glEnable(GL_CLIP_PLANE0);
-    for (const Piece& p : pieces) {
-        if (beyond && !p.depthTest)
-            continue;  // without the depth test nothing of it is cut
-        GLfloat colour[4] = {p.colour[0], p.colour[1], p.colour[2], 1.0f};
-        if (beyond) {
-            const QRgb c = kBehindClearColour;
-            colour[0] = qRed(c) / 255.0f;
-            colour[1] = qGreen(c) / 255.0f;
-            colour[2] = qBlue(c) / 255.0f;
-        }
-        glColor4fv(colour);
-        glPushMatrix();
-        glMultMatrixd(p.modelView);
-        glCallList(p.list->Name());
-        glPopMatrix();
-    }
-    glDisable(GL_CLIP_PLANE0);
-}
-
-void PlainLighting()
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const GLfloat ambient[4] = {0.45f, 0.45f, 0.45f, 1.0f}, diffuse[4] = {0.6f, 0.6f, 0.6f, 1.0f};
-    const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f}, towardsViewer[4] = {0.3f, 0.4f, 1.0f, 0.0f};
-    glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, none);
-    glLightfv(GL_LIGHT1, GL_POSITION, towardsViewer);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT1);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
-}
-
-// Where the pieces lie: drawn flat from the side over the whole volume, a
-// tenth of a unit a pixel.
-bool Extents(const std::vector<Piece>& pieces, SideViewPicture& out)
-{
-    constexpr int kColumns = 1000, kRows = 1000;
-    const Framebuffer coarse(kColumns, kRows, true, GL_DEPTH24_STENCIL8);
-    if (!coarse.Complete())
-        return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, coarse.Name());
-    glViewport(0, 0, kColumns, kRows);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    LoadSideProjection(SideViewWindow{0.0, kFar, -50.0, 50.0});
-    DrawPieces(pieces, kFar * 10.0, false);
-    std::vector<GLubyte> alpha(static_cast<std::size_t>(kColumns) * kRows);
-    glReadPixels(0, 0, kColumns, kRows, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
-    int left = kColumns, right = -1, bottom = kRows, top = -1;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
-            if (alpha[static_cast<std::size_t>(y) * kColumns + x]) {
+    const int width = px.size.width(), height = px.size.height();
+    int left = width, right = -1, bottom = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+        const GLubyte* row = px.rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3]) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 bottom = std::min(bottom, y);
                 top = std::max(top, y);
             }
-    out.anyObject = right >= 0;
-    if (out.anyObject) {
-        out.objectsNearest = left * kFar / kColumns;
-        out.objectsFarthest = (right + 1) * kFar / kColumns;
-        out.objectsLow = bottom * 100.0 / kRows - 50.0;
-        out.objectsHigh = (top + 1) * 100.0 / kRows - 50.0;
     }
-    return true;
+    Extents e;
+    e.any = right >= 0;
+    if (!e.any)
+        return e;
+    e.touchesEdge = left == 0 || bottom == 0 || right == width - 1 || top == height - 1;
+    const double across = (w.farthest - w.nearest) / width, up = (w.high - w.low) / height;
+    e.nearest = w.nearest + left * across;
+    e.farthest = w.nearest + (right + 1) * across;
+    e.low = w.low + bottom * up;
+    e.high = w.low + (top + 1) * up;
+    return e;
 }
 
 // Around the objects with a margin, in steps of 5 units, taking in the cut
 // when it lies close; as high as wide for the picture's proportions, and
-// higher when the objects need it (wider then too).
-SideViewWindow ChooseWindow(const SideViewPicture& p, double cutDistance, QSize size)
+// higher when the objects need it (wider then too), in steps of a unit.
+SideViewWindow ChooseWindow(const Extents& e, double cutDepth, QSize size)
 {
-    double nearest = p.anyObject ? p.objectsNearest : 20.0, farthest = p.anyObject ? p.objectsFarthest : 40.0;
-    if (cutDistance > nearest - 10.0 && cutDistance < farthest + 10.0) {
-        nearest = std::min(nearest, cutDistance);
-        farthest = std::max(farthest, cutDistance);
+    double nearest = e.any ? e.nearest : 20.0, farthest = e.any ? e.farthest : 40.0;
+    if (cutDepth > nearest - 10.0 && cutDepth < farthest + 10.0) {
+        nearest = std::min(nearest, cutDepth);
+        farthest = std::max(farthest, cutDepth);
     }
     nearest = std::max(0.0, std::floor((nearest - 2.0) / 5.0) * 5.0);
     farthest = std::min(kFar + 5.0, std::ceil((farthest + 2.0) / 5.0) * 5.0);
     const double aspect = static_cast<double>(size.height()) / size.width();
     double half = (farthest - nearest) * aspect / 2.0;
-    const double needed = p.anyObject ? std::max(std::abs(p.objectsLow), std::abs(p.objectsHigh)) + 1.0 : 0.0;
+    // In whole units, so that the window found from one drawing of the
+    // objects is the window found from the next, whatever window it was in.
+    const double needed = e.any ? std::ceil(std::max(std::abs(e.low), std::abs(e.high)) + 1.0) : 0.0;
     if (needed > half) {
         const double grow = (needed / aspect * 2.0 - (farthest - nearest)) / 2.0;
         nearest = std::max(0.0, nearest - grow);
@@ -177,85 +232,173 @@ SideViewWindow ChooseWindow(const SideViewPicture& p, double cutDistance, QSize 
     return SideViewWindow{nearest, farthest, -half, half};
 }
 
-// Diagonal hatching: every fourth pixel along a diagonal.
-void HatchStipple()
+// The first column whose centre lies deeper than the cut.
+int CutColumn(const SideViewWindow& w, double cutDepth, int width)
 {
-    GLubyte pattern[128];
-    for (int row = 0; row < 32; ++row)
-        for (int byte = 0; byte < 4; ++byte) {
-            GLubyte bits = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if ((byte * 8 + bit + row) % 4 == 0)
-                    bits |= static_cast<GLubyte>(0x80 >> bit);
-            pattern[row * 4 + byte] = bits;
+    const double column = (cutDepth - w.nearest) / (w.farthest - w.nearest) * width - 0.5;
+    return static_cast<int>(std::clamp(std::floor(column) + 1.0, 0.0, double(width)));
+}
+
+// The objects in plain lit colours, once, into the pass's own framebuffer.
+bool DrawPass(const Objects& objects, const SideViewWindow& w, double cutDepth, GLuint restore, Pixels& out)
+{
+    const QSize size = out.size;
+    const Framebuffer target(size.width(), size.height(), true, GL_DEPTH24_STENCIL8);
+    if (!target.Complete())
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+    glViewport(0, 0, size.width(), size.height());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, restore);
+    SidePass pass(target.Name(), restore, size, w);
+    objects(pass);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+    out.rgba.resize(static_cast<std::size_t>(size.width()) * size.height() * 4);
+    glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // Only where the cut lies in the picture can anything lie beyond it.
+    if (CutColumn(w, cutDepth, size.width()) < size.width()) {
+        out.stencil.resize(static_cast<std::size_t>(size.width()) * size.height());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);  // rows of one byte a pixel, unpadded
+        glReadPixels(0, 0, size.width(), size.height(), GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, out.stencil.data());
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    } else {
+        out.stencil.clear();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, restore);
+    return true;
+}
+
+// The pass's pixels upright, with the parts deeper than the cut of objects
+// drawn with the depth test hatched: every fourth pixel along a diagonal in
+// the colour of fragments behind the clear value, the rest left open. The
+// side view's depth runs along its columns, so deeper than the cut is right
+// of a column.
+QImage Picture(const Pixels& px, const SideViewWindow& w, double cutDepth)
+{
+    const int width = px.size.width(), height = px.size.height();
+    const int cut = px.stencil.empty() ? width : CutColumn(w, cutDepth, width);
+    const QRgb hatch = kBehindClearColour | 0xff000000u;
+    QImage image(px.size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const GLubyte* row = px.rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(height - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            const GLubyte* c = row + x * 4;
+            if (x >= cut && c[3] && px.stencil[static_cast<std::size_t>(y) * width + x])
+                line[x] = (x + y) % 4 == 0 ? hatch : 0u;
+            else
+                line[x] = qPremultiply(qRgba(c[0], c[1], c[2], c[3]));
         }
-    glPolygonStipple(pattern);
-    glEnable(GL_POLYGON_STIPPLE);
+    }
+    return image;
+}
+
+SideViewPicture Draw(const Objects& objects, double cutDepth, QSize size, const SideViewWindow* guess, GLuint restore)
+{
+    SideViewPicture out;
+    // Drawn in the window guessed, then measured: the window the objects
+    // call for is the one drawn in, or they are drawn again in it. Objects
+    // cut off at the edge, or wholly outside the window guessed (another
+    // example's), are found again in the whole volume first.
+    SideViewWindow window = guess ? *guess : kWholeVolume;
+    Pixels px;
+    px.size = size;
+    Extents e;
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!DrawPass(objects, window, cutDepth, restore, px))
+            return out;
+        ++out.passes;
+        e = Measure(px, window);
+        if ((e.touchesEdge || !e.any) && window != kWholeVolume) {
+            window = kWholeVolume;
+            continue;
+        }
+        const SideViewWindow wanted = ChooseWindow(e, cutDepth, size);
+        if (wanted == window || pass == 3)
+            break;
+        window = wanted;
+        if (!e.any)
+            break;  // nothing to draw in it either
+    }
+    out.anyObject = e.any;
+    out.objectsNearest = e.nearest;
+    out.objectsFarthest = e.farthest;
+    out.objectsLow = e.low;
+    out.objectsHigh = e.high;
+    out.window = window;
+    if (e.any)
+        out.objects = Picture(px, window, cutDepth);
+    else {
+        out.objects = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        out.objects.fill(Qt::transparent);
+    }
+    return out;
 }
 
 }  // namespace
 
-double EyeDistanceOfDepth(double windowDepth, bool perspective)
+double EyeDepthOfDepth(double windowDepth, bool perspective)
 {
     // Perspective: d = f (z - n) / (z (f - n)) solved for z; parallel: d = (z - n) / (f - n).
     return perspective ? kNear * kFar / (kFar - windowDepth * (kFar - kNear)) : kNear + windowDepth * (kFar - kNear);
 }
 
-double WindowDepthOfDistance(double distance, bool perspective)
+double WindowDepthOfEyeDepth(double eyeDepth, bool perspective)
 {
-    return perspective ? kFar * (distance - kNear) / (distance * (kFar - kNear)) : (distance - kNear) / (kFar - kNear);
+    return perspective ? kFar * (eyeDepth - kNear) / (eyeDepth * (kFar - kNear)) : (eyeDepth - kNear) / (kFar - kNear);
 }
 
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,
-                             const FontBases& fonts, double cutDistance, QSize size, const FrameRecording* recording)
+                             const FontBases& fonts, double cutDepth, QSize size, const SideViewWindow* guess,
+                             const FrameRecording* recording)
 {
-    SideViewPicture out;
     if (client.Empty() || size.isEmpty())
-        return out;
+        return {};
     GLStateGuard guard;
     UsePlainPixelTransfer();
     glDisable(GL_SCISSOR_TEST);
-    Catcher catcher;
-    {
-        const Framebuffer replay(1, 1, false, DrawDepthFormat());
-        if (!replay.Complete())
-            return out;
+    const Framebuffer replay(1, 1, false, DrawDepthFormat());
+    if (!replay.Complete())
+        return {};
+    bool text = false;
+    const Objects frame = [&](SidePass& pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
-        DrawMarkedFrame(catcher, state, fields, client, fonts, recording);
-    }
-    out.text = catcher.text;
+        const GLStateGuard each;  // the next replay starts from the state this one started from
+        Redirect redirect(pass);
+        DrawMarkedFrame(redirect, state, fields, client, fonts, recording);
+        text = redirect.text;
+    };
+    SideViewPicture out = Draw(frame, cutDepth, size, guess, replay.Name());
+    out.text = text;
+    return out;
+}
 
-    // From here on the state is the side view's own; the guard puts the frame's back.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearDepth(1.0);
-    if (!Extents(catcher.pieces, out))
-        return out;
-    out.window = ChooseWindow(out, cutDistance, size);
-
-    const Framebuffer target(size.width(), size.height(), true, GL_DEPTH24_STENCIL8);
-    if (!target.Complete())
-        return out;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
-    glViewport(0, 0, size.width(), size.height());
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    PlainLighting();
-    LoadSideProjection(out.window);
-    DrawPieces(catcher.pieces, cutDistance, false);
-    // Flat, in the depth view's colour for what lies behind the clear value.
-    glDisable(GL_LIGHTING);
-    HatchStipple();
-    DrawPieces(catcher.pieces, cutDistance, true);
-
-    QImage picture(size, QImage::Format_RGBA8888);
-    glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
-    out.objects = picture.mirrored().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+SideViewPicture DrawSideView(const std::vector<SideViewObject>& objects, bool text, double cutDepth, QSize size,
+                             const SideViewWindow* guess)
+{
+    if (size.isEmpty())
+        return {};
+    GLStateGuard guard;
+    UsePlainPixelTransfer();
+    const Objects caught = [&](SidePass& pass) {
+        for (const SideViewObject& o : objects) {
+            pass.Begin(o.colour.data(), o.depthTest);
+            glPushMatrix();
+            glLoadMatrixd(o.modelView.data());
+            glCallList(o.list);
+            glPopMatrix();
+            pass.End();
+        }
+    };
+    SideViewPicture out = Draw(caught, cutDepth, size, guess, guard.DrawFramebuffer());
+    out.text = text;
     return out;
 }
 

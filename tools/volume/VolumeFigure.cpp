@@ -23,6 +23,11 @@ QFont FigureFont(int pixels = 13)
     return font;
 }
 
+QRect TitleRow(const VolumeFigure& f)
+{
+    return QRect(f.insetArea.left(), 4, f.insetArea.width(), 20);
+}
+
 // A linear map of a number range onto a pixel range.
 struct Axis {
     double from, to;
@@ -30,7 +35,7 @@ struct Axis {
     double operator()(double v) const { return pixelFrom + (v - from) / (to - from) * (pixelTo - pixelFrom); }
 };
 
-// Half the height of the volume at a distance.
+// Half the height of the volume at a depth before the eye.
 double HalfHeight(double distance, bool perspective, ClientSize client)
 {
     return perspective ? distance * std::tan(kHalfFieldOfView) : 20.0 * client.height / client.width;
@@ -77,16 +82,43 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
     }
 }
 
-// A panel's heading, just above it.
+QString InsetHeading()
+{
+    return QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)");
+}
+
+QString SideHeading()
+{
+    return QCoreApplication::translate("VolumeView",
+                                       "Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)");
+}
+
+QString CurveHeading(bool perspective)
+{
+    return perspective
+               ? QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)")
+               : QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)");
+}
+
+// The lines a heading takes over a panel `width` wide, wrapped at blanks.
+int HeadingLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return std::max(1, (needed.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+}
+
+// A panel's heading, just above it: wrapped where a narrow panel cannot
+// hold it on one line (the figure leaves the room, DrawVolumeFigure).
 void Heading(QPainter& p, const QRect& panel, const QString& text)
 {
     p.setPen(QColor(0, 0, 0));
-    // Elided where a narrow panel cannot hold it all.
-    p.drawText(QRectF(panel.left(), panel.top() - 18, panel.width(), 16), Qt::AlignLeft,
-               p.fontMetrics().elidedText(text, Qt::ElideRight, panel.width()));
+    const int lines = HeadingLines(p.fontMetrics(), text, panel.width());
+    const int height = 16 + (lines - 1) * p.fontMetrics().lineSpacing();
+    p.drawText(QRectF(panel.left(), panel.top() - 2 - height, panel.width(), height),
+               Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, text);
 }
 
-// The side view's distance axis across a panel.
+// The side view's depth axis across a panel.
 Axis DistanceAxis(const SideViewWindow& w, const QRect& panel)
 {
     return Axis{w.nearest, w.farthest, double(panel.left()), double(panel.left() + panel.width())};
@@ -107,7 +139,7 @@ QRgb OutcomeColour(const FragmentStep& s)
                                                : qRgb(0, 0, 0);
 }
 
-// A pixel row's ray from `from` to `to` units from the eye.
+// A pixel row's ray from depth `from` to `to` before the eye.
 void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
                   const QPen& pen)
 {
@@ -132,7 +164,7 @@ std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
     return {DistanceAxis(w, a), Axis{w.high, w.low, double(a.top()), double(a.top() + a.height())}};
 }
 
-// The history's pixel's ray from `from` to `to` units from the eye, with its
+// The history's pixel's ray from depth `from` to `to` before the eye, with its
 // fragments as dots where they lie on it.
 void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
 {
@@ -146,7 +178,7 @@ void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, dou
     p.setPen(QColor(0, 0, 0));
     for (const FragmentStep& s : parts.history->steps) {
         p.setBrush(Of(OutcomeColour(s)));
-        p.drawEllipse(at(EyeDistanceOfDepth(s.depth, f.perspective)), 4, 4);
+        p.drawEllipse(at(EyeDepthOfDepth(s.depth, f.perspective)), 4, 4);
     }
     p.setBrush(Qt::NoBrush);
 }
@@ -167,14 +199,14 @@ void PaintInset(QPainter& p, const Parts& parts)
     p.setBrush(QColor(0, 0, 0));
     p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
     p.setBrush(Qt::NoBrush);
-    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
     PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
     // The side view's part of it.
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
                       QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
     PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
-    Heading(p, a, QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)"));
+    Heading(p, a, InsetHeading());
 }
 
 void PaintSide(QPainter& p, const Parts& parts)
@@ -187,7 +219,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     p.setClipRect(a);
     p.fillRect(a, QColor(255, 255, 255));
     // Beyond the cut, the depth test throws every fragment away.
-    p.fillRect(QRectF(QPointF(x(f.cutDistance), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
+    p.fillRect(QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
                Of(kBehindClearColour, 28));
     PaintVolumeOutline(p, x, y, f.perspective, parts.client);
     if (f.side.text) {
@@ -196,19 +228,19 @@ void PaintSide(QPainter& p, const Parts& parts)
         p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
     }
     p.drawImage(a.topLeft(), f.side.objects);
-    PaintCutLine(p, x(f.cutDistance), a.top(), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
     PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
     PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
     // The label beside the plane, or at the edge it lies beyond.
-    const QString label = CutLabel(f.clearDepth, f.cutDistance, parts.locale);
-    const double at = std::clamp(x(f.cutDistance), double(a.left()), double(a.right()));
+    const QString label = CutLabel(f.clearDepth, f.cutDepth, parts.locale);
+    const double at = std::clamp(x(f.cutDepth), double(a.left()), double(a.right()));
     QString text = label;
-    if (f.cutDistance > w.farthest)
+    if (f.cutDepth > w.farthest)
         text += QStringLiteral(" →");
-    else if (f.cutDistance < w.nearest)
+    else if (f.cutDepth < w.nearest)
         text = QStringLiteral("← ") + text;
     p.setPen(Of(kCutPlaneColour));
     // Right of the line where it fits, else on the side with more room.
@@ -221,8 +253,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     if (box.left() < at && box.right() > at)
         p.fillRect(box, QColor(255, 255, 255, 220));
     p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
-    Heading(p, a, QCoreApplication::translate("VolumeView",
-                                              "Von der Seite: Abstand zum Auge nach rechts, Höhe nach oben (Ausschnitt)"));
+    Heading(p, a, SideHeading());
 }
 
 void PaintCurve(QPainter& p, const Parts& parts)
@@ -243,7 +274,7 @@ void PaintCurve(QPainter& p, const Parts& parts)
         QPainterPath path;
         for (int i = 0; i <= 400; ++i) {
             const double d = from + (to - from) * i / 400.0;
-            const QPointF point(cx(d), cy(WindowDepthOfDistance(d, f.perspective)));
+            const QPointF point(cx(d), cy(WindowDepthOfEyeDepth(d, f.perspective)));
             i == 0 ? path.moveTo(point) : path.lineTo(point);
         }
         p.drawPath(path);
@@ -252,14 +283,14 @@ void PaintCurve(QPainter& p, const Parts& parts)
     curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
     p.setPen(QPen(Of(kCutPlaneColour), 1.5));
     p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
-    PaintCutLine(p, x(f.cutDistance), y(f.clearDepth), a.bottom());
+    PaintCutLine(p, x(f.cutDepth), y(f.clearDepth), a.bottom());
     p.setBrush(Of(kCutPlaneColour));
-    p.drawEllipse(QPointF(x(f.cutDistance), y(f.clearDepth)), 4, 4);
+    p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
     if (f.ray) {
         for (const FragmentStep& s : parts.history->steps) {
             p.setPen(QColor(0, 0, 0));
             p.setBrush(Of(OutcomeColour(s)));
-            p.drawEllipse(QPointF(x(EyeDistanceOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
+            p.drawEllipse(QPointF(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
         }
     }
     // The whole curve in the corner, the part above boxed.
@@ -288,19 +319,17 @@ void PaintCurve(QPainter& p, const Parts& parts)
         p.drawText(QRectF(a.left() - 62, y(d) - 8, 58, 16), Qt::AlignRight | Qt::AlignVCenter,
                    FormatDecimal(d, 4, parts.locale));
     }
-    Heading(p, a,
-            f.perspective ? QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Hyperbel (Perspektive)")
-                             : QCoreApplication::translate("VolumeView", "Fenstertiefe über dem Abstand: eine Gerade (Parallelprojektion)"));
+    Heading(p, a, CurveHeading(f.perspective));
     p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
-               QCoreApplication::translate("VolumeView", "Abstand zum Auge (Einheiten)"));
+               QCoreApplication::translate("VolumeView", "Tiefe vor dem Auge (z im Augenraum)"));
 }
 
 }  // namespace
 
-double RayHeight(double distance, int row, bool perspective, ClientSize client)
+double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client)
 {
     const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
-    return ndc * HalfHeight(perspective ? distance : 1.0, perspective, client);
+    return ndc * HalfHeight(perspective ? eyeDepth : 1.0, perspective, client);
 }
 
 void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
@@ -316,33 +345,64 @@ void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
     p.restore();
 }
 
-QString CutLabel(double clearDepth, double cutDistance, const QLocale& locale)
+void PaintMotionNote(QPainter& p, const VolumeFigure& f)
 {
-    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ %2 Einheiten vom Auge")
-        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDistance, 1, locale));
+    p.save();
+    p.fillRect(QRect(0, 0, f.image.width(), 26), QColor(240, 240, 236));
+    p.setFont(FigureFont(13));
+    const QString note = QCoreApplication::translate("VolumeView", "In Bewegung: jedes dritte Bild");
+    const int noteWidth = p.fontMetrics().horizontalAdvance(note);
+    p.setPen(QColor(0, 60, 160));
+    p.drawText(QRect(8, 4, noteWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, note);
+    p.setFont(FigureFont(15));
+    p.setPen(QColor(0, 0, 0));
+    const QRect row = TitleRow(f);
+    const int left = std::max(row.left(), 8 + noteWidth + 16);
+    const QRect titleRoom(left, row.top(), row.right() + 1 - left, row.height());
+    p.drawText(titleRoom, Qt::AlignRight,
+               p.fontMetrics().elidedText(f.title, Qt::ElideRight, std::max(0, titleRoom.width())));
+    p.restore();
 }
 
-VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
-                              const FrameRecording* recording)
+QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale)
+{
+    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ Tiefe %2 vor dem Auge")
+        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDepth, 1, locale));
+}
+
+namespace {
+
+// The figure's parts laid out in `size`, its clear value and cut taken; the
+// side view is still to be drawn into f.sideArea.
+VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
 {
     VolumeFigure f;
-    f.perspective = state.Perspective;
+    f.perspective = perspective;
     f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
-    f.cutDistance = EyeDistanceOfDepth(f.clearDepth, f.perspective);
+    f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
-    f.insetArea = QRect(left, 48, width, insetHeight);  // below the title and its heading
-    const int sideTop = f.insetArea.bottom() + 48;
-    const int rest = std::max(size.height() - sideTop - 60, 80);
+    // A heading that wraps takes its further lines from the room below.
+    const QFontMetrics metrics(FigureFont());
+    auto further = [&](const QString& heading) { return (HeadingLines(metrics, heading, width) - 1) * metrics.lineSpacing(); };
+    const int insetTop = 48 + further(InsetHeading());
+    f.insetArea = QRect(left, insetTop, width, insetHeight);  // below the title and its heading
+    const int sideTop = f.insetArea.bottom() + 48 + further(SideHeading());
+    const int curveGap = 48 + further(CurveHeading(f.perspective));
+    const int rest = std::max(size.height() - sideTop - 60 - (curveGap - 48), 80);
     f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
-    f.curveArea = QRect(left, f.sideArea.bottom() + 48, width, std::max(size.height() - f.sideArea.bottom() - 96, 40));
-    f.side = DrawSideView(state, fields, client, fonts, f.cutDistance, f.sideArea.size(), recording);
+    f.curveArea = QRect(left, f.sideArea.bottom() + curveGap, width,
+                        std::max(size.height() - f.sideArea.bottom() - curveGap - 48, 40));
+    return f;
+}
+
+void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLocale& locale)
+{
     const SideViewWindow& w = f.side.window;
-    f.curveLow = WindowDepthOfDistance(std::max(w.nearest, 1.0), f.perspective);
-    f.curveHigh = WindowDepthOfDistance(std::min(w.farthest, 100.0), f.perspective);
-    if (f.clearDepth < 1.0 && f.cutDistance > w.nearest && f.cutDistance < w.farthest)
+    f.curveLow = WindowDepthOfEyeDepth(std::max(w.nearest, 1.0), f.perspective);
+    f.curveHigh = WindowDepthOfEyeDepth(std::min(w.farthest, 100.0), f.perspective);
+    if (f.clearDepth < 1.0 && f.cutDepth > w.nearest && f.cutDepth < w.farthest)
         f.curveHigh = std::max(f.curveHigh, f.clearDepth);
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
@@ -354,14 +414,38 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
     p.setFont(FigureFont());
     f.ray = history && history->valid;
     f.rayRow = f.ray ? history->y : 0;
-    const Parts parts{f, client, locale, history};
+    const Parts parts{f, f.client, locale, history};
     PaintInset(p, parts);
     PaintSide(p, parts);
     PaintCurve(p, parts);
     p.setFont(FigureFont(15));
-    p.drawText(QRect(left, 4, width, 20), Qt::AlignRight,
-               f.perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
-                             : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion"));
+    const QString title = f.perspective
+                              ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                              : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
+    p.drawText(TitleRow(f), Qt::AlignRight, title);
+    f.title = title;
+}
+
+}  // namespace
+
+VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
+                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before, const FrameRecording* recording)
+{
+    VolumeFigure f = LayOut(state.Perspective, client, size);
+    f.side = DrawSideView(state, fields, client, fonts, f.cutDepth, f.sideArea.size(),
+                          before ? &before->side.window : nullptr, recording);
+    Paint(f, size, history, locale);
+    return f;
+}
+
+VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool text, bool perspective,
+                              ClientSize client, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before)
+{
+    VolumeFigure f = LayOut(perspective, client, size);
+    f.side = DrawSideView(objects, text, f.cutDepth, f.sideArea.size(), before ? &before->side.window : nullptr);
+    Paint(f, size, history, locale);
     return f;
 }
 

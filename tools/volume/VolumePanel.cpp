@@ -65,6 +65,14 @@ void VolumePanel::SetPointerRow(std::optional<int> row)
     Content()->update();
 }
 
+void VolumePanel::SetBehindTheMotion(bool behind)
+{
+    if (behind == behind_)
+        return;
+    behind_ = behind;
+    Content()->update();
+}
+
 bool VolumePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Content() || event->type() != QEvent::Paint || !figure_)
@@ -73,6 +81,8 @@ bool VolumePanel::eventFilter(QObject* watched, QEvent* event)
     p.drawImage(0, 0, figure_->image);
     if (pointerRow_ && *pointerRow_ >= 0 && *pointerRow_ < figure_->client.height)
         PaintPointerRay(p, *figure_, *pointerRow_);
+    if (behind_)
+        PaintMotionNote(p, *figure_);
     return true;
 }
 

@@ -34,6 +34,10 @@ public:
     // the figure; nullopt: the pointer is not over the scene.
     void SetPointerRow(std::optional<int> row);
     std::optional<int> PointerRow() const { return pointerRow_; }
+    // The figure shown is of a frame a little before the one on screen:
+    // the picture moves and the figure follows at a lower rate.
+    void SetBehindTheMotion(bool behind);
+    bool BehindTheMotion() const { return behind_; }
     bool Wanted() const { return wanted_; }
     const std::optional<VolumeFigure>& Figure() const { return figure_; }
 
@@ -45,6 +49,7 @@ private:
     bool wanted_ = false;
     std::optional<VolumeFigure> figure_;
     std::optional<int> pointerRow_;
+    bool behind_ = false;
 };
 
 // The panel's size in a drawing area of `area` pixels: wide enough for the

@@ -41,8 +41,20 @@ void VolumeTool::BeforeFrame(const FrameContext& frame, const PixelHistory* hist
     // is final until the picture changes.
     if (shown_.Current(frame) && !fresh && withRay_ == (history != nullptr))
         return;
+    // Drawing the objects from the side costs about a frame: while the
+    // picture moves, the figure follows every kMovingFigureEvery-th frame,
+    // and the pane says so; the frame that stands still has its own.
+    const bool moving = !frame.settled;
+    if (moving && !fresh && ++framesWithoutFigure_ < kMovingFigureEvery) {
+        panel_->SetBehindTheMotion(true);
+        return;
+    }
+    framesWithoutFigure_ = 0;
+    panel_->SetBehindTheMotion(moving);
+    const std::optional<VolumeFigure>& before = panel_->Figure();
     panel_->ShowFigure(DrawVolumeFigure(frame.View(), frame.fields, frame.Client(), frame.Fonts(),
-                                        panel_->FigureSize(), history, QLocale(), &frame.Recording()));
+                                        panel_->FigureSize(), history, QLocale(), before ? &*before : nullptr,
+                                        &frame.Recording()));
     shown_.Took(frame);
     withRay_ = history != nullptr;
 }

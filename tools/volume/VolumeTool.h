@@ -4,8 +4,10 @@
 // figure is drawn before the frame from the state the frame starts with (it
 // replays the frame's recording, leaving every GL state as it was), and
 // only while it is not yet the final one of the picture on screen: still
-// pictures cost nothing. A pixel history taken of the picture adds the
-// pixel's ray and its fragments as dots, for as long as the picture stays.
+// pictures cost nothing. While the picture moves it follows every third
+// frame only (it costs about a frame), and says so. A pixel history taken
+// of the picture adds the pixel's ray and its fragments as dots, for as
+// long as the picture stays.
 
 #include "FrameContext.h"
 #include "PixelHistory.h"
@@ -44,7 +46,9 @@ protected:
 private:
     QWidget& area_;
     VolumePanel* panel_;
+    static constexpr int kMovingFigureEvery = 3;
     PictureFacts shown_;  // the figure on show
+    int framesWithoutFigure_ = 0;
     bool withRay_ = false;  // it shows a history's ray
 };
 

@@ -1,0 +1,78 @@
+// The readout's words and numbers: the depth before the eye is the plane's
+// (z in eye space), the distance is the point's along the pixel's ray, as
+// GLU's own unprojection of the pixel's centre puts the point.
+
+#include "DepthReadout.h"
+#include "SideView.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/glu.h>
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+// The eye-space point under the centre of pixel (x, y) (from the top left)
+// at window depth d, through the frame's perspective (50 degrees up, near 1,
+// far 100), unprojected by GLU with the eye at the origin.
+double UnprojectedDistance(int x, int y, double d, ClientSize client)
+{
+    GLdouble projection[16];
+    {
+        // gluPerspective's matrix, written out for the frame's projection.
+        const double f = 1.0 / std::tan(25.0 * M_PI / 180.0), aspect = double(client.width) / client.height;
+        const double n = 1.0, far = 100.0;
+        const GLdouble m[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (far + n) / (n - far), -1, 0, 0,
+                                2 * far * n / (n - far), 0};
+        std::copy(m, m + 16, projection);
+    }
+    const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const GLint viewport[4] = {0, 0, client.width, client.height};
+    GLdouble px = 0, py = 0, pz = 0;
+    EXPECT_EQ(gluUnProject(x + 0.5, client.height - y - 0.5, d, identity, projection, viewport, &px, &py, &pz),
+              GL_TRUE);
+    return std::sqrt(px * px + py * py + pz * pz);
+}
+
+TEST(DepthReadoutTest, TheRaysDistanceIsTheUnprojectedPointsFromTheEye)
+{
+    const ClientSize client{1280, 1005};
+    for (const auto& [x, y] : {std::pair{790, 452}, {0, 0}, {1279, 1004}, {640, 502}, {100, 900}})
+        for (double d : {0.5, 0.9762, 0.999}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y << " at " << d);
+            const double depth = EyeDepthOfDepth(d, true);
+            const double expected = UnprojectedDistance(x, y, d, client);
+            EXPECT_NEAR(RayDistance(depth, x, y, client), expected, 1e-6 * expected);
+            EXPECT_GE(RayDistance(depth, x, y, client), depth);
+        }
+    // Where the readout said 29,43 as if it were the distance.
+    EXPECT_NEAR(RayDistance(29.43, 790, 452, client), 29.75, 0.01);
+}
+
+TEST(DepthReadoutTest, SaysDepthBeforeTheEyeAndTheDistanceAlongTheRay)
+{
+    DepthReading reading;
+    reading.x = 790;
+    reading.y = 452;
+    reading.depth = 0.976;
+    reading.eyeDepth = 29.4312;
+    reading.rayDistance = 29.7479;
+    reading.clear = true;
+    const QLocale german(QLocale::German);
+    EXPECT_EQ(ReadoutText(reading, german),
+              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
+                             "Abstand längs des Strahls 29,75\nhält noch den Löschwert"));
+    // In the parallel projection every ray runs along the axis: no distance of its own.
+    reading.rayDistance.reset();
+    reading.clear = false;
+    EXPECT_EQ(ReadoutText(reading, german),
+              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
+                             "Tiefe geschrieben"));
+}
+
+}  // namespace
+}  // namespace kalv
