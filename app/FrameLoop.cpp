@@ -95,7 +95,10 @@ ClientSize FrameLoop::DrawingClientSize() const
     if (!surface_.isExposed())
         return {};
     const QSize size = surface_.DevicePixelSize();
-    return ClientSize{size.width(), size.height()};
+    const QSize full = surface_.FullDevicePixelSize();
+    if (full == size)
+        return ClientSize{size.width(), size.height()};
+    return ClientSize{size.width(), size.height(), full.width(), full.height()};
 }
 
 bool FrameLoop::MakeContextCurrent()

@@ -108,6 +108,27 @@ bool LessonPlayer::Open(const QString& path, int step)
     return true;
 }
 
+void LessonPlayer::SetPicture(QWidget& pictureArea, const DrawingSurface& surface)
+{
+    cover_->SetPicture(&pictureArea);
+    mark_->SetPicture(&pictureArea, &surface);
+}
+
+void LessonPlayer::Close()
+{
+    if (!lesson_)
+        return;
+    lesson_.reset();
+    answers_.clear();
+    asking_ = false;
+    cover_->Cover(false);
+    mark_->Unmark();
+    panel_->hide();
+    NextItem->setEnabled(false);
+    BackItem->setEnabled(false);
+    window_.revealingToolsAvailable(true);
+}
+
 void LessonPlayer::Next()
 {
     // Walking on: the scene shows the step before, as a question wants it.

@@ -25,6 +25,7 @@ class QWidget;
 namespace kalv {
 
 class LessonPanel;
+class DrawingSurface;
 class PixelMark;
 class SceneCover;
 class SceneMenu;
@@ -61,6 +62,11 @@ public:
     int RightAnswers() const;
     const QString& LastError() const { return lastError_; }
     LessonPanel* Panel() const { return panel_; }
+    // The drawing surface and the widget it fills, where the ring and the
+    // cover lie.
+    void SetPicture(QWidget& pictureArea, const DrawingSurface& surface);
+    // Ends the lesson (its pane's ×): the tools it put away come back.
+    void Close();
     QWidget* Cover() const;
 
     QAction* OpenItem = nullptr;

@@ -3,9 +3,11 @@
 #include "ClaimedKey.h"
 #include "DepthScaleItems.h"
 #include "DepthLegend.h"
+#include "DepthLegendPane.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PictureMapping.h"
 #include "PointerReadout.h"
 #include "StatePanel.h"
 #include "VolumePanel.h"
@@ -47,7 +49,8 @@ LookInside::LookInside(const ToolItems& items, DrawingSurface& surface, QWidget&
                        std::function<void()> redraw)
     : QObject(&area), DepthViewItem(items.Item(ToolId::DepthView)), LinearDepthItem(items.Item(ToolId::LinearDepth)),
       StateItem(items.Item(ToolId::State)), HistoryItem(items.Item(ToolId::History)), surface_(surface),
-      redraw_(std::move(redraw)), statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+      redraw_(std::move(redraw)), statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area)),
+      legendPane_(new DepthLegendPane(&area))
 {
     scales_ = new DepthScaleItems(*items.Menu(ToolId::DepthScale));
     volume_ = new VolumeTool(*items.Item(ToolId::Volume), area, redraw_);
@@ -96,6 +99,7 @@ void LookInside::Retranslate()
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
+    legendPane_->Retranslate();
     volume_->Retranslate();
     scales_->Retranslate();
 }
@@ -135,6 +139,7 @@ std::vector<QWidget*> LookInside::Panels() const
 
 void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
+    visibility_ = visibility;
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
     volume_->Panel()->SetVisibility(visibility);
@@ -181,15 +186,12 @@ void LookInside::MoveCrosshair(QPoint by)
     const int height = device.height();
     if (!crosshair_) {
         // From the pixel probed last, else from the middle of the scene.
-        crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),
-                                        static_cast<int>(std::floor(probedAt_->y() * ratio)))
-                               : QPoint(width / 2, height / 2);
+        crosshair_ = probedAt_ ? PicturePixelAt(*probedAt_, ratio) : QPoint(width / 2, height / 2);
     }
     *crosshair_ += by;
     crosshair_->setX(std::clamp(crosshair_->x(), 0, std::max(width - 1, 0)));
     crosshair_->setY(std::clamp(crosshair_->y(), 0, std::max(height - 1, 0)));
-    historyPanel_->ShowCrosshair(QPoint(static_cast<int>(std::floor(crosshair_->x() / ratio)),
-                                        static_cast<int>(std::floor(crosshair_->y() / ratio))));
+    historyPanel_->ShowCrosshair(LogicalPixelOf(*crosshair_, ratio));
 }
 
 void LookInside::ProbeAtCrosshair()
@@ -198,7 +200,7 @@ void LookInside::ProbeAtCrosshair()
         MoveCrosshair({});
     const double ratio = surface_.devicePixelRatio();
     // The middle of the device pixel: the history takes the pixel it lies in.
-    Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
+    Probe(SurfacePointOf(*crosshair_, ratio));
 }
 
 void LookInside::SetRevealingToolsAvailable(bool available)
@@ -228,6 +230,18 @@ void LookInside::BeforeFrame(const FrameContext& frame)
     textScale_ = frame.Fonts().TextScale;
     if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
+    // A pane came or went: the picture is drawn at another size with the
+    // same full view, and the history follows its scene point, not a pixel
+    // that now shows something else.
+    if (probedAt_ && probedPicture_ && SameFullView(*probedPicture_, client) &&
+        (probedPicture_->width != client.width || probedPicture_->height != client.height)) {
+        const double ratio = surface_.devicePixelRatio();
+        probedAt_ = SurfacePointOf(
+            SameScenePixel(PicturePixelAt(*probedAt_, ratio), *probedPicture_, client, frame.View().Perspective),
+            ratio);
+    }
+    if (probedAt_)
+        probedPicture_ = client;
     // The open history follows the picture: outdated while it moves, taken
     // again at the same pixel in the first frame that stands still.
     if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() && !historyFacts_.Current(frame)) {
@@ -240,6 +254,7 @@ void LookInside::BeforeFrame(const FrameContext& frame)
     if (fresh) {
         TakeHistory(frame);
         probedAt_ = pendingProbe_;
+        probedPicture_ = client;
         historyFacts_.Took(frame);
     }
     // Each object's state, from the state this frame starts with: the
@@ -267,8 +282,9 @@ void LookInside::TakeHistory(const FrameContext& frame)
     // pixel under the pointer: on a scaled screen a logical pixel covers
     // several, and the pointer's position has the fraction that tells which.
     const double ratio = surface_.devicePixelRatio();
-    const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
-    const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
+    const QPoint pixel = PicturePixelAt(*pendingProbe_, ratio);
+    const int x = pixel.x();
+    const int y = client.height - 1 - pixel.y();
     lastHistory_ = TakePixelHistory(frame.View(), frame.fields, client, frame.Fonts(), x, y, frame.StepIndex(),
                                     &frame.Recording());
 }
@@ -288,10 +304,15 @@ void LookInside::AfterFrame(const FrameContext& frame)
         options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio() * textScale_, QLocale(),
-                      rejections_ ? &*rejections_ : nullptr);
+        // The legend stands in its pane, beside the picture it explains.
+        const double ratio = surface_.devicePixelRatio();
+        const DepthRange range = ShowDepthView(client, clearDepth_, options, *depthCanvas_, ratio * textScale_,
+                                               QLocale(), rejections_ ? &*rejections_ : nullptr, false);
+        legendPane_->ShowRange(range, ratio * textScale_, ratio);
+        visibility_(legendPane_, true);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
+        visibility_(legendPane_, false);
     }
     readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
                          depthCanvas_.get());
@@ -304,8 +325,7 @@ void LookInside::AfterFrame(const FrameContext& frame)
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
-                                   QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
-                                          static_cast<int>(std::floor(pendingProbe_->y()))),
+                                   PicturePixelAt(*pendingProbe_, 1.0),
                                    frame.StepIndex());
         pendingProbe_.reset();
     }

@@ -34,6 +34,7 @@ class QWidget;
 
 namespace kalv {
 
+class DepthLegendPane;
 class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
@@ -42,7 +43,7 @@ class StatePanel;
 class VolumeTool;
 
 // What the tools add to a frame's inputs: a frame looks different when one
-// of these changes (the panels lie over the frame and do not change it).
+// of these changes (the panes stand beside the frame and do not change it).
 // A pending probe needs a frame too: the history is taken as it is drawn.
 struct LookInsideInputs {
     bool depthView = false;
@@ -89,6 +90,8 @@ public:
     QAction* StateItem = nullptr;
     QAction* HistoryItem = nullptr;
     StatePanel* StateView() const { return statePanel_; }
+    // The depth view's legend, in a pane while the view is on.
+    DepthLegendPane* LegendPane() const { return legendPane_; }
     HistoryPanel* HistoryView() const { return historyPanel_; }
     VolumeTool& Volume() const { return *volume_; }  // "Sichtvolumen"
     DepthScaleItems& Scales() const { return *scales_; }  // the depth view's grey scale
@@ -113,6 +116,8 @@ private:
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
+    DepthLegendPane* legendPane_;
+    PanelVisibility visibility_ = ShowAsWanted();
     VolumeTool* volume_ = nullptr;
     DepthScaleItems* scales_ = nullptr;
     PointerReadout* readout_ = nullptr;
@@ -127,6 +132,7 @@ private:
     std::optional<PixelHistory> lastHistory_;
     // Where and of which picture the history shown was taken.
     std::optional<QPointF> probedAt_;
+    std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
     PictureFacts historyFacts_;
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
 };

@@ -24,8 +24,7 @@ class FrameStepping;
 class LessonPlayer;
 class LessonRecorder;
 class LookInside;
-class PanelLayout;
-struct PanelRoom;
+class Panes;
 class PictureSaving;
 class PointerRouting;
 class Preferences;
@@ -61,11 +60,11 @@ public:
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
     AnimationSaving& Animations() const { return *Animations_; }
-    // The panels over the scene; a tool adds its panel so that hiding the
-    // controls hides it too.
+    // What lies over the scene (the control groups, the crosshair), hidden
+    // and shown together with the controls.
     OverlayGroups& Overlays() { return Overlays_; }
-    // Places the tool panels over the drawing area; a panel joins it with Add.
-    kalv::PanelLayout& PanelLayout() const { return *PanelLayout_; }
+    // The tools' panes beside the drawing area; a tool's pane joins with Add.
+    kalv::Panes& Panes() const { return *Panes_; }
     // Where the control groups lie: over the scene or beside it.
     ControlStrip& Strip() const { return *Strip_; }
     // Ctrl+Up / Ctrl+Down for Value1, with its note over the scene.
@@ -105,8 +104,8 @@ private:
     void UpdateSceneDescription();
     void ZeroValueFields();
     FieldValues ShownFields() const;
-    // What the tool panels may cover now: below the title, beside the shown groups and the legend.
-    PanelRoom PanelRoomNow() const;
+    // The groups' and the panes' text at this size over the designed one.
+    void ScaleTools(double scale);
 
     ViewState ViewState_;
     ToolItems ToolItems_;
@@ -122,7 +121,7 @@ private:
     FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
-    kalv::PanelLayout* PanelLayout_ = nullptr;
+    kalv::Panes* Panes_ = nullptr;
     ControlStrip* Strip_ = nullptr;
     kalv::ValueKeys* ValueKeys_ = nullptr;
     kalv::StartHint* StartHint_ = nullptr;

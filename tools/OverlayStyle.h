@@ -1,6 +1,7 @@
 #pragma once
-// How the tools' panels lie over the drawing area: native windows (so they
-// show above the native GL window), Arial 13 px like the control groups at
+// How the tools' panels and the marks over the drawing area look: native
+// windows while over it (so they show above the native GL window; a pane's
+// content drops that), Arial 13 px like the control groups at
 // the designed text size, larger with the scene text ("Textgröße"). The
 // size is kept on the panels' parent, so a panel made later starts at it.
 
@@ -42,6 +43,16 @@ inline double OverlayScale(const QWidget* parent)
     return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
+// In a pane the pane's dock decides the size; told that the size it asks
+// for changed, the dock follows. Over the scene the widget takes it itself.
+inline void FitToContent(QWidget* widget)
+{
+    if (widget->parentWidget() && widget->parentWidget()->inherits("QDockWidget"))
+        widget->updateGeometry();
+    else
+        widget->adjustSize();
+}
+
 inline void MakeOverlay(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_NativeWindow);
@@ -62,7 +73,7 @@ inline void ScaleOverlays(QWidget& parent, double scale)
         if (auto* panel = qobject_cast<ScrollingPanel*>(child))
             panel->FitContent();
         else
-            child->adjustSize();
+            FitToContent(child);
     }
 }
 

@@ -45,7 +45,7 @@ void ScrollingPanel::SettleContent()
 void ScrollingPanel::FitContent()
 {
     SettleContent();
-    adjustSize();
+    FitToContent(this);
 }
 
 void ScrollingPanel::showEvent(QShowEvent* event)

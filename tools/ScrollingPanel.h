@@ -1,6 +1,6 @@
 #pragma once
 // A tool panel whose parts lie on a content widget that scrolls: where the
-// window has less room than the panel asks for, the panel layout makes it
+// window has less room than the panel asks for, its pane makes it
 // lower and the rest of its content is a scroll away. Its size hint is the
 // whole content's (plus the frame), never bounded as a scroll area's is.
 

@@ -38,6 +38,7 @@ FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields,
 bool SameFrameInputs(const FrameInputs& a, const FrameInputs& b)
 {
     return SameView(a.view, b.view) && a.client.width == b.client.width && a.client.height == b.client.height &&
+           a.client.fullWidth == b.client.fullWidth && a.client.fullHeight == b.client.fullHeight &&
            a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;
 }
 

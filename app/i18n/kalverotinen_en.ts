@@ -1163,6 +1163,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthLegendPane</name>
+    <message>
+        <source>Legende der Tiefenansicht</source>
+        <translation>Depth view legend</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1568,6 +1575,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Mindestens ein Objekt fehlt.</source>
         <translation>At least one object is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::TForm1</name>
+    <message>
+        <source>Tiefe unter dem Zeiger</source>
+        <translation>Depth under the pointer</translation>
     </message>
 </context>
 <context>

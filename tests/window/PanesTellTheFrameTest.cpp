@@ -24,6 +24,7 @@
 #include "VolumeTool.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QToolButton>
 
 #include <cmath>
@@ -282,8 +283,11 @@ TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
 }
 
 // The examples hand GL state on from frame to frame. With the panes opened
-// and closed, stepping entered and left, across example switches, the
-// window's frames are those of a window whose tools were never opened.
+// (floated, so that the picture keeps its size) and closed, stepping entered
+// and left, across example switches, the window's frames are those of a
+// window whose tools were never opened. The view volume would bring the
+// status bar's readout, which makes the picture lower; its replays of the
+// shared recording are compared headless (ToolsLeaveFramesTest).
 TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
 {
     TForm1 untouched;
@@ -303,7 +307,7 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
     };
     const std::vector<Frame> sequence{
         {kExample61, 0, [&] { tools.StateItem->setChecked(true); }},
-        {kExample63, -40, [&] { tools.Volume().Item->setChecked(true); }},
+        {kExample63, -40, {}},
         {kExample61, 1, [&] { tools.Probe(centre); }},
         {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(true); }},
         {kExample63, 5, {}},
@@ -312,7 +316,7 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
         {kExample64, 1, [&] { form.Stepping().Start(); }},
         {kExample62, 0, [&] { form.Stepping().GoTo(3); }},
         {kExample63, -40, [&] { form.Stepping().Leave(); }},
-        {kExample62, 0, [&] { tools.Volume().Item->setChecked(false); }},
+        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(false); }},
         {kExample65, 1, [&] { tools.StateItem->setChecked(false); }},
         {kExample61, 1, {}},
     };
@@ -336,6 +340,16 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
             QObject::connect(&form, &TForm1::FramePresented, [&] { ++drawn; });
         if (f.tool)
             f.tool();
+        // A pane beside the scene makes the picture smaller; floated, it
+        // leaves the picture its size, and the frames can be compared.
+        for (QDockWidget* pane : form.findChildren<QDockWidget*>())
+            if (pane->isVisible() && !pane->isFloating())
+                pane->setFloating(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const ClientSize a = Client(), b = untouched.Frames().DrawingClientSize();
+            return a.width == b.width && a.height == b.height;
+        }, 5000)) << "step " << i;
+        QCoreApplication::processEvents();
         QObject::disconnect(counting);
         for (int k = 0; k < drawn; ++k)
             untouched.FormPaint();

@@ -145,7 +145,7 @@ void PaintDepthLegend(QImage& picture, const DepthRange& range, double scale, co
 }
 
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
-                         double scale, const QLocale& locale, const RejectionMap* rejections)
+                         double scale, const QLocale& locale, const RejectionMap* rejections, bool legendInPicture)
 {
     if (client.Empty())
         return {};
@@ -178,7 +178,7 @@ DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOp
     // paints and sends first, while the other makes the first bands. Every
     // slot is a picture of the client's width, so all share one stride.
     const QSize size(client.width, client.height);
-    const int legendTop = DepthLegendTop(size, scale, grey.Range());
+    const int legendTop = legendInPicture ? DepthLegendTop(size, scale, grey.Range()) : client.height;
     const int bands = (legendTop + kBandRows - 1) / kBandRows;
     canvas.Prepare(client);
     QImage& legend = canvas.Slot(kSlots, client.height - legendTop);  // first: the slots are all there after it

@@ -120,10 +120,12 @@ class DepthCanvas;
 // before the frame; examples change it while drawing). canvas: what the
 // view keeps on the context from frame to frame while it stays on.
 // rejections: the frame's rejection map, or nullptr while the picture moves
-// (the legend says the colours come when it stands still).
+// (the legend says the colours come when it stands still). legendInPicture: painted
+// into the picture (a headless picture), or left to the caller, who is
+// handed the range it tells (the window's pane).
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, DepthCanvas& canvas,
                          double scale = 1.0, const QLocale& locale = QLocale(),
-                         const RejectionMap* rejections = nullptr);
+                         const RejectionMap* rejections = nullptr, bool legendInPicture = true);
 // The same for a single picture, keeping nothing.
 DepthRange ShowDepthView(ClientSize client, double clearDepth, const DepthViewOptions& options, double scale = 1.0,
                          const QLocale& locale = QLocale(), const RejectionMap* rejections = nullptr);

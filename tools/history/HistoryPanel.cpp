@@ -2,6 +2,7 @@
 
 #include "HistoryText.h"
 #include "OverlayStyle.h"
+#include "PictureMapping.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +71,8 @@ void HistoryPanel::ShowHistory(const PixelHistory& history, QPoint pixel, int up
 void HistoryPanel::ShowCrosshair(QPoint pixel)
 {
     // Left of, right of, above and below the pixel, on its row and column.
-    const int x = pixel.x(), y = pixel.y();
+    const QPoint at = pictureArea_ ? SurfacePointOn(*pictureArea_, *bars_[0]->parentWidget(), pixel) : pixel;
+    const int x = at.x(), y = at.y();
     bars_[0]->setGeometry(x - kGap - kBar, y, kBar, 1);
     bars_[1]->setGeometry(x + kGap + 1, y, kBar, 1);
     bars_[2]->setGeometry(x, y - kGap - kBar, 1, kBar);
@@ -138,7 +140,7 @@ void HistoryPanel::SetText(const QString& text)
 {
     text_->setText(text);
     setAccessibleDescription(text);  // a screen reader reads the history, not only the panel's name
-    adjustSize();
+    FitToContent(this);
 }
 
 QString HistoryPanel::Text() const

@@ -24,13 +24,13 @@ public:
     explicit HistoryPanel(QWidget* area);
     void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
 
-    // pixel: the probed pixel in the area's logical coordinates; upToStep:
+    // pixel: the probed pixel in the surface's logical coordinates; upToStep:
     // the frame step the history ends with (kWholeFrame: the whole frame).
     void ShowHistory(const PixelHistory& history, QPoint pixel, int upToStep = kWholeFrame);
     // The frame changed and the picture still moves: the numbers shown no
     // longer describe it, and the panel says so until the next history.
     void MarkOutdated();
-    // The crosshair alone at pixel (the area's logical coordinates), as the
+    // The crosshair alone at pixel (the surface's logical coordinates), as the
     // keys move it before a history is taken; EndCrosshair puts it back
     // around the history's pixel, or away when no history is open.
     void ShowCrosshair(QPoint pixel);
@@ -43,6 +43,9 @@ public:
     // Captions, and the history shown, in the language installed.
     void Retranslate();
     const std::array<QWidget*, 4>& CrosshairBars() const { return bars_; }
+    // The widget the drawing surface fills: the pixels given are its (the
+    // surface's) logical pixels, wherever it lies in the bars' parent.
+    void SetPictureArea(const QWidget* area) { pictureArea_ = area; }
 
 private:
     void SetText(const QString& text);
@@ -57,6 +60,7 @@ private:
     bool open_ = false;
     bool outdated_ = false;
     std::array<QWidget*, 4> bars_{};
+    const QWidget* pictureArea_ = nullptr;
 };
 
 }  // namespace kalv

@@ -45,7 +45,7 @@ StatePanel::StatePanel(QWidget* parent, ChangeHighlight::Clock::duration hold)
     connect(objectsButton_, &QToolButton::toggled, this, [this](bool open) {
         objectsButton_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         objects_->setVisible(open);
-        adjustSize();
+        FitToContent(this);
     });
     lines_->setHorizontalSpacing(12);
     lines_->setVerticalSpacing(1);
@@ -87,7 +87,7 @@ void StatePanel::ShowLines(const std::vector<StateLine>& lines)
     Repaint();
     if (!wanted_) {
         wanted_ = true;
-        adjustSize();
+        FitToContent(this);
         visibility_(this, true);
         raise();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The GL state panel: a native panel at the right edge of the drawing area
+// The GL state panel: a pane beside the drawing area
 // with one line per value, name then value. A value that changed since the
 // previous frame is highlighted for about two seconds.
 

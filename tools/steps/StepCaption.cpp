@@ -54,7 +54,7 @@ void StepCaption::ShowStep(const FrameStep& step, int lastIndex)
     title_->setText(StepTitle(step, lastIndex));
     state_->setText(StepStateLine(step));
     setAccessibleDescription(title_->text() + QLatin1Char('\n') + state_->text());
-    adjustSize();
+    FitToContent(this);
     visibility_(this, true);
     raise();
 }

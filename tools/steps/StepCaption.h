@@ -1,8 +1,8 @@
 #pragma once
-// The caption over the scene while the frame is shown step by step: which
+// The caption beside the scene while the frame is shown step by step: which
 // step of how many, the object it drew, and the state that object was drawn
-// with (depth test, clear value, culling). A native panel like the others;
-// where it lies is the window's panel layout's.
+// with (depth test, clear value, culling). A panel like the others; where
+// it lies is the window's panes'.
 
 #include "FrameSteps.h"
 #include "PanelVisibility.h"

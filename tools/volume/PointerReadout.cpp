@@ -2,7 +2,7 @@
 
 #include "DepthCanvas.h"
 #include "DrawingSurface.h"
-#include "OverlayStyle.h"
+#include "PictureMapping.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,22 +12,14 @@
 #include <cmath>
 
 namespace kalv {
-namespace {
-
-constexpr int kOffset = 18;  // from the pointer, clear of its arrow
-
-}  // namespace
 
 PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
                                std::function<void()> redraw)
     : QObject(&area), surface_(surface), area_(area), row_(std::move(row)), redraw_(std::move(redraw)),
       label_(new QLabel(&area))
 {
-    MakeOverlay(label_);
-    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label_->setMargin(4);
-    label_->hide();
+    label_->setTextFormat(Qt::PlainText);
+    label_->setMargin(2);
     connect(&surface, &DrawingSurface::pointerMoved, this, [this](const QPointF& pos) {
         pointer_ = pos;
         Show();
@@ -38,12 +30,18 @@ PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::func
 void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective,
                                 DepthCanvas* canvas)
 {
+    const bool was = wanted_;
     wanted_ = wanted && !client.Empty();
     if (!wanted_) {
         Forget();
+        if (was)
+            visibility_(label_, false);
         return;
     }
+    if (!was)
+        visibility_(label_, true);
     context_ = QOpenGLContext::currentContext();
+    fresh_ = false;  // a new frame's depth: read again
     if (canvas)
         depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
     else if (pointer_)
@@ -77,39 +75,30 @@ void PointerReadout::Show()
             Hide();
         return;
     }
-    // The device pixel under the pointer, as the pixel history takes it.
-    const double ratio = surface_.devicePixelRatio();
     // A pixel is read from the frame's kept depth: its context must be current.
     if (context_ && QOpenGLContext::currentContext() != context_ && !context_->makeCurrent(&surface_)) {
         Hide();
         return;
     }
-    reading_ = depth_.At(static_cast<int>(std::floor(pointer_->x() * ratio)),
-                         static_cast<int>(std::floor(pointer_->y() * ratio)));
+    // The device pixel under the pointer, as the pixel history takes it.
+    const QPoint pixel = PicturePixelAt(*pointer_, surface_.devicePixelRatio());
+    if (fresh_ && reading_ && QPoint(reading_->x, reading_->y) == pixel)
+        return;  // the same pixel of the same frame: told already
+    reading_ = depth_.At(pixel.x(), pixel.y());
+    fresh_ = reading_.has_value();
     if (!reading_) {
         Hide();
         return;
     }
     label_->setText(ReadoutText(*reading_));
-    label_->adjustSize();
-    // Above right of the pointer (a pixel's history opens below right of
-    // it), turned to the other side at the area's edges.
-    const QPoint at = surface_.mapToGlobal(pointer_->toPoint());
-    QPoint place = area_.mapFromGlobal(at) + QPoint(kOffset, -kOffset - label_->height());
-    if (place.x() + label_->width() > area_.width())
-        place.rx() -= label_->width() + 2 * kOffset;
-    if (place.y() < 0)
-        place.ry() += label_->height() + 2 * kOffset;
-    label_->move(std::max(0, place.x()), std::max(0, place.y()));
-    visibility_(label_, true);
-    label_->raise();
     row_(depth_.Client().height - 1 - reading_->y);
 }
 
 void PointerReadout::Hide()
 {
     reading_.reset();
-    visibility_(label_, false);
+    fresh_ = false;
+    label_->clear();
     row_(std::nullopt);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A small readout beside the pointer while the depth view or the view
-// volume is on: the pixel under it (as --history names it), the depth the
-// frame on screen stored there, its depth before the eye, and whether the clear
+// The readout in the window's status bar while the depth view or the view
+// volume is on (the bar shows only then): the pixel under the pointer (as
+// --history names it), the depth the frame on screen stored there, its
+// depth before the eye, and whether the clear
 // value is still there. The values come from the frame's depth buffer,
 // kept after each frame while the pointer is over the scene, so moving the
 // pointer draws nothing; only the pixel under the pointer is read, when the
@@ -38,6 +39,8 @@ public:
     // After each frame, with its context current. wanted: a tool that reads
     // depth is on. canvas: the depth view's, holding this frame's values
     // (read, not copied, until the next frame or Forget), or nullptr.
+    // The label's visibility says whether the readout is wanted at all;
+    // off the scene it is empty.
     void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
     // Before the canvas goes: nothing of it is read any more.
     void Forget();
@@ -66,6 +69,7 @@ private:
     QOpenGLContext* context_ = nullptr;  // the one the frame's depth is kept in
     std::optional<QPointF> pointer_;  // the surface's logical pixels
     std::optional<DepthReading> reading_;
+    bool fresh_ = false;  // reading_ is of the depth kept now: the same pixel needs no new read
 };
 
 }  // namespace kalv

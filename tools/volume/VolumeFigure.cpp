@@ -13,8 +13,6 @@
 namespace kalv {
 namespace {
 
-constexpr double kHalfFieldOfView = 25.0 * 3.14159265358979323846 / 180.0;
-
 QFont FigureFont(int pixels = 13)
 {
     QFont font(QStringLiteral("Arial"));
@@ -38,7 +36,8 @@ struct Axis {
 // Half the height of the volume at a depth before the eye.
 double HalfHeight(double distance, bool perspective, ClientSize client)
 {
-    return perspective ? distance * std::tan(kHalfFieldOfView) : 20.0 * client.height / client.width;
+    const double half = FrameExtent(perspective, client).halfHeight;
+    return perspective ? distance * half : half;
 }
 
 QColor Of(QRgb rgb, int alpha = 255)

@@ -31,7 +31,10 @@ void VolumePanel::Fit(QSize size)
 {
     const QMargins frame = contentsMargins();
     Content()->setMinimumSize(size.shrunkBy(frame).expandedTo(QSize(1, 1)));
-    resize(size);
+    if (parentWidget() && parentWidget()->inherits("QDockWidget"))
+        updateGeometry();  // its pane follows
+    else
+        resize(size);
 }
 
 void VolumePanel::FitContent()
@@ -99,7 +102,11 @@ QSize VolumePanelSize(QSize area)
 
 void SizeVolumePanel(VolumePanel& panel)
 {
-    if (const QWidget* area = panel.parentWidget())
+    // In a pane its dock would follow its size: the window's size decides.
+    const QWidget* area = panel.parentWidget();
+    if (area && area->inherits("QDockWidget"))
+        area = area->parentWidget();
+    if (area)
         panel.Fit(VolumePanelSize(area->size()));
 }
 

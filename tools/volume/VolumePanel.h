@@ -2,7 +2,7 @@
 // The view volume from the side in the window: a native panel over the
 // drawing area showing the figure of the frame on screen (VolumeFigure).
 // The panel only shows what it is given; when to draw a new figure is the
-// window's decision, and where it lies the window's panel layout's.
+// window's decision, and where it lies the window's panes'.
 
 #include "PanelVisibility.h"
 #include "VolumeFigure.h"
@@ -18,7 +18,7 @@ class VolumePanel : public ScrollingPanel {
 public:
     explicit VolumePanel(QWidget* area);
     // The size, in pixels, the next figure should have to fill the panel
-    // (where the panel layout leaves less room, the figure scrolls).
+    // (where its pane leaves less room, the figure scrolls).
     QSize FigureSize() const;
     // The panel at `size`, frame included, the figure filling it.
     void Fit(QSize size);

@@ -1,6 +1,6 @@
 #pragma once
 // "Sichtvolumen" (Ctrl+B): the view volume from the side with the depth
-// curve, for the frame on screen, in a panel over the drawing area. The
+// curve, for the frame on screen, in a pane beside the drawing area. The
 // figure is drawn before the frame from the state the frame starts with (it
 // replays the frame's recording, leaving every GL state as it was), and
 // only while it is not yet the final one of the picture on screen: still
