@@ -17,6 +17,18 @@
 #include <QPushButton>
 
 namespace kalv {
+namespace {
+
+// Object names are keys in a lesson (the scene's German names); shown translated.
+QStringList ObjectNames(const QStringList& keys)
+{
+    QStringList names;
+    for (const QString& key : keys)
+        names << ObjectName(key.toStdString());
+    return names;
+}
+
+}  // namespace
 
 LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     : QObject(&area), area_(area), window_(std::move(window)), cover_(new SceneCover(&area)),
@@ -36,7 +48,8 @@ LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     connect(BackItem, &QAction::triggered, this, &LessonPlayer::Back);
     connect(panel_, &LessonPanel::nextRequested, this, &LessonPlayer::Next);
     connect(panel_, &LessonPanel::backRequested, this, &LessonPlayer::Back);
-    connect(panel_, &LessonPanel::choiceMade, this, &LessonPlayer::Answer);
+    connect(panel_, &LessonPanel::answerGiven, this,
+            [this](int choice, Confidence confidence, const QString& reason) { Answer(choice, confidence, reason); });
 }
 
 void LessonPlayer::Retranslate()
@@ -46,6 +59,12 @@ void LessonPlayer::Retranslate()
     NextItem->setText(tr("Nächster Lektionsschritt"));
     BackItem->setText(tr("Voriger Lektionsschritt"));
     FillLessonsMenu();
+    panel_->Retranslate();
+    if (lesson_ && asking_) {
+        const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
+        if (question.kind == LessonQuestion::Kind::Pixel)
+            panel_->RenameWords(ObjectNames(question.objects));
+    }
 }
 
 QWidget* LessonPlayer::Cover() const
@@ -100,11 +119,13 @@ bool LessonPlayer::Open(const QString& path, int step)
     lastError_.clear();
     lesson_ = std::move(read.lesson);
     path_ = path;
+    hash_ = LessonFileHash(path);
     answers_.clear();
     panel_->ShowScore(0, 0);
     panel_->show();
     panel_->raise();
     GoTo(step);
+    emit lessonChanged();
     return true;
 }
 
@@ -176,17 +197,36 @@ void LessonPlayer::Ask()
             pictures.push_back(QPixmap::fromImage(thumbnail));
         panel_->AskPictures(question.text, pictures);
     } else {
-        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel);
-        panel_->AskWords(question.text, question.objects);
+        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel, question.frame);
+        panel_->AskWords(question.text, ObjectNames(question.objects));
     }
 }
 
-void LessonPlayer::Answer(int choice)
+void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reason)
 {
     if (!asking_)
         return;
-    answers_[step_] = choice;
+    const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
+    if (choice < 0 || choice >= question.ChoiceCount())
+        return;
+    answers_[step_] = {step_, choice, confidence, reason, choice == question.answer, QDateTime::currentDateTimeUtc()};
     Reveal();
+    emit lessonChanged();
+}
+
+LessonResult LessonPlayer::Result(const QString& student) const
+{
+    LessonResult result;
+    if (!lesson_)
+        return result;
+    result.lessonFile = QFileInfo(path_).fileName();
+    result.lessonHash = hash_;
+    result.lessonTitle = lesson_->title;
+    result.student = student;
+    result.saved = QDateTime::currentDateTimeUtc();
+    for (const auto& [step, answer] : answers_)
+        result.answers.push_back(answer);
+    return result;
 }
 
 void LessonPlayer::Reveal()
@@ -209,7 +249,7 @@ void LessonPlayer::Reveal()
             history << tr("Pixel-Geschichte von %1,%2:").arg(step.question->pixel.x()).arg(step.question->pixel.y());
             history << DescribeHistory(StepPixelHistory(*lesson_, step_));
         }
-        panel_->ShowNote(step.note, given->second, step.question->answer, history);
+        panel_->ShowNote(step.note, given->second.choice, step.question->answer, history);
     }
     panel_->ShowScore(RightAnswers(), static_cast<int>(answers_.size()));
 }
@@ -217,8 +257,8 @@ void LessonPlayer::Reveal()
 int LessonPlayer::RightAnswers() const
 {
     int right = 0;
-    for (const auto& [step, choice] : answers_)
-        right += choice == lesson_->steps[static_cast<std::size_t>(step)].question->answer ? 1 : 0;
+    for (const auto& [step, answer] : answers_)
+        right += answer.right ? 1 : 0;
     return right;
 }
 

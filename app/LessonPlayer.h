@@ -10,7 +10,9 @@
 
 #include "Language.h"
 #include "Lesson.h"
+#include "LessonResult.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -50,7 +52,8 @@ public:
     void GoTo(int step);
     void Next();
     void Back();
-    void Answer(int choice);
+    // The prediction given for the question open now: it is shown and kept.
+    void Answer(int choice, Confidence confidence = Confidence::Guessed, const QString& reason = {});
 
     void Retranslate();
 
@@ -59,10 +62,19 @@ public:
     int Step() const { return step_; }
     bool Asking() const { return asking_; }
     int RightAnswers() const;
+    // The answers given so far as a result file holds them, for this learner.
+    LessonResult Result(const QString& student) const;
+    bool HasAnswers() const { return !answers_.empty(); }
+    const QString& Path() const { return path_; }
     const QString& LastError() const { return lastError_; }
     LessonPanel* Panel() const { return panel_; }
     QWidget* Cover() const;
 
+signals:
+    // A lesson opened, or an answer given.
+    void lessonChanged();
+
+public:
     QAction* OpenItem = nullptr;
     QMenu* LessonsMenu = nullptr;
     QAction* NextItem = nullptr;
@@ -89,7 +101,8 @@ private:
     QString path_;
     int step_ = 0;
     bool asking_ = false;
-    std::map<int, int> answers_;  // step -> the choice given; not stored anywhere
+    QString hash_;                          // of the lesson file's bytes as opened
+    std::map<int, ResultAnswer> answers_;  // by step
     QString lastError_;
 };
 

@@ -7,10 +7,14 @@
 #include "SceneMenu.h"
 #include "StepDialog.h"
 
+#include "OverlayStyle.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace kalv {
 
@@ -25,6 +29,13 @@ LessonState RecordedState(const ViewState& view, const FieldValues& fields, int 
         keys[QLatin1String(name)] = value;
     keys[QStringLiteral("motion")] = QLatin1String(kMotions.at(static_cast<std::size_t>(motionItem)).optionName);
     keys[QStringLiteral("angle")] = static_cast<double>(view.RotAngle);
+    // The drag's turn as well: a mouse-turned scene is a different picture.
+    if (!IsIdentityTurn(view.Turn)) {
+        QStringList turn;
+        for (const float part : view.Turn)
+            turn << QString::number(part, 'g', 9);
+        keys[QStringLiteral("turn")] = turn.join(u',');
+    }
     const std::pair<const char*, bool> flags[] = {
         {"paused", !view.MotionEnabled}, {"parallel", !view.Perspective}, {"axes", view.AxesVisible}};
     for (const auto& [name, on] : flags)
@@ -34,9 +45,18 @@ LessonState RecordedState(const ViewState& view, const FieldValues& fields, int 
 }
 
 LessonRecorder::LessonRecorder(SceneMenu& menu, QWidget& window, std::function<LessonState()> state,
-                               std::function<Language()> language)
-    : QObject(&window), window_(window), state_(std::move(state)), language_(std::move(language))
+                               std::function<Language()> language, std::function<RecordingFrame()> frame,
+                               QWidget* noteArea)
+    : QObject(&window), window_(window), state_(std::move(state)), language_(std::move(language)),
+      frame_(std::move(frame)), note_(new QLabel(noteArea ? noteArea : &window)), hideNote_(new QTimer(this))
 {
+    MakeOverlay(note_);
+    note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText);
+    note_->hide();
+    hideNote_->setSingleShot(true);
+    hideNote_->setInterval(4000);
+    connect(hideNote_, &QTimer::timeout, note_, &QWidget::hide);
     RecordItem = menu.AddItem({});
     SaveItem = menu.AddItem({});
     SaveItem->setEnabled(false);
@@ -51,18 +71,42 @@ void LessonRecorder::Retranslate()
     SaveItem->setText(tr("Lektion speichern …"));
 }
 
+void LessonRecorder::SetTitle(const QString& title, Language language)
+{
+    lesson_.title = title;
+    lesson_.language = language;
+    titled_ = true;
+}
+
 void LessonRecorder::Record(const QString& note, const std::optional<LessonQuestion>& question)
 {
-    lesson_.language = language_();
-    lesson_.steps.push_back({state_(), note, question});
+    if (!titled_)
+        lesson_.language = language_();
+    const LessonState state = state_();
+    lesson_.steps.push_back({state, note, question});
     SaveItem->setEnabled(true);
+    // Told over the scene: the step, its state as the command line names it, its question.
+    QString told = tr("Schritt %1 aufgenommen: %2")
+                       .arg(lesson_.steps.size())
+                       .arg(LessonStateArguments(state).join(u' '));
+    if (question)
+        told += tr(" – Frage: %1").arg(question->text);
+    note_->setText(told);
+    note_->adjustSize();
+    QWidget* area = note_->parentWidget();
+    note_->setMaximumWidth(area->width() * 2 / 3);
+    note_->adjustSize();
+    note_->move((area->width() - note_->width()) / 2, area->height() - note_->height() - 24);
+    note_->show();
+    note_->raise();
+    hideNote_->start();
 }
 
 void LessonRecorder::AskAndRecord()
 {
     const LessonState now = state_();
     const LessonState* before = lesson_.steps.empty() ? nullptr : &lesson_.steps.back().state;
-    StepDialog dialog(now, before, &window_);
+    StepDialog dialog(now, before, &window_, FrameNow());
     if (dialog.exec() == QDialog::Accepted)
         Record(dialog.Note(), dialog.Question());
 }
@@ -92,6 +136,15 @@ void LessonRecorder::ChooseFileAndSave()
         return;
     if (!path.endsWith(QLatin1String(kLessonSuffix)))
         path += QLatin1String(kLessonSuffix);
+    // Asked once for each file: saving the same file again keeps them.
+    if (!titled_ || path != path_) {
+        const QString title = lesson_.title.isEmpty() ? QFileInfo(path).fileName().remove(QLatin1String(kLessonSuffix))
+                                                      : lesson_.title;
+        LessonTitleDialog dialog(title, titled_ ? lesson_.language : language_(), &window_);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        SetTitle(dialog.Title(), dialog.ChosenLanguage());
+    }
     Save(path);
 }
 

@@ -2,9 +2,11 @@
 // A teacher builds a lesson in the window: "Zustand als Lektionsschritt
 // aufnehmen" adds the scene's state as a step (a small dialog asks for the
 // note and, if wanted, a question), "Lektion speichern …" writes the steps
-// recorded so far. No JSON to touch.
+// recorded so far (its title and language asked once per file). A note
+// over the scene confirms each step recorded. No JSON to touch.
 
 #include "Lesson.h"
+#include "StepDialog.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -15,6 +17,8 @@
 #include <optional>
 
 class QAction;
+class QLabel;
+class QTimer;
 class QWidget;
 
 namespace kalv {
@@ -29,14 +33,22 @@ LessonState RecordedState(const ViewState& view, const FieldValues& fields, int 
 class LessonRecorder : public QObject {
     Q_OBJECT
 public:
-    // state: the window's state now; language: the interface's.
+    // state: the window's state now; language: the interface's; frame: the
+    // frame shown and the open probe; noteArea: where the confirming note lies.
     LessonRecorder(SceneMenu& menu, QWidget& window, std::function<LessonState()> state,
-                   std::function<Language()> language);
+                   std::function<Language()> language, std::function<RecordingFrame()> frame = {},
+                   QWidget* noteArea = nullptr);
 
     // Adds the state now as a step with this note and question.
     void Record(const QString& note, const std::optional<LessonQuestion>& question = std::nullopt);
     // Writes the steps recorded; empty on success, else the reason (also told).
     QString Save(const QString& path);
+    const kalv::Lesson& Recorded() const { return lesson_; }
+    // The title and language of the file being recorded (asked once per file).
+    void SetTitle(const QString& title, Language language);
+    // The frame and probe the step dialog starts from.
+    RecordingFrame FrameNow() const { return frame_ ? frame_() : RecordingFrame{}; }
+    QLabel* Note() const { return note_; }
 
     void Retranslate();
 
@@ -50,8 +62,12 @@ private:
     QWidget& window_;
     std::function<LessonState()> state_;
     std::function<Language()> language_;
+    std::function<RecordingFrame()> frame_;
     kalv::Lesson lesson_;
+    bool titled_ = false;  // title and language chosen for this file
     QString path_;
+    QLabel* note_;
+    QTimer* hideNote_;
 };
 
 }  // namespace kalv

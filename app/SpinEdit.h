@@ -3,6 +3,8 @@
 // accepts digits, signs and the locale's decimal separator only; text that
 // is no valid integer reads as 0, and is shown as 0 once editing finishes.
 
+#include "IntegerText.h"
+
 #include <QAbstractSpinBox>
 
 #include <cstdint>
@@ -10,9 +12,6 @@
 #include <optional>
 
 namespace kalv {
-
-// A whole 32-bit integer: optional sign, digits, nothing else.
-std::optional<std::int32_t> ParseInteger(const QString& text);
 
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "LessonPanel.h"
+#include "LessonClassroom.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
@@ -22,7 +23,7 @@
 #include "SceneMenu.h"
 #include "SpinEdit.h"
 #include "StartHint.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "TitleLine.h"
 #include "Tool.h"
 #include "ToolMenu.h"
@@ -90,7 +91,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                  [this] { return Preferences_->CurrentLanguage(); }});
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
-        [this] { return Preferences_->CurrentLanguage(); });
+        [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
+    Classroom_ = new LessonClassroom(*SceneMenu_, *this, *Lessons_);
     Animations_ = new AnimationSaving(
         *SceneMenu_, *this,
         [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
@@ -195,6 +197,7 @@ void TForm1::RetranslateUi()
     StartHint_->Retranslate();
     Lessons_->Retranslate();
     Recorder_->Retranslate();
+    Classroom_->Retranslate();
     Animations_->Retranslate();
     UpdateSceneDescription();
 }
@@ -322,6 +325,28 @@ void TForm1::Timer1Timer()
     if (!Stepping_->Active())  // stepping holds the picture: the animation waits
         AdvanceRotation(ViewState_);
     Frames_->Paint(FrameCause::Tick);  // synchronously, inside the tick
+}
+
+RecordingFrame TForm1::RecordingFrameNow()
+{
+    RecordingFrame frame;
+    frame.picture = Frames_->Grab();
+    const ClientSize size = Frames_->DrawingClientSize();
+    frame.size = QSize(size.width, size.height);
+    // The open probe names the pixel and the objects that reach it, as its panel shows them.
+    const std::optional<PixelHistory>& history = LookInside_->LastHistory();
+    if (history && history->valid && history->frameHeight == size.height) {
+        frame.probe = QPoint(history->x, history->frameHeight - 1 - history->y);
+        frame.winner = QString::fromLatin1(kNoObject);
+        for (const FragmentStep& step : history->steps) {
+            const QString object = QString::fromStdString(step.object);
+            if (!object.isEmpty() && !frame.objects.contains(object))
+                frame.objects << object;
+            if (step.outcome == Outcome::Written)
+                frame.winner = object;
+        }
+    }
+    return frame;
 }
 
 }  // namespace kalv

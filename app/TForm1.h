@@ -6,6 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
+#include "StepDialog.h"
 #include "TForm1Ui.h"
 #include "ToolRegistry.h"
 #include "ViewState.h"
@@ -22,6 +23,7 @@ class DrawingSurface;
 class FrameLoop;
 class FrameStepping;
 class LessonPlayer;
+class LessonClassroom;
 class LessonRecorder;
 class LookInside;
 class PanelLayout;
@@ -60,6 +62,9 @@ public:
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
+    LessonClassroom& Classroom() const { return *Classroom_; }
+    // The frame shown and the open probe, for recording a step.
+    RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
     // The panels over the scene; a tool adds its panel so that hiding the
     // controls hides it too.
@@ -128,6 +133,7 @@ private:
     kalv::StartHint* StartHint_ = nullptr;
     LessonPlayer* Lessons_ = nullptr;
     LessonRecorder* Recorder_ = nullptr;
+    LessonClassroom* Classroom_ = nullptr;
     AnimationSaving* Animations_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "Language.h"
 #include "LessonPlayer.h"
 #include "Settings.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "WriteFailure.h"

@@ -22,8 +22,10 @@ bool PrepareBenchProcess(int& argc, char** argv, std::string& allocatorLabel)
     argc = kept;
     argv[argc] = nullptr;
 
-    if (*MissingDisplayReason()) {
-        std::fprintf(stderr, "%s\n", MissingDisplayReason());
+    // Held until freeglut has its own connection, as the program does.
+    const DisplayConnection display;
+    if (const QString reason = display.MissingReason(); !reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
         return false;
     }
     if (plain) {

@@ -43,5 +43,11 @@ done
 for percent in 100 150 200; do
   run "$program" --example 6.4 --text-size "$percent" --size 1024x768 --snapshot "docs/textgroesse-$percent.png"
 done
+# The class chart of thirty generated result files, drawn by the test that
+# checks it (the default preset builds the tests; release does not).
+cmake --preset default >/dev/null
+cmake --build --preset default --target lesson_window_tests
+KALVEROTINEN_CLASS_CHART_FIGURE="$PWD/docs/klassenergebnis.png" \
+  run ./build/default/tests/lesson_window_tests --gtest_filter='ClassChartTest.ThirtyResults*' >/dev/null
 optipng -quiet -o5 -strip all docs/*.png
 du -ch docs/*.png | tail -1

@@ -19,6 +19,8 @@ fi
 if [ "${1:-}" = "--tests" ]; then
   # The accessibility test reads the window over a private accessibility bus.
   packages+=(dbus dbus-daemon at-spi2-core python3-pyatspi)
+  # The handouts are read back by an outside reader: pdftotext and pdfimages.
+  packages+=(poppler-utils)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)

@@ -59,11 +59,11 @@ mutants=(
   "history-facings-swapped|tools/history/PixelHistory.cpp|one.stencil == n ? Facing::Front : Facing::Back;|one.stencil == n ? Facing::Back : Facing::Front;"
   "depth-marker-grey|tools/depth/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
   "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
-  "still-picture-ignores-the-tools|app/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
-  "still-picture-ignores-the-axes|app/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
+  "still-picture-ignores-the-tools|app/frame/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
+  "still-picture-ignores-the-axes|app/frame/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
   "window-history-of-the-mirrored-pixel|app/LookInside.cpp|const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));|const int y = static_cast<int>(std::floor(pendingProbe_->y() * ratio));"
-  "option-history-x-y-swapped|app/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
-  "option-parallel-read-as-axes|app/CommandLine.cpp|o.parallel = given.contains(QStringLiteral(\"parallel\"));|o.parallel = given.contains(QStringLiteral(\"axes\"));"
+  "option-history-x-y-swapped|cli/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
+  "option-parallel-read-as-axes|cli/CommandLine.cpp|o.parallel = given.contains(QStringLiteral(\"parallel\"));|o.parallel = given.contains(QStringLiteral(\"axes\"));"
 )
 
 work=${KALV_MUTANTS_DIR:-${TMPDIR:-/tmp}/kalverotinen-mutants}

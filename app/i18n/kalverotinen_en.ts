@@ -242,8 +242,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>SCALE</translation>
     </message>
     <message>
-        <source>Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe.</source>
-        <translation>With --depth: grey by the distance to the eye instead of the window depth.</translation>
+        <source>Mit --depth: Grau nach der Tiefe vor dem Auge (z im Augenraum) statt der Fenstertiefe.</source>
+        <translation>With --depth: grey by the depth in front of the eye (eye-space z) instead of the window depth.</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte).</source>
@@ -389,6 +389,42 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>abgebrochen, keines der Bilder dieses Laufs bleibt</source>
         <translation>cancelled, none of this run&apos;s pictures is kept</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Drehung W,X,Y,Z (vier Zahlen, Länge 1)</source>
+        <translation>&quot;%1&quot; is no turn W,X,Y,Z (four numbers, length 1)</translation>
+    </message>
+    <message>
+        <source>Die Drehung mit der Maus als Einheitsquaternion W,X,Y,Z in Augenkoordinaten (Vorgabe 1,0,0,0: nicht gedreht).</source>
+        <translation>The turn made with the mouse as a unit quaternion W,X,Y,Z in eye coordinates (default 1,0,0,0: not turned).</translation>
+    </message>
+    <message>
+        <source>W,X,Y,Z</source>
+        <translation>W,X,Y,Z</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Lektion als Arbeitsblatt (PDF) in DATEI schreiben: Notizen, Fragen, die Bilder der Möglichkeiten (in der Größe von --size) und Kästen für „Ich erwarte …“ und „Weil …“.</source>
+        <translation>With --lesson: write the lesson as a worksheet (PDF) to FILE: notes, questions, the candidates&apos; pictures (at the size of --size) and boxes for “I expect …” and “Because …”.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Lösungen zum Arbeitsblatt (PDF) in DATEI schreiben: die Antworten, das richtige Bild und die Pixel-Geschichte.</source>
+        <translation>With --lesson: write the worksheet&apos;s answer key (PDF) to FILE: the answers, the right picture and the pixel history.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Fragen der Lektion als Moodle-XML-Test (Multiple Choice, Bilder eingebettet) in DATEI schreiben.</source>
+        <translation>With --lesson: write the lesson&apos;s questions as a Moodle XML quiz (multiple choice, pictures embedded) to FILE.</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Ergebnisdateien (*.kalv-result.json) im Ordner ORDNER zählen und je Frage die Wahlen mit ihrer Sicherheit als JSON ausgeben.</source>
+        <translation>With --lesson: count the result files (*.kalv-result.json) in the folder FOLDER and print, per question, the choices with their confidence as JSON.</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>%1: keine Ergebnisdateien (*%2)</source>
+        <translation>%1: no result files (*%2)</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -420,8 +456,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
 <context>
     <name>DepthView</name>
     <message>
-        <source>Abstand zum Auge (Einheiten)</source>
-        <translation>Distance from the eye (units)</translation>
+        <source>Tiefe vor dem Auge (Einheiten)</source>
+        <translation>Depth in front of the eye (units)</translation>
     </message>
     <message>
         <source>Fenstertiefe (geschrieben)</source>
@@ -735,6 +771,156 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>%1: zu wenig Speicher, um die Lektion zu lesen</source>
         <translation>%1: not enough memory to read the lesson</translation>
     </message>
+    <message>
+        <source>erwartet eine Bildgröße BxH von 1x1 bis 8192x8192</source>
+        <translation>expects a picture size WxH from 1x1 to 8192x8192</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHandouts</name>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Vorher: Schritt %1, das Pixel %2,%3 markiert</source>
+        <translation>Before: step %1, the pixel %2,%3 marked</translation>
+    </message>
+    <message>
+        <source>Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).</source>
+        <translation>The pixel %1,%2 (top left 0,0, in a picture of %3 × %4).</translation>
+    </message>
+    <message>
+        <source>Ich erwarte …</source>
+        <translation>I expect …</translation>
+    </message>
+    <message>
+        <source>Weil …</source>
+        <translation>Because …</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Pixel-Geschichte von %1,%2:</source>
+        <translation>Pixel history of %1,%2:</translation>
+    </message>
+    <message>
+        <source>%1 – Schritt %2</source>
+        <translation>%1 – step %2</translation>
+    </message>
+    <message>
+        <source>Das markierte Pixel: %1,%2</source>
+        <translation>The marked pixel: %1,%2</translation>
+    </message>
+    <message>
+        <source>Vorher: Schritt %1</source>
+        <translation>Before: step %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt – Name: ______________________</source>
+        <translation>Worksheet – name: ______________________</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Answer key</translation>
+    </message>
+</context>
+<context>
+    <name>LessonResult</name>
+    <message>
+        <source>keine Ergebnisdatei dieser Version (format %1)</source>
+        <translation>not a result file of this version (format %1)</translation>
+    </message>
+    <message>
+        <source>erwartet 64 Hexadezimalziffern</source>
+        <translation>expects 64 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>erwartet eine Liste mit höchstens %1 Antworten</source>
+        <translation>expects a list of at most %1 answers</translation>
+    </message>
+    <message>
+        <source>Antwort %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <source>erwartet ein Objekt {…}</source>
+        <translation>expects an object {…}</translation>
+    </message>
+    <message>
+        <source>die Schritte folgen nicht aufsteigend aufeinander</source>
+        <translation>the steps do not follow in ascending order</translation>
+    </message>
+    <message>
+        <source>erwartet sure, rather-sure oder guessed</source>
+        <translation>expects sure, rather-sure or guessed</translation>
+    </message>
+    <message>
+        <source>erwartet true oder false</source>
+        <translation>expects true or false</translation>
+    </message>
+    <message>
+        <source>erwartet eine Nummer ab 1</source>
+        <translation>expects a number from 1</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zeichenkette mit bis zu %1 Zeichen</source>
+        <translation>expects a string of up to %1 characters</translation>
+    </message>
+    <message>
+        <source>erwartet eine Zeit wie 2027-01-04T09:15:00Z</source>
+        <translation>expects a time such as 2027-01-04T09:15:00Z</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>sicher</source>
+        <translation>sure</translation>
+    </message>
+    <message>
+        <source>eher sicher</source>
+        <translation>fairly sure</translation>
+    </message>
+    <message>
+        <source>geraten</source>
+        <translation>guessed</translation>
+    </message>
+    <message>
+        <source>%1: Zeile %2: kein gültiges JSON</source>
+        <translation>%1: line %2: not valid JSON</translation>
+    </message>
+    <message>
+        <source>%1: keine Ergebnisdatei (erwartet ein Objekt {…})</source>
+        <translation>%1: not a result file (expects an object {…})</translation>
+    </message>
+    <message>
+        <source>%1: gehört zu einer anderen Lektion oder einer anderen Fassung von ihr (%2)</source>
+        <translation>%1: belongs to another lesson or another version of it (%2)</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: Schritt %3 der Lektion stellt keine Frage</source>
+        <translation>%1: answer %2: step %3 of the lesson asks no question</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: die Frage in Schritt %3 hat %4 Möglichkeiten, keine %5</source>
+        <translation>%1: answer %2: the question in step %3 has %4 choices, no choice %5</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: „right“ passt nicht zur Antwort der Lektion</source>
+        <translation>%1: answer %2: “right” does not match the lesson&apos;s answer</translation>
+    </message>
 </context>
 <context>
     <name>Motions</name>
@@ -824,6 +1010,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Kirche: Turmspitzen</source>
         <translation>Church: spires</translation>
+    </message>
+    <message>
+        <source>keins / Hintergrund</source>
+        <translation>none / background</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1353,50 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::ChoiceBars</name>
+    <message>
+        <source>Wahlen der Klasse</source>
+        <translation>The class&apos;s choices</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ClassChart</name>
+    <message>
+        <source>Klassenergebnis: %1</source>
+        <translation>Class results: %1</translation>
+    </message>
+    <message>
+        <source>Ergebnisdateien gezählt: %1</source>
+        <translation>Result files counted: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gezählt:
+%1</source>
+        <translation>Not counted:
+%1</translation>
+    </message>
+    <message>
+        <source>Schritt %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>Richtige Antworten zeigen</source>
+        <translation>Show the right answers</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1229,6 +1463,73 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::LessonClassroom</name>
+    <message>
+        <source>Antworten speichern …</source>
+        <translation>Save answers …</translation>
+    </message>
+    <message>
+        <source>Klassenergebnis …</source>
+        <translation>Class results …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken …</source>
+        <translation>Print worksheet …</translation>
+    </message>
+    <message>
+        <source>Lösungen drucken …</source>
+        <translation>Print answer key …</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Keine Lektion offen.</source>
+        <translation>No lesson open.</translation>
+    </message>
+    <message>
+        <source>Antworten speichern</source>
+        <translation>Save answers</translation>
+    </message>
+    <message>
+        <source>Dein Name oder ein Pseudonym:</source>
+        <translation>Your name or a pseudonym:</translation>
+    </message>
+    <message>
+        <source>Ergebnisse (*.kalv-result.json)</source>
+        <translation>Results (*.kalv-result.json)</translation>
+    </message>
+    <message>
+        <source>Klassenergebnis: Ergebnisdateien wählen</source>
+        <translation>Class results: choose result files</translation>
+    </message>
+    <message>
+        <source>Ergebnisse (*.kalv-result.json);;Alle Dateien (*)</source>
+        <translation>Results (*.kalv-result.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Print answer key</translation>
+    </message>
+    <message>
+        <source>-arbeitsblatt.pdf</source>
+        <translation>-worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>-loesungen.pdf</source>
+        <translation>-answer-key.pdf</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>kalv::LessonPanel</name>
     <message>
         <source>Zurück</source>
@@ -1269,6 +1570,22 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 von %2 richtig</source>
         <translation>%1 of %2 right</translation>
+    </message>
+    <message>
+        <source>weil …</source>
+        <translation>because …</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Prediction</translation>
+    </message>
+    <message>
+        <source>Wie sicher? Dann zeigt sich die Antwort.</source>
+        <translation>How sure? Then the answer shows.</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1648,37 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Lektionen (*.kalv.json)</source>
         <translation>Lessons (*.kalv.json)</translation>
+    </message>
+    <message>
+        <source>Schritt %1 aufgenommen: %2</source>
+        <translation>Step %1 recorded: %2</translation>
+    </message>
+    <message>
+        <source> – Frage: %1</source>
+        <translation> – question: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::LessonTitleDialog</name>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte:</source>
+        <translation>Language of the texts:</translation>
     </message>
 </context>
 <context>
@@ -1526,14 +1874,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Which object wins this pixel?</translation>
     </message>
     <message>
-        <source>X,Y im Bild von 1280 × 1000, oben links 0,0</source>
-        <translation>X,Y in the 1280 × 1000 picture, top left 0,0</translation>
-    </message>
-    <message>
-        <source>durch Kommas getrennt, z. B. Kegel, Kugel</source>
-        <translation>separated by commas, e.g. Kegel, Kugel</translation>
-    </message>
-    <message>
         <source>Notiz:</source>
         <translation>Note:</translation>
     </message>
@@ -1568,6 +1908,22 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Mindestens ein Objekt fehlt.</source>
         <translation>At least one object is missing.</translation>
+    </message>
+    <message>
+        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
+        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
+    </message>
+    <message>
+        <source>durch Kommas getrennt, z. B. %1, %2</source>
+        <translation>separated by commas, e.g. %1, %2</translation>
+    </message>
+    <message>
+        <source>Ein Klick wählt das Pixel</source>
+        <translation>A click chooses the pixel</translation>
+    </message>
+    <message>
+        <source>Bild der Szene</source>
+        <translation>Picture of the scene</translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@ TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 {
     const std::pair<const char*, QStringList> scene[] = {
         {"example", {"6.2"}}, {"value1", {"1"}}, {"value2", {"2"}}, {"value3", {"3"}}, {"motion", {"y"}},
-        {"speed", {"4"}},     {"angle", {"5"}},  {"paused", {}},     {"parallel", {}},  {"axes", {}}};
+        {"speed", {"4"}},     {"angle", {"5"}},  {"turn", {"0,0,1,0"}}, {"paused", {}},     {"parallel", {}},  {"axes", {}}};
     QStringList sceneOptions;
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene)

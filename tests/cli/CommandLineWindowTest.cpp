@@ -14,7 +14,7 @@
 #include "ControlStrip.h"
 #include "ProjectorItems.h"
 #include "Preferences.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "Settings.h"
 #include "TForm1.h"
 #include "FrameLoop.h"

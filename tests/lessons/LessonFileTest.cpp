@@ -215,6 +215,7 @@ TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
         {"motion", "z", {"--motion", "z"}, 3, "w"},
         {"speed", 7, {"--speed", "7"}, "7", 1e20},
         {"angle", 12.5, {"--angle", "12.5"}, "12.5", QJsonValue::Undefined},
+        {"turn", "0.6,0,0.8,0", {"--turn", "0.6,0,0.8,0"}, 0.6, "2,0,0,0"},
         {"paused", true, {"--paused"}, 1, QJsonValue::Undefined},
         {"parallel", true, {"--parallel"}, "ja", QJsonValue::Undefined},
         {"axes", true, {"--axes"}, QJsonObject{}, QJsonValue::Undefined},

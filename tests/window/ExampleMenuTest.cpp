@@ -8,7 +8,7 @@
 #include "Examples.h"
 #include "ProjectorItems.h"
 #include "SceneMenu.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SpinEdit.h"

@@ -13,7 +13,7 @@
 #include "Scenes.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "FrameLoop.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"

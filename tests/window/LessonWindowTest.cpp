@@ -21,7 +21,7 @@
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
-#include "StartState.h"
+#include "StartOnWindow.h"
 #include "StepDialog.h"
 #include "VolumeTool.h"
 
@@ -237,8 +237,17 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_EQ(lessons().Step(), 1) << "no walking past an open question";
     const QString description = form.DrawingArea->accessibleDescription();
 
-    // The wrong picture, by its digit.
+    // The wrong picture, by its digit: a prediction, shown only once how sure is said.
     Press(Qt::Key_1);
+    EXPECT_TRUE(lessons().Asking());
+    EXPECT_EQ(panel().Picked(), 0);
+    EXPECT_TRUE(panel().NoteText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), panel().ReasonEdit()) << "then why, typed at once";
+    QTest::keyClicks(panel().ReasonEdit(), QStringLiteral("die Kugel liegt hinten"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), panel().ConfidenceButton(Confidence::Sure));
+    EXPECT_TRUE(lessons().Asking());
+    Press(Qt::Key_Return);
     EXPECT_FALSE(lessons().Asking());
     EXPECT_TRUE(panel().VerdictText().startsWith(QStringLiteral("Leider falsch"))) << panel().VerdictText().toStdString();
     EXPECT_EQ(panel().NoteText(), QStringLiteral("Die Kugel kommt zuletzt."));
@@ -258,6 +267,11 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_FALSE(tools.HistoryItem->isEnabled());
     Press(Qt::Key_Right);
     Press(Qt::Key_Left);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(lessons().Asking());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), panel().ConfidenceButton(Confidence::Guessed));
     Press(Qt::Key_Return);
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("1 von 2 richtig"));
@@ -281,8 +295,15 @@ TEST_F(LessonWindowTest, AQuestionOnTheFirstStepCoversTheSceneAndTheMouseAnswers
     ASSERT_TRUE(lessons().Open(path));
     ASSERT_TRUE(lessons().Asking());
     EXPECT_TRUE(lessons().Cover()->isVisible());
+    QTest::mouseClick(panel().Choice(0), Qt::LeftButton);
     QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+    EXPECT_TRUE(lessons().Cover()->isVisible()) << "a prediction may change until how sure is said";
+    EXPECT_EQ(panel().Picked(), 1);
+    QTest::mouseClick(panel().ConfidenceButton(Confidence::RatherSure), Qt::LeftButton);
     EXPECT_FALSE(lessons().Cover()->isVisible());
+    ASSERT_EQ(lessons().Result({}).answers.size(), 1u);
+    EXPECT_EQ(lessons().Result({}).answers[0].choice, 1);
+    EXPECT_EQ(lessons().Result({}).answers[0].confidence, Confidence::RatherSure);
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("1 von 1 richtig"));
 }
@@ -314,14 +335,14 @@ TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
 {
     const std::map<std::string, QStringList> notAtStart = {
         {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
-        {"speed", {"9"}},     {"angle", {"45"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
+        {"speed", {"9"}},     {"angle", {"45"}}, {"turn", {"0,1,0,0"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
     const StartState start = StartStateFor(CommandLineOptions{});
     auto atStart = [&] {
         const ViewState& view = form.State();
         const bool still = view.RotAxis[0] == 0.0f && view.RotAxis[1] == 0.0f && view.RotAxis[2] == 0.0f;
         return view.ExampleId == start.view.ExampleId && form.Wert1->Value() == start.fields.value1 &&
                form.Wert2->Value() == start.fields.value2 && form.Wert3->Value() == start.fields.value3 &&
-               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle &&
+               form.SpinEdit1->Value() == start.fields.speed && view.RotAngle == start.view.RotAngle && IsIdentityTurn(view.Turn) &&
                form.RadioGroup1Items->checkedId() == 0 && still &&
                form.CheckBox2->isChecked() == start.view.MotionEnabled &&
                view.MotionEnabled == start.view.MotionEnabled && view.Perspective == start.view.Perspective &&

@@ -95,7 +95,7 @@ void PaintDepthLegend(QImage& target, QPoint origin, QSize picture, const DepthR
 {
     const int decimals = range.linear ? 2 : 4;
     auto number = [&](double v) { return FormatDecimal(v, decimals, locale); };
-    const QString title = range.linear ? QCoreApplication::translate("DepthView", "Abstand zum Auge (Einheiten)") : QCoreApplication::translate("DepthView", "Fenstertiefe (geschrieben)");
+    const QString title = range.linear ? QCoreApplication::translate("DepthView", "Tiefe vor dem Auge (Einheiten)") : QCoreApplication::translate("DepthView", "Fenstertiefe (geschrieben)");
 
     QPainter painter(&target);
     // A whole number of pixels shifts the picture's part without changing

@@ -79,8 +79,8 @@ std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step)
 
 PixelHistory StepPixelHistory(const Lesson& lesson, int step)
 {
-    const ClientSize size = CommandLineOptions{}.size;
     const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const ClientSize size{question.frame.width(), question.frame.height()};
     HeadlessTarget target(size);
     DrawStepsBefore(target, lesson, step);
     const LessonState& state = lesson.steps.at(static_cast<std::size_t>(step)).state;

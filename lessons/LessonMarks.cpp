@@ -64,18 +64,19 @@ PixelMark::PixelMark(QWidget* area) : QWidget(area)
     hide();
 }
 
-QPoint LessonPixelOnArea(QPoint pixel, QSize area, bool perspective)
+QPoint LessonPixelOnArea(QPoint pixel, QSize area, bool perspective, QSize frame)
 {
-    const QSizeF lesson(kLessonPictureSize);
+    const QSizeF lesson(frame);
     const double scale = perspective ? area.height() / lesson.height() : area.width() / lesson.width();
     const QPointF fromMiddle = (QPointF(pixel) + QPointF(0.5, 0.5) - QPointF(lesson.width(), lesson.height()) / 2) * scale;
     return (QPointF(area.width(), area.height()) / 2 + fromMiddle).toPoint();
 }
 
-void PixelMark::Mark(QPoint pixel, bool perspective)
+void PixelMark::Mark(QPoint pixel, bool perspective, QSize frame)
 {
     pixel_ = pixel;
     perspective_ = perspective;
+    frame_ = frame;
     Place();
     show();
     raise();
@@ -88,7 +89,7 @@ void PixelMark::Unmark()
 
 void PixelMark::Place()
 {
-    move(LessonPixelOnArea(pixel_, parentWidget()->size(), perspective_) - QPoint(kRingOuter / 2, kRingOuter / 2));
+    move(LessonPixelOnArea(pixel_, parentWidget()->size(), perspective_, frame_) - QPoint(kRingOuter / 2, kRingOuter / 2));
 }
 
 bool PixelMark::eventFilter(QObject* watched, QEvent* event)

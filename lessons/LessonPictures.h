@@ -38,12 +38,12 @@ QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size
 std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step);
 
 // For the pixel question on step `step`: the history of its pixel in the
-// step's picture, drawn at the command line's default size.
+// step's picture, drawn at the size of the frame the pixel is counted in.
 PixelHistory StepPixelHistory(const Lesson& lesson, int step);
 
 // For the pixel question on step `step`: the name of the object whose
 // fragment is written last at its pixel in the step's picture (drawn at the
-// command line's default size, where lesson pixels are counted), or
+// size of the frame the pixel is counted in), or
 // kNoObject where only the clear is left.
 QString PixelWinner(const Lesson& lesson, int step);
 

@@ -41,7 +41,7 @@ constexpr StateOption kBeside = StateOption::Beside;
 }  // namespace
 
 // clang-format off
-const std::array<Option, 32> kOptions{{
+const std::array<Option, 37> kOptions{{
     // help and version are ours, so that their descriptions are German as well.
     {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
     {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
@@ -59,6 +59,10 @@ const std::array<Option, 32> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "N"), kScene, nullptr},
     {"angle", 0, kNumber, QT_TRANSLATE_NOOP("CommandLine", "Anfangswinkel der Drehung in Grad."),
      QT_TRANSLATE_NOOP("CommandLine", "GRAD"), kScene, nullptr},
+    {"turn", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Die Drehung mit der Maus als Einheitsquaternion W,X,Y,Z in Augenkoordinaten "
+                       "(Vorgabe 1,0,0,0: nicht gedreht)."),
+     QT_TRANSLATE_NOOP("CommandLine", "W,X,Y,Z"), kScene, nullptr},
     {"paused", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "\"Bewegung aus / ein\" ausgeschaltet."), nullptr, kScene, nullptr},
     {"parallel", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Parallelprojektion statt Perspektivprojektion."), nullptr,
      kScene, nullptr},
@@ -87,6 +91,23 @@ const std::array<Option, 32> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
     {"lesson-step", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."),
      QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    // A lesson for the classroom: on paper, in the learning platform, a class's answers.
+    {"worksheet", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: die Lektion als Arbeitsblatt (PDF) in DATEI schreiben: Notizen, Fragen, "
+                       "die Bilder der Möglichkeiten (in der Größe von --size) und Kästen für „Ich erwarte …“ und „Weil …“."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"answer-key", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: die Lösungen zum Arbeitsblatt (PDF) in DATEI schreiben: die Antworten, das "
+                       "richtige Bild und die Pixel-Geschichte."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"moodle", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: die Fragen der Lektion als Moodle-XML-Test (Multiple Choice, Bilder "
+                       "eingebettet) in DATEI schreiben."),
+     QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
+    {"class-results", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: die Ergebnisdateien (*.kalv-result.json) im Ordner ORDNER zählen und je "
+                       "Frage die Wahlen mit ihrer Sicherheit als JSON ausgeben."),
+     QT_TRANSLATE_NOOP("CommandLine", "ORDNER"), kRun, nullptr},
     {"depth", 0, kFlag,
      QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot: die Tiefenpuffer-Ansicht statt des Farbbildes schreiben."), nullptr,
      kRun, nullptr},
@@ -95,7 +116,7 @@ const std::array<Option, 32> kOptions{{
                        "(nur Objekte, ohne den Szenentext). Vorgabe: frame."),
      QT_TRANSLATE_NOOP("CommandLine", "SKALA"), kRun, nullptr},
     {"linear", 0, kFlag,
-     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach dem Abstand zum Auge statt der Fenstertiefe."), nullptr, kRun,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach der Tiefe vor dem Auge (z im Augenraum) statt der Fenstertiefe."), nullptr, kRun,
      nullptr},
     {"volume", 0, kText,
      QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "

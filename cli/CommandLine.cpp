@@ -2,13 +2,12 @@
 
 #include "Animation.h"
 #include "Examples.h"
-#include "Lesson.h"
 #include "OptionTable.h"
 #include "OutputFile.h"
 #include "PictureFile.h"
 #include "Scenes.h"
 #include "Settings.h"
-#include "SpinEdit.h"
+#include "IntegerText.h"
 #include "WriteFailure.h"
 
 #include <QCommandLineOption>
@@ -334,6 +333,23 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
         else
             error = OptionError(QStringLiteral("angle"), QCoreApplication::translate("CommandLine", "\"%1\" ist kein Winkel in Grad").arg(*text));
     }
+    if (const std::optional<QString> text = value("turn"); text && !error) {
+        const QStringList parts = text->split(QLatin1Char(','));
+        std::array<float, 4> turn{};
+        double norm = 0.0;
+        bool ok = parts.size() == 4;
+        for (int i = 0; ok && i < 4; ++i) {
+            turn[static_cast<std::size_t>(i)] = parts[i].trimmed().toFloat(&ok);
+            ok = ok && std::isfinite(turn[static_cast<std::size_t>(i)]);
+            norm += double(turn[static_cast<std::size_t>(i)]) * turn[static_cast<std::size_t>(i)];
+        }
+        // A drag composes unit quaternions; anything far from one is a typing error, not a turn.
+        if (ok && std::fabs(std::sqrt(norm) - 1.0) <= 1e-3)
+            o.turn = turn;
+        else
+            error = OptionError(QStringLiteral("turn"),
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Drehung W,X,Y,Z (vier Zahlen, Länge 1)").arg(*text));
+    }
     if (const std::optional<QString> text = value("lang"); text && !error) {
         o.language = ParseLanguage(*text);
         if (!o.language)
@@ -368,6 +384,22 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
         o.history = ParsePixel(*historyText);
         if (!o.history)
             error = PixelError(QStringLiteral("history"), *historyText);
+    }
+    const std::pair<const char*, QString CommandLineOptions::*> classroom[] = {
+        {"worksheet", &CommandLineOptions::worksheet},
+        {"answer-key", &CommandLineOptions::answerKey},
+        {"moodle", &CommandLineOptions::moodle},
+        {"class-results", &CommandLineOptions::classResults}};
+    for (const auto& [name, into] : classroom) {
+        const std::optional<QString> text = value(name);
+        if (!text || error)
+            continue;
+        if (text->isEmpty())
+            error = OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "Dateiname fehlt"));
+        else if (!given.contains(QStringLiteral("lesson")))
+            error = OptionError(QLatin1String(name), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
+        else
+            o.*into = *text;
     }
     if (const std::optional<QString> text = value("size"); text && !error) {
         static const QRegularExpression wxh(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));

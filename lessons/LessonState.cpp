@@ -101,4 +101,21 @@ QString PixelProblem(const QString& text)
     return ReadOptions({{QStringLiteral("history"), text}}).problem;
 }
 
+QString PixelProblem(const QString& text, QSize frame)
+{
+    // As --history in a picture of --size: the rule that says where a pixel may lie.
+    return ReadOptions({{QStringLiteral("history"), text},
+                        {QStringLiteral("state"), QString()},
+                        {QStringLiteral("size"), QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())}})
+        .problem;
+}
+
+std::optional<QSize> ParseFrameSize(const QString& text)
+{
+    const ParsedCommandLine parsed = ReadOptions({{QStringLiteral("state"), QString()}, {QStringLiteral("size"), text}});
+    if (!parsed.options)
+        return std::nullopt;
+    return QSize(parsed.options->size.width, parsed.options->size.height);
+}
+
 }  // namespace kalv

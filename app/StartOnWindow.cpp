@@ -1,4 +1,4 @@
-#include "StartState.h"
+#include "StartOnWindow.h"
 
 #include "Animation.h"
 #include "ExampleMenu.h"
@@ -19,25 +19,6 @@
 
 namespace kalv {
 
-StartState StartStateFor(const CommandLineOptions& o)
-{
-    StartState s;
-    if (o.example)
-        s.view.ExampleId = *o.example;
-    if (o.motion)
-        ChooseMotion(s.view, *o.motion);
-    if (o.angle)
-        s.view.RotAngle = *o.angle;
-    s.view.MotionEnabled = !o.paused;
-    s.view.Perspective = !o.parallel;
-    s.view.AxesVisible = o.axes;
-    s.fields.speed = o.speed.value_or(1);
-    s.fields.value1 = o.value1.value_or(0);
-    s.fields.value2 = o.value2.value_or(0);
-    s.fields.value3 = o.value3.value_or(0);
-    return s;
-}
-
 void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
 {
     if (o.example)
@@ -52,6 +33,8 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
         form.RadioGroup1Items->button(*o.motion)->click();
     if (o.angle)
         form.State().RotAngle = *o.angle;  // no control for it: only the timer moves it
+    if (o.turn)
+        std::copy(o.turn->begin(), o.turn->end(), std::begin(form.State().Turn));  // as a drag leaves it
     if (o.speed)
         form.SpinEdit1->SetValue(*o.speed);
     if (o.paused && form.CheckBox2->isChecked())

@@ -12,10 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace kalv {
+
+// How a lesson file's name ends: the command line takes such a file alone
+// as the lesson to open, as a file manager passes it.
+inline constexpr const char* kLessonSuffix = ".kalv.json";
 
 // Where the four control groups lie ("--controls").
 enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
@@ -40,6 +45,7 @@ struct CommandLineOptions {
     std::optional<int> motion;           // "Bewegungen" item 0..4
     std::optional<std::int32_t> speed;
     std::optional<float> angle;          // starting RotAngle, degrees
+    std::optional<std::array<float, 4>> turn;  // the drag's turn, a unit quaternion w, x, y, z
     bool paused = false;
     bool parallel = false;
     bool axes = false;
@@ -57,6 +63,11 @@ struct CommandLineOptions {
     QString gif;                         // animated picture of `frames` ticks to write; empty: none
     QString lesson;                      // lesson file whose step gives the state; empty: none
     int lessonStep = 1;                  // that step, from 1
+    // With lesson: handouts to write and a class's result files to count; empty: none.
+    QString worksheet;                   // PDF
+    QString answerKey;                   // PDF
+    QString moodle;                      // Moodle XML
+    QString classResults;                // a folder of result files (or one file)
 
     bool steps = false;                  // print the frame's steps
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
@@ -71,7 +82,17 @@ struct CommandLineOptions {
     // Drawn without a window: pictures, the GL state, a pixel's history, the steps.
     bool Headless() const
     {
+        return Drawing() || Classroom();
+    }
+    // A picture, the state, a pixel's history or the steps of one frame.
+    bool Drawing() const
+    {
         return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps;
+    }
+    // The lesson as handouts or a class's results, without a window.
+    bool Classroom() const
+    {
+        return !worksheet.isEmpty() || !answerKey.isEmpty() || !moodle.isEmpty() || !classResults.isEmpty();
     }
 };
 

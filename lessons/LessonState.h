@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,9 @@ QStringList LessonStateArguments(const LessonState& state);
 // Checks an "X,Y" pixel by the command line's rule for --history: empty
 // when it is one, else why not.
 QString PixelProblem(const QString& text);
+// The same for a pixel of a frame of this size.
+QString PixelProblem(const QString& text, QSize frame);
+// "WxH" by the command line's rule for --size; nullopt when it is none.
+std::optional<QSize> ParseFrameSize(const QString& text);
 
 }  // namespace kalv

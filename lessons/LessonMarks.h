@@ -15,7 +15,8 @@ inline constexpr QSize kLessonPictureSize{1280, 1000};
 // Where the scene point a lesson pixel shows lies in an area of another
 // size: the perspective keeps its vertical angle of view (so the scale is
 // the heights', the middles meet), the parallel projection its width.
-QPoint LessonPixelOnArea(QPoint pixel, QSize area, bool perspective);
+// frame: the size of the picture the pixel is counted in.
+QPoint LessonPixelOnArea(QPoint pixel, QSize area, bool perspective, QSize frame = kLessonPictureSize);
 
 class SceneCover : public QWidget {
     Q_OBJECT
@@ -32,7 +33,7 @@ class PixelMark : public QWidget {
 public:
     explicit PixelMark(QWidget* area);
     // pixel: in a lesson picture; ringed where its scene point lies in the area.
-    void Mark(QPoint pixel, bool perspective);
+    void Mark(QPoint pixel, bool perspective, QSize frame = kLessonPictureSize);
     void Unmark();
 
 protected:
@@ -42,6 +43,7 @@ private:
     void Place();
     QPoint pixel_;
     bool perspective_ = true;
+    QSize frame_ = kLessonPictureSize;
 };
 
 }  // namespace kalv

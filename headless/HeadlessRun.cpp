@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include "Animation.h"
+#include "ClassroomRun.h"
 #include "DepthView.h"
 #include "FrameSteps.h"
 #include "GifRun.h"
@@ -97,6 +98,7 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
     run.options.motion = state.motion;
     run.options.speed = state.speed;
     run.options.angle = state.angle;
+    run.options.turn = state.turn;
     run.options.paused = state.paused;
     run.options.parallel = state.parallel;
     run.options.axes = state.axes;
@@ -261,6 +263,15 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
     // line, and no picture half written, since pictures are read before
     // their file is opened.
     try {
+        if (lesson.options.Classroom()) {
+            // Handouts speak the lesson's language unless another is asked for.
+            language.Set(options.language.value_or(lesson.lesson->language));
+            if (const int status = RunClassroom(lesson.options, *lesson.lesson, out, err); status != 0)
+                return status;
+            language.Set(options.language.value_or(RememberedLanguage()));
+            if (!lesson.options.Drawing())
+                return 0;
+        }
         HeadlessTarget target(options.size);
         return RunOn(&target, lesson.options, lesson.lesson, out, err);
     } catch (const GLBindingError& error) {

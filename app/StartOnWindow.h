@@ -1,23 +1,13 @@
 #pragma once
-// What the command line sets, carried out two ways that must agree: on the
-// real window through the same handlers a user's clicks reach, and as a
-// plain state for drawing without a window.
+// What the command line sets, carried out on the real window through the
+// same handlers a user's clicks reach; StartStateFor (StartState.h) is the
+// same as plain values, and the two must agree.
 
-#include "CommandLine.h"
-#include "Render.h"
-#include "ViewState.h"
+#include "StartState.h"
 
 namespace kalv {
 
 class TForm1;
-
-struct StartState {
-    ViewState view;
-    FieldValues fields;
-};
-
-// The state the window reaches after ApplyToWindow, as values.
-StartState StartStateFor(const CommandLineOptions& options);
 
 // Chooses the example, fills the fields and sets the controls through the
 // window's handlers, in the order a user would click them; then the lesson's

@@ -14,7 +14,9 @@
 #include "Language.h"
 #include "LessonState.h"
 
+#include <QCoreApplication>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,9 @@
 namespace kalv {
 
 inline constexpr int kLessonFormat = 1;
-inline constexpr const char* kLessonSuffix = ".kalv.json";
+// The frame a pixel question's pixel is counted in unless the file names
+// another (the command line's default picture).
+inline constexpr QSize kLessonFrame{1280, 1000};
 // What a lesson file, and each text in it, may hold at most: a lesson is
 // read whole, and its texts are laid out in the window.
 inline constexpr qint64 kMaxLessonBytes = 8 * 1024 * 1024;
@@ -32,7 +36,8 @@ inline constexpr int kMaxNoteLength = 4000;
 inline constexpr int kMaxTextLength = 500;  // a title, a question, an object's name
 inline constexpr int kMaxLessonSteps = 1000;
 // The pixel question's choice for "no object wins: the clear colour stays".
-inline constexpr const char* kNoObject = "keins / Hintergrund";
+// A key like the objects' names, shown through ObjectName (HistoryText.h).
+inline constexpr const char* kNoObject = QT_TRANSLATE_NOOP("Objects", "keins / Hintergrund");
 
 // One candidate of a "Which picture?" question.
 struct PictureChoice {
@@ -48,6 +53,7 @@ struct LessonQuestion {
     QString text;
     std::vector<PictureChoice> pictures;  // Picture: two to four candidates
     QPoint pixel;                          // Pixel: the marked pixel, origin top left
+    QSize frame = kLessonFrame;            // Pixel: the frame the pixel is counted in
     QStringList objects;                   // Pixel: the scene's object names, or kNoObject
     int answer = 0;                        // the right choice, from 0 (in the file from 1)
 

@@ -34,6 +34,8 @@ QByteArray LessonJson(const Lesson& lesson)
             } else {
                 question[QStringLiteral("kind")] = QStringLiteral("pixel");
                 question[QStringLiteral("pixel")] = QStringLiteral("%1,%2").arg(q.pixel.x()).arg(q.pixel.y());
+                if (q.frame != kLessonFrame)
+                    question[QStringLiteral("frame")] = QStringLiteral("%1x%2").arg(q.frame.width()).arg(q.frame.height());
                 choices = QJsonArray::fromStringList(q.objects);
             }
             question[QStringLiteral("choices")] = choices;

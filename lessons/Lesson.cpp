@@ -111,7 +111,7 @@ private:
 
     LessonQuestion Question(const QJsonObject& json, const QString& where)
     {
-        Known(json, {"kind", "text", "pixel", "choices", "answer"}, where);
+        Known(json, {"kind", "text", "pixel", "frame", "choices", "answer"}, where);
         LessonQuestion question;
         const QString kind = Text(json, "kind", where, true);
         if (kind == QLatin1String("picture"))
@@ -126,8 +126,15 @@ private:
             for (int i = 0; i < choices.size(); ++i)
                 question.pictures.push_back(Picture(choices[i], where + QCoreApplication::translate("Lesson", ", Bild %1").arg(i + 1)));
         } else {
+            if (json.contains(QLatin1String("frame"))) {
+                const std::optional<QSize> frame = ParseFrameSize(Text(json, "frame", where, true));
+                if (!frame)
+                    throw Fault{where, QStringLiteral("frame"),
+                                QCoreApplication::translate("Lesson", "erwartet eine Bildgröße BxH von 1x1 bis 8192x8192")};
+                question.frame = *frame;
+            }
             const QString pixel = Text(json, "pixel", where, true);
-            if (const QString problem = PixelProblem(pixel); !problem.isEmpty())
+            if (const QString problem = PixelProblem(pixel, question.frame); !problem.isEmpty())
                 throw Fault{where, QStringLiteral("pixel"), problem};
             const QStringList xy = pixel.split(QLatin1Char(','));
             question.pixel = QPoint(xy[0].toInt(), xy[1].toInt());

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +34,26 @@ LessonPanel::LessonPanel(QWidget* area)
       choiceGrid_(new QGridLayout), verdict_(WrappedLabel(this)), note_(WrappedLabel(this)),
       history_(WrappedLabel(this)), score_(new QLabel(this)), back_(new QPushButton(this)), next_(new QPushButton(this))
 {
+    predict_ = new QWidget(this);
+    predictHint_ = WrappedLabel(predict_);
+    reason_ = new QLineEdit(predict_);
+    reason_->setMaxLength(200);
+    auto* sure = new QHBoxLayout;
+    for (int c = 0; c < kConfidenceCount; ++c) {
+        confidence_[static_cast<std::size_t>(c)] = new QPushButton(predict_);
+        sure->addWidget(confidence_[static_cast<std::size_t>(c)]);
+        connect(confidence_[static_cast<std::size_t>(c)], &QPushButton::clicked, this,
+                [this, c] { Give(static_cast<Confidence>(c)); });
+        confidence_[static_cast<std::size_t>(c)]->installEventFilter(this);
+    }
+    // Enter after the reason goes on to how sure.
+    connect(reason_, &QLineEdit::returnPressed, this, [this] { confidence_[0]->setFocus(Qt::TabFocusReason); });
+    auto* predictColumn = new QVBoxLayout(predict_);
+    predictColumn->setContentsMargins(0, 0, 0, 0);
+    predictColumn->addWidget(reason_);
+    predictColumn->addWidget(predictHint_);
+    predictColumn->addLayout(sure);
+    predict_->hide();
     setFrameShape(QFrame::StyledPanel);
     MakeBold(title_);
     MakeBold(question_);
@@ -46,25 +67,84 @@ LessonPanel::LessonPanel(QWidget* area)
     for (QWidget* part : std::initializer_list<QWidget*>{title_, position_, question_})
         column->addWidget(part);
     column->addLayout(choiceGrid_);
+    column->addWidget(predict_);
     for (QWidget* part : std::initializer_list<QWidget*>{verdict_, note_, history_})
         column->addWidget(part);
     column->addStretch();
     column->addLayout(buttons);
-    back_->setText(tr("Zurück"));
-    next_->setText(tr("Weiter"));
-    back_->setToolTip(tr("Voriger Schritt (Strg+Bild auf)"));
-    next_->setToolTip(tr("Nächster Schritt (Strg+Bild ab)"));
-    setAccessibleName(tr("Lektion"));
+    Retranslate();
     connect(back_, &QPushButton::clicked, this, &LessonPanel::backRequested);
     connect(next_, &QPushButton::clicked, this, &LessonPanel::nextRequested);
     area->installEventFilter(this);
     hide();
 }
 
+void LessonPanel::Retranslate()
+{
+    back_->setText(tr("Zurück"));
+    next_->setText(tr("Weiter"));
+    back_->setToolTip(tr("Voriger Schritt (Strg+Bild auf)"));
+    next_->setToolTip(tr("Nächster Schritt (Strg+Bild ab)"));
+    setAccessibleName(tr("Lektion"));
+    reason_->setPlaceholderText(tr("weil …"));
+    reason_->setAccessibleName(tr("Begründung"));
+    predict_->setAccessibleName(tr("Vorhersage"));
+    predictHint_->setText(tr("Wie sicher? Dann zeigt sich die Antwort."));
+    for (int c = 0; c < kConfidenceCount; ++c)
+        confidence_[static_cast<std::size_t>(c)]->setText(ConfidenceName(static_cast<Confidence>(c)));
+    if (count_ > 0)
+        position_->setText(tr("Schritt %1 von %2").arg(step_ + 1).arg(count_));
+    ShowScore(right_, asked_);
+    ShowVerdict();
+}
+
+void LessonPanel::ShowVerdict()
+{
+    if (chosen_ >= 0)
+        verdict_->setText(chosen_ == answer_ ? tr("Richtig.") : tr("Leider falsch: richtig ist %1.").arg(answer_ + 1));
+}
+
+void LessonPanel::RenameWords(const QStringList& words)
+{
+    for (int i = 0; i < std::min(ChoiceCount(), static_cast<int>(words.size())); ++i) {
+        Choice(i)->setText(QStringLiteral("%1  %2").arg(i + 1).arg(words[i]));
+        Choice(i)->setAccessibleName(words[i]);
+    }
+}
+
+void LessonPanel::Pick(int index)
+{
+    // A prediction, not yet the answer: it may change until how sure is said.
+    picked_ = index;
+    for (int i = 0; i < ChoiceCount(); ++i) {
+        Choice(i)->setCheckable(true);
+        Choice(i)->setChecked(i == index);
+    }
+    predict_->show();
+    reason_->setFocus(Qt::OtherFocusReason);
+    emit choiceMade(index);
+    FitContent();
+}
+
+void LessonPanel::Give(Confidence confidence)
+{
+    if (picked_ < 0)
+        return;
+    const int picked = picked_;
+    predict_->hide();
+    emit answerGiven(picked, confidence, reason_->text().simplified());
+}
+
 void LessonPanel::ShowStep(const QString& title, int step, int count)
 {
+    step_ = step;
+    count_ = count;
     title_->setText(title);
     position_->setText(tr("Schritt %1 von %2").arg(step + 1).arg(count));
+    picked_ = -1;
+    chosen_ = answer_ = -1;
+    reason_->clear();
+    predict_->hide();
     back_->setEnabled(step > 0);
     next_->setEnabled(step + 1 < count);
     ClearChoices();
@@ -110,7 +190,7 @@ void LessonPanel::AddChoice(QAbstractButton* button)
     const int index = static_cast<int>(choices_.size());
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
-    connect(button, &QAbstractButton::clicked, this, [this, index] { emit choiceMade(index); });
+    connect(button, &QAbstractButton::clicked, this, [this, index] { Pick(index); });
     choices_.push_back(button);
     button->show();  // a layout would show it later, and a hidden widget takes no focus
     if (index == 0)
@@ -126,8 +206,11 @@ void LessonPanel::ClearChoices()
 
 void LessonPanel::ShowNote(const QString& note, int chosen, int right, const QStringList& history)
 {
+    predict_->hide();
     if (chosen >= 0) {
-        verdict_->setText(chosen == right ? tr("Richtig.") : tr("Leider falsch: richtig ist %1.").arg(right + 1));
+        chosen_ = chosen;
+        answer_ = right;
+        ShowVerdict();
         verdict_->show();
         for (int i = 0; i < ChoiceCount(); ++i) {
             QAbstractButton* button = Choice(i);
@@ -147,6 +230,8 @@ void LessonPanel::ShowNote(const QString& note, int chosen, int right, const QSt
 
 void LessonPanel::ShowScore(int right, int asked)
 {
+    right_ = right;
+    asked_ = asked;
     score_->setText(asked > 0 ? tr("%1 von %2 richtig").arg(right).arg(asked) : QString());
 }
 
@@ -167,6 +252,19 @@ bool LessonPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Between the confidence buttons: arrows move, Enter chooses.
+    const auto sure = std::find(confidence_.begin(), confidence_.end(), watched);
+    if (sure != confidence_.end()) {
+        const int at = static_cast<int>(sure - confidence_.begin());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            (*sure)->click();
+            return true;
+        }
+        const int move = key->key() == Qt::Key_Right ? 1 : key->key() == Qt::Key_Left ? -1 : 0;
+        if (move != 0)
+            confidence_[static_cast<std::size_t>((at + move + kConfidenceCount) % kConfidenceCount)]->setFocus(Qt::TabFocusReason);
+        return move != 0;
+    }
     const auto found = std::find(choices_.begin(), choices_.end(), watched);
     if (found == choices_.end() || key->modifiers() & ~Qt::KeypadModifier)
         return false;

@@ -4,19 +4,24 @@
 // and the right answers so far. A native panel over the drawing area, like
 // the tools' panels; it only shows and reports, LessonPlayer decides.
 // Keys while a choice has the focus: 1-8 choose, arrows move, Enter or
-// Space chooses the focused one.
+// Space chooses the focused one. A choice is only a prediction until the
+// learner says how sure (sicher / eher sicher / geraten) and, if wanted,
+// why ("weil …"): then the answer is given.
 
+#include "LessonResult.h"
 #include "ScrollingPanel.h"
 
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class QAbstractButton;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace kalv {
@@ -43,6 +48,17 @@ public:
     QString HistoryText() const;
     QString PositionText() const;
     QString ScoreText() const;
+    // The prediction so far: the choice picked (-1: none yet), the reason typed.
+    int Picked() const { return picked_; }
+    QLineEdit* ReasonEdit() const { return reason_; }
+    QPushButton* ConfidenceButton(Confidence confidence) const
+    {
+        return confidence_.at(static_cast<std::size_t>(confidence));
+    }
+    // The words of a pixel question's choices again, in the language now installed.
+    void RenameWords(const QStringList& words);
+    void Retranslate();
+    QPushButton* BackButton() const { return back_; }
     QPushButton* NextButton() const { return next_; }
     // Its size is SizeLessonPanel's, at every text size.
     void FitContent() override
@@ -53,6 +69,8 @@ public:
 
 signals:
     void choiceMade(int index);
+    // The prediction given: the choice, how sure, why.
+    void answerGiven(int index, kalv::Confidence confidence, const QString& reason);
     void backRequested();
     void nextRequested();
 
@@ -61,6 +79,9 @@ protected:
 
 private:
     void ClearChoices();
+    void Pick(int index);
+    void Give(Confidence confidence);
+    void ShowVerdict();
     void AddChoice(QAbstractButton* button);
     void Place();
 
@@ -70,6 +91,13 @@ private:
     QLabel* question_;
     QGridLayout* choiceGrid_;
     std::vector<QAbstractButton*> choices_;
+    QWidget* predict_;  // how sure and why, shown once a choice is picked
+    QLabel* predictHint_;
+    std::array<QPushButton*, kConfidenceCount> confidence_{};
+    QLineEdit* reason_;
+    int picked_ = -1;
+    int step_ = 0, count_ = 0, right_ = 0, asked_ = 0;
+    int chosen_ = -1, answer_ = -1;  // the verdict shown, to say it again in another language
     QLabel* verdict_;
     QLabel* note_;
     QLabel* history_;
