@@ -21,6 +21,7 @@
 
 namespace kalv {
 
+class FrameRecording;
 class HeadlessTarget;
 
 // The marks of one pixel as read back (GL_RGBA, GL_UNSIGNED_BYTE into a
@@ -54,7 +55,8 @@ struct RejectionMap {
 // it; as DrawFrameUpToStep cuts it); every GL state is left as it was.
 // Invalid for an empty client area or when the driver gives no framebuffer.
 RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, int lastStep = kWholeFrame);
+                              const FontBases& fonts, int lastStep = kWholeFrame,
+                              const FrameRecording* recording = nullptr);
 RejectionMap TakeRejectionMap(HeadlessTarget& target, const ViewState& state, const FieldValues& fields,
                               int lastStep = kWholeFrame);
 

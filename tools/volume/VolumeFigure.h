@@ -21,6 +21,8 @@
 
 namespace kalv {
 
+class FrameRecording;
+
 struct VolumeFigure {
     QImage image;
     SideViewPicture side;
@@ -67,10 +69,12 @@ QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale = QLo
 // from the side and its fragments become dots on the ray and on the curve.
 // before: the figure shown until now, or nullptr; where the objects stay
 // in its window, they are drawn from the side only once. Every GL state is
-// left as it was.
+// left as it was. With a recording of this frame its objects are replayed
+// from it.
 VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
                               const FontBases& fonts, QSize size, const PixelHistory* history = nullptr,
-                              const QLocale& locale = QLocale(), const VolumeFigure* before = nullptr);
+                              const QLocale& locale = QLocale(), const VolumeFigure* before = nullptr,
+                              const FrameRecording* recording = nullptr);
 
 // The same from the frame's objects already caught (text: the frame drew
 // scene text), drawn with this projection into a drawing area of `client`.

@@ -3,6 +3,7 @@
 
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
+#include "FrameRecording.h"
 #include "MarkedFrame.h"
 #include "ObjectCounter.h"
 
@@ -81,7 +82,7 @@ std::vector<unsigned char> Grown(const std::vector<unsigned char>& mask, int wid
 }  // namespace
 
 std::vector<unsigned char> StepFootprint(int step, const ViewState& state, const FieldValues& fields,
-                                         ClientSize client, const FontBases& fonts)
+                                         ClientSize client, const FontBases& fonts, const FrameRecording* recording)
 {
     if (client.Empty())
         return {};
@@ -97,7 +98,7 @@ std::vector<unsigned char> StepFootprint(int step, const ViewState& state, const
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     FootprintMarker marker(step);
-    DrawMarkedFrame(marker, state, fields, client, fonts);
+    DrawMarkedFrame(marker, state, fields, client, fonts, recording);
     UsePlainPixelTransfer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, client.width, client.height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, footprint.data());
@@ -119,12 +120,12 @@ std::vector<unsigned char> FootprintRing(const std::vector<unsigned char>& footp
 }
 
 void MarkStep(int step, const ViewState& state, const FieldValues& fields, ClientSize client,
-              const FontBases& fonts)
+              const FontBases& fonts, const FrameRecording* recording)
 {
     if (step <= 0 || client.Empty())
         return;
     const std::vector<unsigned char> ring =
-        FootprintRing(StepFootprint(step, state, fields, client, fonts), client);
+        FootprintRing(StepFootprint(step, state, fields, client, fonts, recording), client);
     // Only the rows and columns the ring touches go up.
     int left = client.width, right = -1, bottom = client.height, top = -1;
     for (int y = 0; y < client.height; ++y)

@@ -13,12 +13,11 @@ class QMenu;
 
 namespace kalv {
 
-class SceneMenu;
-
 class DepthScaleItems : public QObject {
     Q_OBJECT
 public:
-    explicit DepthScaleItems(SceneMenu& menu);
+    // menu: the submenu the window made for the scale, filled here.
+    explicit DepthScaleItems(QMenu& menu);
 
     DepthScale Chosen() const;
     QAction* ItemFor(DepthScale scale) const;

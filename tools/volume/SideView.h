@@ -20,6 +20,8 @@
 
 namespace kalv {
 
+class FrameRecording;
+
 // Where window depth d puts a point, as its depth before the eye (-z in eye
 // space, the same for the whole plane of that depth), for the frame's
 // projections (near 1, far 100), and back.
@@ -64,10 +66,11 @@ struct SideViewObject {
 // objects drawn with the depth test on are hatched in the colour of
 // fragments behind the clear value. guess: the window of the figure before,
 // if any; when the new one is the same, the objects are drawn only once.
-// Every GL state is left as it was.
+// Every GL state is left as it was. With a recording of this frame its
+// objects are replayed from it.
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,
                              const FontBases& fonts, double cutDepth, QSize size,
-                             const SideViewWindow* guess = nullptr);
+                             const SideViewWindow* guess = nullptr, const FrameRecording* recording = nullptr);
 
 // The same from objects already caught (text: the frame drew scene text).
 SideViewPicture DrawSideView(const std::vector<SideViewObject>& objects, bool text, double cutDepth, QSize size,

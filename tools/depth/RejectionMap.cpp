@@ -2,6 +2,7 @@
 #include "RejectionMap.h"
 
 #include "CompiledObjects.h"
+#include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "Headless.h"
@@ -143,7 +144,7 @@ Rejection RejectionOf(std::uint32_t marks)
 }
 
 RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, int lastStep)
+                              const FontBases& fonts, int lastStep, const FrameRecording* recording)
 {
     RejectionMap map;
     if (client.Empty())
@@ -158,10 +159,7 @@ RejectionMap TakeRejectionMap(const ViewState& state, const FieldValues& fields,
     glDisable(GL_SCISSOR_TEST);
 
     Marker marker(map, lastStep);
-    FontBases marked = fonts;
-    marked.Marker = &marker;
-    ViewState copy = state;
-    DrawFrame(copy, fields, client, marked);
+    DrawMarkedFrame(marker, state, fields, client, fonts, recording);
     marker.Finish();
     map.size = client;
     map.marks.resize(static_cast<std::size_t>(client.width) * client.height);

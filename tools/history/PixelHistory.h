@@ -6,6 +6,7 @@
 // then the final colour and depth. Plain data, so code can print it as well
 // as a panel can show it.
 
+#include "FrameSteps.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -14,6 +15,7 @@
 
 namespace kalv {
 
+class FrameRecording;
 class HeadlessTarget;
 
 enum class Facing {
@@ -58,9 +60,6 @@ struct PixelHistory {
     double finalDepth = 1.0;
 };
 
-// The whole frame, not cut after a step.
-inline constexpr int kWholeFrame = -1;
-
 // Takes the history of pixel (x, y) of the frame that DrawFrame draws from
 // the current context's state with these inputs - the very frame a window
 // or target shows next - up to frame step `lastStep` (kWholeFrame: all of
@@ -68,8 +67,10 @@ inline constexpr int kWholeFrame = -1;
 // scissor and a depth buffer of the current draw framebuffer's depth bits;
 // every GL state is left as it was, so the frame that follows is drawn
 // exactly as without the history.
+// With a recording of this frame the objects are replayed from it.
 PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, int x, int y, int lastStep = kWholeFrame);
+                              const FontBases& fonts, int x, int y, int lastStep = kWholeFrame,
+                              const FrameRecording* recording = nullptr);
 
 // The same for a headless target (made current first).
 PixelHistory TakePixelHistory(HeadlessTarget& target, const ViewState& state, const FieldValues& fields, int x,

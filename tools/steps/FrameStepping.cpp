@@ -1,8 +1,6 @@
 #include "FrameStepping.h"
 
 #include "ClaimedKey.h"
-#include "LookInside.h"
-#include "SceneMenu.h"
 #include "StepCaption.h"
 #include "StepMark.h"
 
@@ -17,10 +15,9 @@
 
 namespace kalv {
 
-FrameStepping::FrameStepping(SceneMenu& menu, QWidget& area, LookInside& lookInside, std::function<void()> redraw)
-    : QObject(&area), lookInside_(lookInside), redraw_(std::move(redraw)), caption_(new StepCaption(&area))
+FrameStepping::FrameStepping(QAction& item, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), SteppingItem(&item), redraw_(std::move(redraw)), caption_(new StepCaption(&area))
 {
-    SteppingItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_E));
     Retranslate();
     connect(SteppingItem, &QAction::toggled, this, [this](bool on) { on ? Start() : Leave(); });
     // Watches the keys wherever the focus is (a spin field, the GL surface).
@@ -29,7 +26,6 @@ FrameStepping::FrameStepping(SceneMenu& menu, QWidget& area, LookInside& lookIns
 
 void FrameStepping::Retranslate()
 {
-    SteppingItem->setText(tr("Schritt für Schritt"));
     caption_->setAccessibleName(tr("Schritt für Schritt"));
     if (active_ && !steps_.empty())
         caption_->ShowStep(steps_[static_cast<std::size_t>(step_)], LastIndex());
@@ -51,16 +47,9 @@ void FrameStepping::Start()
         return;
     active_ = true;
     step_ = 0;
-    settled_.reset();
+    toEnd_ = false;
     SteppingItem->setChecked(true);
     redraw_();
-}
-
-void FrameStepping::SetAvailable(bool available)
-{
-    if (!available)
-        Leave();
-    SteppingItem->setEnabled(available);
 }
 
 void FrameStepping::Leave()
@@ -70,8 +59,6 @@ void FrameStepping::Leave()
     active_ = false;
     SteppingItem->setChecked(false);
     steps_.clear();
-    settled_.reset();
-    lookInside_.FollowStep(std::nullopt);
     caption_->Withdraw();
     redraw_();
 }
@@ -82,42 +69,30 @@ void FrameStepping::GoTo(int step)
         return;
     // The last index is known once the steps are listed; the frame clamps.
     step_ = std::max(step, 0);
+    toEnd_ = step == std::numeric_limits<int>::max();
     redraw_();
 }
 
-void FrameStepping::BeforeFrame(ViewState& state, const FrameInputs& inputs, const FieldValues& fields,
-                                const FontBases& fonts, GLErrorLog* errors)
+FrameStep FrameStepping::TakeSteps(const FrameContext& frame)
 {
-    if (!active_ || inputs.client.Empty())
-        return;
-    FrameInputs live = inputs;
-    live.tools = {};  // the tools change what is shown, not the state the frame carries on
-    if (!settled_ || !SameFrameInputs(*settled_, live)) {
-        // Drawn into the back buffer and drawn over by the step: from now on
-        // the GL state is the one every frame with these inputs starts from.
-        DrawFrame(state, fields, inputs.client, fonts, errors);
-        settled_ = live;
-    }
-    steps_ = ListFrameSteps(state, fields, inputs.client, fonts);
-    step_ = std::min(step_, LastIndex());
-    lookInside_.FollowStep(steps_[static_cast<std::size_t>(step_)]);
+    steps_ = frame.Recording().Steps();
+    step_ = toEnd_ ? LastIndex() : std::min(step_, LastIndex());
+    return steps_[static_cast<std::size_t>(step_)];
 }
 
-bool FrameStepping::Draw(const ViewState& state, const FieldValues& fields, ClientSize client,
-                         const FontBases& fonts) const
+bool FrameStepping::Draw(const FrameContext& frame) const
 {
-    if (client.Empty())
+    if (frame.Client().Empty())
         return false;
-    DrawFrameUpToStep(step_, state, fields, client, fonts);
+    DrawFrameUpToStep(step_, frame.View(), frame.fields, frame.Client(), frame.Fonts(), &frame.Recording());
     return true;
 }
 
-void FrameStepping::AfterFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts)
+void FrameStepping::AfterFrame(const FrameContext& frame)
 {
-    if (!active_ || client.Empty() || steps_.empty())
+    if (!active_ || !frame.step || frame.Client().Empty() || steps_.empty())
         return;
-    MarkStep(step_, state, fields, client, fonts);
+    MarkStep(step_, frame.View(), frame.fields, frame.Client(), frame.Fonts(), &frame.Recording());
     caption_->ShowStep(steps_[static_cast<std::size_t>(step_)], LastIndex());
 }
 
@@ -125,7 +100,9 @@ std::optional<int> FrameStepping::StepForKey(int key) const
 {
     switch (key) {
     case Qt::Key_Right:
-    case Qt::Key_PageDown: return std::min(step_ + 1, LastIndex());
+    case Qt::Key_PageDown:
+        // The last step is the whole frame, whatever the frame draws next.
+        return step_ + 1 >= LastIndex() ? std::numeric_limits<int>::max() : step_ + 1;
     case Qt::Key_Left:
     case Qt::Key_PageUp: return std::max(step_ - 1, 0);
     case Qt::Key_Home: return 0;

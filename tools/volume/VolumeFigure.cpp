@@ -429,11 +429,11 @@ void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLoca
 
 VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
                               const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
-                              const VolumeFigure* before)
+                              const VolumeFigure* before, const FrameRecording* recording)
 {
     VolumeFigure f = LayOut(state.Perspective, client, size);
     f.side = DrawSideView(state, fields, client, fonts, f.cutDepth, f.sideArea.size(),
-                          before ? &before->side.window : nullptr);
+                          before ? &before->side.window : nullptr, recording);
     Paint(f, size, history, locale);
     return f;
 }

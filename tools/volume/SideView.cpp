@@ -2,6 +2,7 @@
 #include "SideView.h"
 
 #include "DepthView.h"
+#include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "ObjectMarker.h"
@@ -304,7 +305,8 @@ SideViewPicture Draw(const Objects& objects, double cutDepth, QSize size, const 
     SideViewPicture out;
     // Drawn in the window guessed, then measured: the window the objects
     // call for is the one drawn in, or they are drawn again in it. Objects
-    // cut off at the edge are found again in the whole volume first.
+    // cut off at the edge, or wholly outside the window guessed (another
+    // example's), are found again in the whole volume first.
     SideViewWindow window = guess ? *guess : kWholeVolume;
     Pixels px;
     px.size = size;
@@ -314,7 +316,7 @@ SideViewPicture Draw(const Objects& objects, double cutDepth, QSize size, const 
             return out;
         ++out.passes;
         e = Measure(px, window);
-        if (e.touchesEdge && window != kWholeVolume) {
+        if ((e.touchesEdge || !e.any) && window != kWholeVolume) {
             window = kWholeVolume;
             continue;
         }
@@ -354,7 +356,8 @@ double WindowDepthOfEyeDepth(double eyeDepth, bool perspective)
 }
 
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,
-                             const FontBases& fonts, double cutDepth, QSize size, const SideViewWindow* guess)
+                             const FontBases& fonts, double cutDepth, QSize size, const SideViewWindow* guess,
+                             const FrameRecording* recording)
 {
     if (client.Empty() || size.isEmpty())
         return {};
@@ -369,10 +372,7 @@ SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, 
         glBindFramebuffer(GL_FRAMEBUFFER, replay.Name());
         const GLStateGuard each;  // the next replay starts from the state this one started from
         Redirect redirect(pass);
-        FontBases redirected = fonts;
-        redirected.Marker = &redirect;
-        ViewState copy = state;
-        DrawFrame(copy, fields, client, redirected);
+        DrawMarkedFrame(redirect, state, fields, client, fonts, recording);
         text = redirect.text;
     };
     SideViewPicture out = Draw(frame, cutDepth, size, guess, replay.Name());

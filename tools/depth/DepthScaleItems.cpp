@@ -1,7 +1,6 @@
 #include "DepthScaleItems.h"
 
 #include "DepthLegend.h"
-#include "SceneMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,7 +8,7 @@
 
 namespace kalv {
 
-DepthScaleItems::DepthScaleItems(SceneMenu& menu) : QObject(menu.Menu()), menu_(menu.AddSubmenu({}))
+DepthScaleItems::DepthScaleItems(QMenu& menu) : QObject(&menu), menu_(&menu)
 {
     Items = new QActionGroup(this);
     for (DepthScale scale : {DepthScale::Frame, DepthScale::Full, DepthScale::Objects}) {
@@ -40,7 +39,6 @@ QAction* DepthScaleItems::ItemFor(DepthScale scale) const
 
 void DepthScaleItems::Retranslate()
 {
-    menu_->setTitle(tr("Grauskala der Tiefe"));
     for (QAction* item : Items->actions())
         item->setText(DepthScaleName(static_cast<DepthScale>(item->data().toInt())));
 }

@@ -1,6 +1,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "FrameSteps.h"
 
+#include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "MarkedFrame.h"
@@ -82,11 +83,11 @@ std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues&
 }
 
 void DrawFrameUpToStep(int last, const ViewState& state, const FieldValues& fields, ClientSize client,
-                       const FontBases& fonts)
+                       const FontBases& fonts, const FrameRecording* recording)
 {
     GLStateGuard guard;
     StepCut cut(last);
-    DrawMarkedFrame(cut, state, fields, client, fonts);
+    DrawMarkedFrame(cut, state, fields, client, fonts, recording);
 }
 
 }  // namespace kalv

@@ -2,6 +2,7 @@
 #include "PixelHistory.h"
 
 #include "DisplayList.h"
+#include "FrameRecording.h"
 #include "Framebuffer.h"
 #include "GLStateGuard.h"
 #include "Headless.h"
@@ -315,7 +316,7 @@ private:
 }  // namespace
 
 PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
-                              const FontBases& fonts, int x, int y, int lastStep)
+                              const FontBases& fonts, int x, int y, int lastStep, const FrameRecording* recording)
 {
     PixelHistory history;
     history.x = x;
@@ -346,10 +347,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     glScissor(x, y, 1, 1);
 
     Recorder recorder(history, replay->Name(), scratch->Name(), format == GL_DEPTH32F_STENCIL8, x, y, lastStep);
-    FontBases marked = fonts;
-    marked.Marker = &recorder;
-    ViewState copy = state;
-    DrawFrame(copy, fields, client, marked);
+    DrawMarkedFrame(recorder, state, fields, client, fonts, recording);
     glBindFramebuffer(GL_FRAMEBUFFER, replay->Name());
     recorder.Finish();
     history.valid = true;

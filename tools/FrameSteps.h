@@ -13,6 +13,11 @@
 
 namespace kalv {
 
+class FrameRecording;
+
+// The whole frame, not cut after a step.
+inline constexpr int kWholeFrame = -1;
+
 struct FrameStep {
     int index = 0;            // 0: the clear; then 1, 2, ... per drawn object
     std::string object;       // the scene's German name; empty for the clear
@@ -34,8 +39,9 @@ std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues&
 // The next frame drawn into the current draw framebuffer as it stands after
 // step `last` (0: only the clear): the objects after it draw nothing. The
 // GL state is put back as it was before, so the frame after is the frame it
-// would have been without this one.
+// would have been without this one. With a recording of this frame the
+// objects are replayed from it.
 void DrawFrameUpToStep(int last, const ViewState& state, const FieldValues& fields, ClientSize client,
-                       const FontBases& fonts);
+                       const FontBases& fonts, const FrameRecording* recording = nullptr);
 
 }  // namespace kalv

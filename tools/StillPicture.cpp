@@ -38,7 +38,6 @@ FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields,
 bool SameFrameInputs(const FrameInputs& a, const FrameInputs& b)
 {
     return SameView(a.view, b.view) && a.client.width == b.client.width && a.client.height == b.client.height &&
-           a.client.fullWidth == b.client.fullWidth && a.client.fullHeight == b.client.fullHeight &&
            a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;
 }
 
@@ -47,6 +46,11 @@ bool StillPicture::MustDraw(const FrameInputs& inputs, FrameCause cause) const
     if (cause == FrameCause::Repaint)
         return true;
     return !(framesWithLast_ >= 2 && SameFrameInputs(inputs, last_));
+}
+
+int StillPicture::FramesWith(const FrameInputs& inputs) const
+{
+    return framesWithLast_ > 0 && SameFrameInputs(inputs, last_) ? framesWithLast_ : 0;
 }
 
 void StillPicture::Presented(const FrameInputs& inputs)

@@ -6,14 +6,15 @@
 // caption names the step and the state its object was drawn with, a ring
 // marks what the object wrote, and the look-inside tools follow the step.
 //
-// The live frame keeps running underneath: whenever the inputs change it
-// is drawn (never shown) first, so the GL state it carries on is exactly
-// that of frames never stepped; the step itself is drawn inside a guard.
+// The live frame keeps running underneath: whenever the inputs change the
+// frame loop draws it (never shown) first, so the GL state it carries on is
+// exactly that of frames never stepped; the step itself is replayed from
+// the frame's recording inside a guard.
 
+#include "FrameContext.h"
 #include "FrameSteps.h"
-#include "GLErrorLog.h"
 #include "PanelVisibility.h"
-#include "StillPicture.h"
+#include "Tool.h"
 
 #include <QObject>
 
@@ -27,16 +28,15 @@ class QWidget;
 
 namespace kalv {
 
-class LookInside;
-class SceneMenu;
 class StepCaption;
 
-class FrameStepping : public QObject {
+class FrameStepping : public QObject, public Tool {
     Q_OBJECT
 public:
-    // area: the drawing area, parent of the caption. redraw draws and
-    // presents a frame now.
-    FrameStepping(SceneMenu& menu, QWidget& area, LookInside& lookInside, std::function<void()> redraw);
+    // item: its toggle, made by the window from the tool's row. area: the
+    // drawing area, parent of the caption. redraw draws and presents a
+    // frame now.
+    FrameStepping(QAction& item, QWidget& area, std::function<void()> redraw);
 
     bool Active() const { return active_; }
     // The step shown: 0 for the clear, the last index for the whole frame.
@@ -45,26 +45,24 @@ public:
     const std::vector<FrameStep>& Steps() const { return steps_; }
     // The tool's part of the frame's inputs: 0 while off.
     std::int64_t FrameInput() const { return active_ ? static_cast<std::int64_t>(step_) + 1 : 0; }
+    void AddInputs(ToolView& inputs) const override { inputs[ToolInput::FrameStep] = FrameInput(); }
 
     void Start();
     void Leave();
     void GoTo(int step);
-    // While a lesson's question is open stepping would tell its answer:
-    // it ends and cannot be chosen until the question is answered.
-    void SetAvailable(bool available);
 
-    // Around the frame, as FrameLoop calls them while stepping. BeforeFrame
-    // draws the live frame if its inputs are new and lists the steps;
-    // Draw draws the frame cut after the step; AfterFrame marks the step's
-    // object and shows the caption.
-    void BeforeFrame(ViewState& state, const FrameInputs& inputs, const FieldValues& fields,
-                     const FontBases& fonts, GLErrorLog* errors);
-    bool Draw(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts) const;
-    void AfterFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+    // While stepping, as FrameLoop calls them after the live frame:
+    // TakeSteps takes the steps from the frame's recording and gives the
+    // step shown (the whole frame, chosen, stays the whole frame when the
+    // frame gains or loses objects); Draw draws the frame cut after it;
+    // AfterFrame marks its object and shows the caption.
+    FrameStep TakeSteps(const FrameContext& frame);
+    bool Draw(const FrameContext& frame) const;
+    void AfterFrame(const FrameContext& frame) override;
 
     QWidget* Caption() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
-    void Retranslate();
+    void Retranslate() override;
 
     QAction* SteppingItem = nullptr;  // "Schritt für Schritt", Ctrl+E
 
@@ -76,15 +74,12 @@ private:
     std::optional<int> StepForKey(int key) const;
     int LastIndex() const { return steps_.empty() ? 0 : static_cast<int>(steps_.size()) - 1; }
 
-    LookInside& lookInside_;
     std::function<void()> redraw_;
     StepCaption* caption_;
     bool active_ = false;
     int step_ = 0;
+    bool toEnd_ = false;  // the whole frame chosen: it stays so when the frame changes
     std::vector<FrameStep> steps_;
-    // The inputs of the live frame drawn last while stepping; its GL state
-    // is the one every frame with them starts from.
-    std::optional<FrameInputs> settled_;
 };
 
 }  // namespace kalv

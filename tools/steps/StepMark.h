@@ -10,12 +10,15 @@
 
 namespace kalv {
 
+class FrameRecording;
+
 // Which pixels step `step` writes when the frame is drawn up to it (1: it
 // wrote there), row by row from the bottom as GL counts them. Drawn into a
 // private framebuffer from the current context's state; every GL state is
 // left as it was. Step 0, the clear, writes every pixel.
 std::vector<unsigned char> StepFootprint(int step, const ViewState& state, const FieldValues& fields,
-                                         ClientSize client, const FontBases& fonts);
+                                         ClientSize client, const FontBases& fonts,
+                                         const FrameRecording* recording = nullptr);
 
 // The ring around a footprint: 1 for the inner pixel row just outside it,
 // 2 for the outer one, 0 elsewhere (inside the footprint too).
@@ -25,6 +28,6 @@ std::vector<unsigned char> FootprintRing(const std::vector<unsigned char>& footp
 // framebuffer's colour (nothing for the clear, which changes every pixel).
 // Every GL state is left as it was.
 void MarkStep(int step, const ViewState& state, const FieldValues& fields, ClientSize client,
-              const FontBases& fonts);
+              const FontBases& fonts, const FrameRecording* recording = nullptr);
 
 }  // namespace kalv

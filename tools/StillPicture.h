@@ -36,8 +36,8 @@ namespace kalv {
 
 // What the tools beside the scene add to the picture. A tool that changes
 // what the frame draws gives itself a name here (one line, before Count)
-// and sets its value when the window gathers the frame's inputs; every
-// value starts at 0, the tool's "off".
+// and sets its value in Tool::AddInputs when the frame loop gathers the
+// frame's inputs; every value starts at 0, the tool's "off".
 enum class ToolInput : std::size_t {
     TextPercent,  // "Textgröße": the glyph lists' size
     DepthView,     // "Tiefenpuffer anzeigen"
@@ -85,6 +85,8 @@ public:
     // After a frame was drawn and presented (not after one that drew
     // nothing, such as a minimised window's: it changed no GL state).
     void Presented(const FrameInputs& inputs);
+    // How many presented frames in a row had these inputs, up to 2 (0: new ones).
+    int FramesWith(const FrameInputs& inputs) const;
 
 private:
     FrameInputs last_;
