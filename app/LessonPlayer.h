@@ -90,9 +90,11 @@ private:
     void ChooseFile();
     void FillLessonsMenu();
     void Tell(const QString& message);
-    // Each state of the steps before `step` drawn until still, from a fresh context.
+    // From a fresh context, the GL state the steps before `step` leave, each
+    // drawn until still; only those drawn whose state still stands
+    // (CarriedState.h), one frame each, which leaves the same.
     void Replay(int step);
-    void ShowState(int step);
+    void ShowState(const LessonState& state);
     // Shows step `step` from what the scene shows now: its question first, if any.
     void Enter(int step);
     void Ask();
