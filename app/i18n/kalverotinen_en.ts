@@ -1411,6 +1411,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthLegendPane</name>
+    <message>
+        <source>Legende der Tiefenansicht</source>
+        <translation>Depth view legend</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1447,10 +1454,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte</source>
         <translation>Pixel history</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Pixel-Geschichte bis Schritt %1</source>
@@ -1755,6 +1758,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: zu wenig Speicher.</source>
+        <translation>The picture could not be saved: not enough memory.</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>kalv::PointerRouting</name>
@@ -1938,6 +1949,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Bild der Szene</source>
         <translation>Picture of the scene</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::TForm1</name>
+    <message>
+        <source>Tiefe unter dem Zeiger</source>
+        <translation>Depth under the pointer</translation>
     </message>
 </context>
 <context>
