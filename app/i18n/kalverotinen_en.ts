@@ -246,10 +246,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>With --depth: grey by the depth in front of the eye (eye-space z) instead of the window depth.</translation>
     </message>
     <message>
-        <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte).</source>
-        <translation>Draw without a window and write the view volume from the side with the depth curve as PNG to FILE (with --history: the pixel&apos;s fragments as points).</translation>
-    </message>
-    <message>
         <source>kalverotinen: --%1 zweimal angegeben</source>
         <translation>kalverotinen: --%1 given twice</translation>
     </message>
@@ -424,6 +420,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1: keine Ergebnisdateien (*%2)</source>
         <translation>%1: no result files (*%2)</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve in DATEI schreiben: als SVG oder PDF, wenn der Name auf .svg oder .pdf endet, sonst als PNG (mit --history: die Fragmente des Pixels als Punkte).</source>
+        <translation>Draw without a window and write the view volume from the side with the depth curve to FILE: as SVG or PDF when the name ends in .svg or .pdf, else as PNG (with --history: the pixel&apos;s fragments as points).</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1017,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>das PNG ließ sich nicht kodieren</source>
+        <translation>the PNG could not be encoded</translation>
+    </message>
+</context>
+<context>
     <name>PixelHistory</name>
     <message>
         <source>Vorderseite</source>
@@ -1260,6 +1267,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Szene</source>
         <translation>Scene</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFile</name>
+    <message>
+        <source>%1 ließ sich nicht anlegen</source>
+        <translation>%1 could not be started</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +1974,34 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen</source>
         <translation>View volume</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Es wird gerade keine Abbildung gezeigt.</source>
+        <translation>No figure is shown at the moment.</translation>
+    </message>
+    <message>
+        <source>Die Abbildung konnte nicht gespeichert werden.
+%1
+%2</source>
+        <translation>The figure could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen.svg</source>
+        <translation>View-volume.svg</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg);;PDF-Dokumente (*.pdf)</source>
+        <translation>SVG graphics (*.svg);;PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
