@@ -283,11 +283,10 @@ void LessonPanel::ShowPageTexts()
 void LessonPanel::ShowSceneLeft(int step)
 {
     leftStep_ = step;
-    if (step >= 0) {
-        leftText_->setText(tr("Die Szene entspricht nicht mehr Schritt %1.").arg(step + 1));
-        return_->setText(tr("Zurück zu Schritt %1").arg(step + 1));
-        return_->setAccessibleName(return_->text());
-    }
+    const int named = step >= 0 ? step : step_;  // hidden, still named for a screen reader
+    leftText_->setText(tr("Die Szene entspricht nicht mehr Schritt %1.").arg(named + 1));
+    return_->setText(tr("Zurück zu Schritt %1").arg(named + 1));
+    left_->setAccessibleName(leftText_->text());
     left_->setVisible(step >= 0);
     ShowPageTexts();
     if (isVisible())
