@@ -1,6 +1,7 @@
 #include "LessonPlayer.h"
 
 #include "BuiltInLessons.h"
+#include "CarriedState.h"
 #include "HistoryText.h"
 #include "LessonMarks.h"
 #include "LessonPanel.h"
@@ -171,7 +172,7 @@ void LessonPlayer::Expect(int step)
 
 void LessonPlayer::FollowScene()
 {
-    if (!lesson_ || !expected_)
+    if (!lesson_ || !expected_ || !window_.scene)
         return;
     const bool same = SameScene(*expected_, window_.scene());
     if (!same && !left_)
@@ -197,8 +198,23 @@ void LessonPlayer::Return()
         Reveal();
         return;
     }
-    Expect(step_ - 1);
+    ShowStepBefore();
     MarkPixel();
+}
+
+void LessonPlayer::ShowStepBefore()
+{
+    if (step_ == 0) {
+        Expect(-1);  // covered: no scene stands for the question
+        return;
+    }
+    // A jump draws only the steps whose GL state counts: one that writes
+    // none (the title) is left out, and the question would stand on an
+    // earlier step's scene. Drawn now it changes no carried state.
+    const LessonState& before = lesson_->steps[static_cast<std::size_t>(step_ - 1)].state;
+    if (window_.scene && !SameScene(StartStateFor(before.options), window_.scene()))
+        ShowState(before);
+    Expect(step_ - 1);
 }
 
 void LessonPlayer::MarkPixel()
@@ -252,13 +268,22 @@ void LessonPlayer::Enter(int step)
 void LessonPlayer::Replay(int step)
 {
     window_.restartFrames();
+    std::vector<const LessonState*> before;
     for (int i = 0; i < step; ++i)
-        ShowState(i);
+        before.push_back(&lesson_->steps[static_cast<std::size_t>(i)].state);
+    // Only the steps whose GL state still stands at `step`, one frame each:
+    // drawn in order they leave what all of them drawn until still would
+    // (a frame writes what it writes from its own inputs; the second frame
+    // only makes its picture still, and these pictures pass unseen).
+    for (const LessonState* state : StatesThatCount(before)) {
+        window_.applyState(state->options);
+        window_.redraw();
+    }
 }
 
-void LessonPlayer::ShowState(int step)
+void LessonPlayer::ShowState(const LessonState& state)
 {
-    window_.applyState(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    window_.applyState(state.options);
     // Until still: two frames with the same inputs leave the GL state every later one does.
     window_.redraw();
     window_.redraw();
@@ -284,7 +309,7 @@ void LessonPlayer::Ask()
         MarkPixel();
         panel_->AskWords(question.text, ObjectNames(question.objects));
     }
-    Expect(step_ - 1);  // the step before stands on screen while the question is open
+    ShowStepBefore();  // what stands on screen while the question is open
 }
 
 void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reason)
@@ -324,7 +349,7 @@ void LessonPlayer::Reveal()
     asking_ = false;
     cover_->Cover(false);
     expected_.reset();
-    ShowState(step_);
+    ShowState(lesson_->steps[static_cast<std::size_t>(step_)].state);
     window_.revealingToolsAvailable(true);
     const int count = static_cast<int>(lesson_->steps.size());
     NextItem->setEnabled(step_ + 1 < count);

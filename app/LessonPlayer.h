@@ -43,7 +43,8 @@ struct LessonWindow {
     std::function<bool()> restartFrames;                        // a fresh GL context
     std::function<void(bool)> revealingToolsAvailable;          // depth view, history, state panel
     std::function<Language()> language;                         // of the interface
-    std::function<StartState()> scene;                          // on screen now, as a start with it would be
+    // On screen now, as a start with it would be; without it the scene is not followed.
+    std::function<StartState()> scene;
 };
 
 class LessonPlayer : public QObject {
@@ -104,9 +105,11 @@ private:
     void ChooseFile();
     void FillLessonsMenu();
     void Tell(const QString& message);
-    // Each state of the steps before `step` drawn until still, from a fresh context.
+    // From a fresh context, the GL state the steps before `step` leave, each
+    // drawn until still; only those drawn whose state still stands
+    // (CarriedState.h), one frame each, which leaves the same.
     void Replay(int step);
-    void ShowState(int step);
+    void ShowState(const LessonState& state);
     // Shows step `step` from what the scene shows now: its question first, if any.
     void Enter(int step);
     void Ask();
@@ -116,6 +119,8 @@ private:
     // The scene the lesson stands for on screen now: step `step`'s (none below 0).
     void Expect(int step);
     void Leave();
+    // The step before the question's on screen, as the question stands on it.
+    void ShowStepBefore();
 
     QWidget& area_;
     LessonWindow window_;

@@ -26,6 +26,8 @@
 #include "SpinEdit.h"
 #include "StartHint.h"
 #include "StartOnWindow.h"
+#include "Tool.h"
+#include "ToolMenu.h"
 #include "ValueKeys.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -72,7 +74,9 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                   {[this] { return LookInside_->ProbeArmed(); },
                                    [this](const QPointF& pos) { LookInside_->Probe(pos); }},
                                   [this] { Frames_->Paint(FrameCause::Tick); }, [this] { FormPaint(); });
-    LookInside_ = new kalv::LookInside(*SceneMenu_, *Surface_, *centralWidget(), [this] { FormPaint(); });
+    // Every tool's item from the registry, in its rows' order.
+    ToolItems_ = AddToolItems(*SceneMenu_);
+    LookInside_ = new kalv::LookInside(ToolItems_, *Surface_, *centralWidget(), [this] { FormPaint(); });
     // A pane's content shows and hides its pane; what lies over the picture
     // (the crosshair) hides with the controls.
     const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {
@@ -86,9 +90,10 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     for (QWidget* bar : LookInside_->HistoryView()->CrosshairBars())
         Overlays_.Add(bar);
     LookInside_->SetPanelVisibility(visibility);
-    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), *LookInside_, [this] { FormPaint(); });
+    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), [this] { FormPaint(); });
     Stepping_->SetPanelVisibility(visibility);
-    Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
+    Tools_ = {LookInside_, Stepping_};
+    Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_, *Stepping_, *Preferences_,
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
@@ -99,8 +104,8 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                 {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
+                                     SetRevealingToolItemsAvailable(ToolItems_, available);
                                      LookInside_->SetRevealingToolsAvailable(available);
-                                     Stepping_->SetAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); },
                                  [this] { return StartState{ViewState_, ShownFields()}; }});
@@ -217,8 +222,9 @@ void TForm1::RetranslateUi()
     Pictures_->Retranslate();
     Pointer_->Retranslate();
     Projector_->Retranslate();
-    LookInside_->Retranslate();
-    Stepping_->Retranslate();
+    RetranslateToolItems(ToolItems_);
+    for (Tool* tool : Tools_)
+        tool->Retranslate();
     ValueKeys_->Retranslate();
     StartHint_->Retranslate();
     Lessons_->Retranslate();

@@ -8,9 +8,12 @@
 #include "Render.h"
 #include "StepDialog.h"
 #include "TForm1Ui.h"
+#include "ToolRegistry.h"
 #include "ViewState.h"
 
 #include <QMainWindow>
+
+#include <vector>
 
 namespace kalv {
 
@@ -30,6 +33,7 @@ class Preferences;
 class ProjectorItems;
 class SceneMenu;
 class StartHint;
+class Tool;
 class ValueKeys;
 
 class TForm1 : public QMainWindow, public TForm1Ui {
@@ -49,6 +53,8 @@ public:
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
     kalv::LookInside& LookInside() const { return *LookInside_; }
+    // The tools' items, made from the tools' registry.
+    const ToolItems& ToolItemsMade() const { return ToolItems_; }
     FrameStepping& Stepping() const { return *Stepping_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
@@ -107,6 +113,8 @@ private:
     void ScaleTools(double scale);
 
     ViewState ViewState_;
+    ToolItems ToolItems_;
+    std::vector<Tool*> Tools_;  // what the frame loop and the language walk, in the registry's order
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.

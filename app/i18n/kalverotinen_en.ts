@@ -1756,6 +1756,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: zu wenig Speicher.</source>
+        <translation>The picture could not be saved: not enough memory.</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>kalv::PointerRouting</name>

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -316,10 +317,36 @@ TEST_F(LessonEndTest, AnAnswerOrAStepFromALeftSceneShowsTheLessonsOwnPicture)
     Settle();
     ASSERT_TRUE(lessons().SceneLeft());
     EXPECT_EQ(panel().QuestionText(), QStringLiteral("Welches Bild?")) << "the question stands";
+    // In English too, said again in place when the language changes.
+    for (QAction* item : form.Projector().LanguageItems->actions())
+        if (static_cast<Language>(item->data().toInt()) == Language::English)
+            item->trigger();
+    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("The scene no longer matches step 2."));
+    EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Back to step 2"));
+    EXPECT_EQ(lessons().EndItem->text(), QStringLiteral("End lesson"));
+    for (QAction* item : form.Projector().LanguageItems->actions())
+        if (static_cast<Language>(item->data().toInt()) == Language::German)
+            item->trigger();
     lessons().Answer(1);
     Settle();
     EXPECT_FALSE(lessons().SceneLeft());
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
+    ExpectStepPicture(path, 1);
+}
+
+// A jump draws only the steps whose GL state counts; a question still
+// stands on the step before it, though that one writes none (the title).
+TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnTheStepBefore)
+{
+    const QString path = Write(R"({"format": 1, "title": "T", "language": "de", "steps": [
+        {"state": {"example": "6.5", "value1": 1}}, {"state": {}, "note": "Nur der Titel."},
+        {"state": {"example": "6.2"}, "question": {"kind": "picture", "text": "Welches Bild?", "answer": 1,
+                                                    "choices": [{"example": "6.2"}, {"example": "6.3"}]}}]})");
+    ASSERT_TRUE(lessons().Open(path, 2));
+    Settle();
+    ASSERT_TRUE(lessons().Asking());
+    EXPECT_EQ(form.State().ExampleId, 0) << "the title, as the step before shows it";
+    EXPECT_FALSE(lessons().SceneLeft());
     ExpectStepPicture(path, 1);
 }
 
