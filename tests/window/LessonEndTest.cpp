@@ -207,6 +207,11 @@ TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningResto
             Press(k, m);
         };
     };
+    const auto fullScreen = [&](bool on) {
+        if (form.Projector().FullScreenItem->isChecked() != on)
+            form.Projector().FullScreenItem->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isFullScreen() == on; }, 3000));
+    };
     const std::function<void()> none;
     const struct {
         const char* input;
@@ -226,6 +231,17 @@ TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningResto
         {"paused", [&] { form.CheckBox2->click(); }, [&] { form.CheckBox2->click(); }, true},
         {"drag", [&] { Drag(QPoint(90, 40)); }, key(Qt::Key_0), true},
         {"another drag", [&] { Drag(QPoint(-30, 70)); }, none, true},
+        {"Value1 in full screen",
+         [&] {
+             fullScreen(true);
+             key(Qt::Key_Up)();
+         },
+         [&] {
+             key(Qt::Key_Down)();
+             fullScreen(false);
+         },
+         true},
+        {"full screen", [&] { fullScreen(true); }, [&] { fullScreen(false); }, false},
         {"speed", [&] { form.SpinEdit1->SetValue(7); }, [&] { form.SpinEdit1->SetValue(1); }, false},
         {"text size", [&] { form.Preferences().SetTextPercent(150, false); },
          [&] { form.Preferences().SetTextPercent(100, false); }, false},
