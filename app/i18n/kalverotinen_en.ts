@@ -1604,6 +1604,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Wie sicher? Dann zeigt sich die Antwort.</source>
         <translation>How sure? Then the answer shows.</translation>
     </message>
+    <message>
+        <source>Die Szene entspricht nicht mehr Schritt %1.</source>
+        <translation>The scene no longer matches step %1.</translation>
+    </message>
+    <message>
+        <source>Zurück zu Schritt %1</source>
+        <translation>Back to step %1</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonPlayer</name>
@@ -1642,6 +1650,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte von %1,%2:</source>
         <translation>Pixel history of %1,%2:</translation>
+    </message>
+    <message>
+        <source>Lektion beenden</source>
+        <translation>End lesson</translation>
     </message>
 </context>
 <context>
