@@ -132,6 +132,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Panes_->Add(LookInside_->Volume().Panel(), LookInside_->Volume().Item, QStringLiteral("Sichtvolumen"));
     Panes_->Add(LookInside_->LegendPane(), LookInside_->DepthViewItem, QStringLiteral("Tiefenlegende"));
     Panes_->RestoreLayout(RememberedPaneLayout());
+    Panes_->SetCloseGuard(Lessons_->Panel(), [this] { return Lessons_->MayEnd(); });
     connect(Panes_, &kalv::Panes::closedByUser, this, [this](QWidget* content) {
         if (content == LookInside_->HistoryView())
             LookInside_->HistoryView()->Close();
@@ -258,6 +259,10 @@ void TForm1::UpdateSceneDescription()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!Lessons_->MayEnd([this] { close(); })) {
+        event->ignore();  // answers still to save: asked first
+        return;
+    }
     Timer1->stop();  // no tick may draw into a window that is going away
     RememberPaneLayout(Panes_->SaveLayout());
     QMainWindow::closeEvent(event);

@@ -1655,6 +1655,26 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Lektion beenden</source>
         <translation>End lesson</translation>
     </message>
+    <message>
+        <source>Die Antworten in „%1“ sind noch nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorher speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonRecorder</name>
