@@ -144,7 +144,7 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
 
 // The projection DrawFrame sets, for callers that need to map world points
 // to pixels.
-void LoadProjection(bool perspective, ClientSize client);
-void LoadCamera();
+void LoadProjection(bool perspective, ClientSize client, FrameGL gl = FrameGL(nullptr));
+void LoadCamera(FrameGL gl = FrameGL(nullptr));
 
 }  // namespace kalv
