@@ -63,8 +63,52 @@ void MarkAdded(CallRecord* call)
 
 }  // namespace
 
+void CallLayer::SaveStates()
+{
+    SavedStates s;
+    glGetDoublev(GL_DEPTH_CLEAR_VALUE, &s.clearDepth);
+    glGetDoublev(GL_DEPTH_RANGE, s.depthRange);
+    glGetIntegerv(GL_DEPTH_FUNC, &s.depthFunc);
+    glGetIntegerv(GL_FRONT_FACE, &s.frontFace);
+    glGetIntegerv(GL_CULL_FACE_MODE, &s.cullFace);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &s.depthMask);
+    s.offsetFill = glIsEnabled(GL_POLYGON_OFFSET_FILL);
+    s.cull = glIsEnabled(GL_CULL_FACE);
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &s.offsetFactor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &s.offsetUnits);
+    saved_ = s;
+}
+
+void CallLayer::Undo()
+{
+    if (!saved_)
+        return;
+    const SavedStates& s = *saved_;
+    if (edits_.clearDepth)
+        glClearDepth(s.clearDepth);
+    if (edits_.depthFunc)
+        glDepthFunc(static_cast<GLenum>(s.depthFunc));
+    if (edits_.depthMask)
+        glDepthMask(s.depthMask);
+    if (edits_.depthRange)
+        glDepthRange(s.depthRange[0], s.depthRange[1]);
+    if (edits_.polygonOffset) {
+        glPolygonOffset(s.offsetFactor, s.offsetUnits);
+        s.offsetFill ? glEnable(GL_POLYGON_OFFSET_FILL) : glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    if (edits_.frontFace)
+        glFrontFace(static_cast<GLenum>(s.frontFace));
+    if (edits_.cull)
+        s.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    if (edits_.cullFace)
+        glCullFace(static_cast<GLenum>(s.cullFace));
+    saved_.reset();
+}
+
 void CallLayer::AddEditedStates()
 {
+    if (!saved_ && edits_.Any())
+        SaveStates();
     // Each one as the call a learner would write after the clear.
     if (edits_.clearDepth) {
         CallRecord* call = Record("glClearDepth");
@@ -497,17 +541,25 @@ namespace {
 // type: 0.9f as "0.9", not "0.899999976".
 std::string Shortest(double value, bool single)
 {
-    char text[40];
+    auto same = [&](const char* text) {
+        const double back = std::strtod(text, nullptr);
+        return single ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+    };
+    char text[64];
+    // Fixed notation as a learner writes the numbers, where it fits.
+    if (std::fabs(value) < 1e9) {
+        for (int decimals = 1; decimals <= 20; ++decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, value);
+            if (same(text))
+                return text;
+        }
+    }
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, value);
-        const double back = std::strtod(text, nullptr);
-        if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value)
+        if (same(text))
             break;
     }
-    std::string out = text;
-    if (out.find_first_of(".eEn") == std::string::npos)
-        out += ".0";
-    return out;
+    return text;
 }
 
 std::string CText(const std::string& bytes)

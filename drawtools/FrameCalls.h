@@ -94,6 +94,12 @@ public:
 
     const FrameEdits& Edits() const { return edits_; }
 
+    // With the context current: puts back the states the edits set, as
+    // they were before the first frame drawn with them, so that the frames
+    // after are those the examples draw without the edits. A layer that
+    // drew no frame changes nothing.
+    void Undo();
+
     void BeginObject(std::string_view name, ObjectKind kind) override;
     void EndObject() override;
 
@@ -143,6 +149,16 @@ public:
 private:
     CallRecord* Record(const char* function, bool draws = false);
     void AddEditedStates();
+    void SaveStates();
+
+    // The edited states as they were before the first edited frame.
+    struct SavedStates {
+        GLdouble clearDepth = 1.0, depthRange[2] = {0.0, 1.0};
+        GLint depthFunc = GL_LESS, frontFace = GL_CCW, cullFace = GL_BACK;
+        GLboolean depthMask = GL_TRUE, offsetFill = GL_FALSE, cull = GL_FALSE;
+        GLfloat offsetFactor = 0.0f, offsetUnits = 0.0f;
+    };
+    std::optional<SavedStates> saved_;
 
     FrameEdits edits_;
     std::vector<CallRecord>* recording_;

@@ -29,7 +29,9 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
         block.Draw();
     }
 
-    if (const Example* example = FindExample(state.ExampleId))
+    if (state.ExampleId == kLabZFight)
+        DrawZFight(state, fonts);
+    else if (const Example* example = FindExample(state.ExampleId))
         example->draw(state, fonts);
 }
 
