@@ -56,6 +56,7 @@ struct PixelHistory {
     std::vector<FragmentStep> steps;
     ColourRgba finalColour;
     double finalDepth = 1.0;
+    int depthBits = 24;  // of the frame's depth buffer: the integers its depths are stored as
 };
 
 // The whole frame, not cut after a step.

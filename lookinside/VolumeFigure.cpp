@@ -1,6 +1,7 @@
 #include "VolumeFigure.h"
 
 #include "Decimal.h"
+#include "DepthPrecision.h"
 #include "DepthView.h"
 
 #include <QCoreApplication>
@@ -281,6 +282,12 @@ void PaintCurve(QPainter& p, const Parts& parts)
     };
     p.setPen(QPen(QColor(0, 0, 0), 2.0));
     curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
+    // Every value the buffer can store, where the next lies more than 2 pixels on.
+    p.setPen(QPen(QColor(0, 110, 0), 1.0));
+    for (double z : f.ticks) {
+        const QPointF at(x(z), y(WindowDepthOfEyeDepth(z, f.perspective)));
+        p.drawLine(at - QPointF(0.0, 5.0), at + QPointF(0.0, 5.0));
+    }
     p.setPen(QPen(Of(kCutPlaneColour), 1.5));
     p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
     PaintCutLine(p, x(f.cutDepth), y(f.clearDepth), a.bottom());
@@ -380,6 +387,9 @@ VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
     f.perspective = perspective;
     f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);  // the buffer's own, never assumed
+    f.depthBits = bits;
     f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
@@ -407,6 +417,8 @@ void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLoca
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
     f.curveHigh += margin;
+    const Axis along = DistanceAxis(w, f.curveArea);
+    f.ticks = PrecisionTicks(f.depthBits, f.perspective, w.nearest, w.farthest, std::fabs(along(1.0) - along(0.0)));
 
     f.image = QImage(size, QImage::Format_RGB32);
     f.image.fill(QColor(240, 240, 236));

@@ -1226,10 +1226,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Pixel (%1, %2)</translation>
     </message>
     <message>
-        <source>1. Löschen: Farbe %1, Tiefe %2</source>
-        <translation>1. Clear: colour %1, depth %2</translation>
-    </message>
-    <message>
         <source>: Tiefe %1, vorher %2</source>
         <translation>: depth %1, before %2</translation>
     </message>
@@ -1238,8 +1234,12 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>No object covers this pixel.</translation>
     </message>
     <message>
-        <source>Ergebnis: Farbe %1, Tiefe %2</source>
-        <translation>Result: colour %1, depth %2</translation>
+        <source>1. Löschen: Farbe %1, Tiefe %2</source>
+        <translation>1. Clear: colour %1, depth %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Farbe %1, Tiefe %2 = %3</source>
+        <translation>Result: colour %1, depth %2 = %3</translation>
     </message>
 </context>
 <context>
