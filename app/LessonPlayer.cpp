@@ -1,6 +1,7 @@
 #include "LessonPlayer.h"
 
 #include "BuiltInLessons.h"
+#include "CarriedState.h"
 #include "HistoryText.h"
 #include "LessonMarks.h"
 #include "LessonPanel.h"
@@ -129,6 +130,27 @@ bool LessonPlayer::Open(const QString& path, int step)
     return true;
 }
 
+void LessonPlayer::SetPicture(QWidget& pictureArea, const DrawingSurface& surface)
+{
+    cover_->SetPicture(&pictureArea);
+    mark_->SetPicture(&pictureArea, &surface);
+}
+
+void LessonPlayer::Close()
+{
+    if (!lesson_)
+        return;
+    lesson_.reset();
+    answers_.clear();
+    asking_ = false;
+    cover_->Cover(false);
+    mark_->Unmark();
+    panel_->hide();
+    NextItem->setEnabled(false);
+    BackItem->setEnabled(false);
+    window_.revealingToolsAvailable(true);
+}
+
 void LessonPlayer::Next()
 {
     // Walking on: the scene shows the step before, as a question wants it.
@@ -168,13 +190,22 @@ void LessonPlayer::Enter(int step)
 void LessonPlayer::Replay(int step)
 {
     window_.restartFrames();
+    std::vector<const LessonState*> before;
     for (int i = 0; i < step; ++i)
-        ShowState(i);
+        before.push_back(&lesson_->steps[static_cast<std::size_t>(i)].state);
+    // Only the steps whose GL state still stands at `step`, one frame each:
+    // drawn in order they leave what all of them drawn until still would
+    // (a frame writes what it writes from its own inputs; the second frame
+    // only makes its picture still, and these pictures pass unseen).
+    for (const LessonState* state : StatesThatCount(before)) {
+        window_.applyState(state->options);
+        window_.redraw();
+    }
 }
 
-void LessonPlayer::ShowState(int step)
+void LessonPlayer::ShowState(const LessonState& state)
 {
-    window_.applyState(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    window_.applyState(state.options);
     // Until still: two frames with the same inputs leave the GL state every later one does.
     window_.redraw();
     window_.redraw();
@@ -233,7 +264,7 @@ void LessonPlayer::Reveal()
 {
     asking_ = false;
     cover_->Cover(false);
-    ShowState(step_);
+    ShowState(lesson_->steps[static_cast<std::size_t>(step_)].state);
     window_.revealingToolsAvailable(true);
     const int count = static_cast<int>(lesson_->steps.size());
     NextItem->setEnabled(step_ + 1 < count);

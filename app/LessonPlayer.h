@@ -27,6 +27,7 @@ class QWidget;
 namespace kalv {
 
 class LessonPanel;
+class DrawingSurface;
 class PixelMark;
 class SceneCover;
 class SceneMenu;
@@ -68,6 +69,11 @@ public:
     const QString& Path() const { return path_; }
     const QString& LastError() const { return lastError_; }
     LessonPanel* Panel() const { return panel_; }
+    // The drawing surface and the widget it fills, where the ring and the
+    // cover lie.
+    void SetPicture(QWidget& pictureArea, const DrawingSurface& surface);
+    // Ends the lesson (its pane's ×): the tools it put away come back.
+    void Close();
     QWidget* Cover() const;
 
 signals:
@@ -84,9 +90,11 @@ private:
     void ChooseFile();
     void FillLessonsMenu();
     void Tell(const QString& message);
-    // Each state of the steps before `step` drawn until still, from a fresh context.
+    // From a fresh context, the GL state the steps before `step` leave, each
+    // drawn until still; only those drawn whose state still stands
+    // (CarriedState.h), one frame each, which leaves the same.
     void Replay(int step);
-    void ShowState(int step);
+    void ShowState(const LessonState& state);
     // Shows step `step` from what the scene shows now: its question first, if any.
     void Enter(int step);
     void Ask();

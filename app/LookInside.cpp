@@ -3,11 +3,12 @@
 #include "ClaimedKey.h"
 #include "DepthScaleItems.h"
 #include "DepthLegend.h"
+#include "DepthLegendPane.h"
 #include "DrawingSurface.h"
 #include "StateReading.h"
 #include "HistoryPanel.h"
+#include "PictureMapping.h"
 #include "PointerReadout.h"
-#include "SceneMenu.h"
 #include "StatePanel.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
@@ -44,16 +45,15 @@ std::optional<QPoint> CrosshairMove(int key, Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
-LookInside::LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), surface_(surface), redraw_(std::move(redraw)),
-      statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area))
+LookInside::LookInside(const ToolItems& items, DrawingSurface& surface, QWidget& area,
+                       std::function<void()> redraw)
+    : QObject(&area), DepthViewItem(items.Item(ToolId::DepthView)), LinearDepthItem(items.Item(ToolId::LinearDepth)),
+      StateItem(items.Item(ToolId::State)), HistoryItem(items.Item(ToolId::History)), surface_(surface),
+      redraw_(std::move(redraw)), statePanel_(new StatePanel(&area)), historyPanel_(new HistoryPanel(&area)),
+      legendPane_(new DepthLegendPane(&area))
 {
-    DepthViewItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_T));
-    LinearDepthItem = menu.AddToggle({});
-    scales_ = new DepthScaleItems(menu);
-    StateItem = menu.AddToggle({}, QKeySequence(Qt::CTRL | Qt::Key_G));
-    HistoryItem = menu.AddItem({});
-    volume_ = new VolumeTool(menu, area, redraw_);
+    scales_ = new DepthScaleItems(*items.Menu(ToolId::DepthScale));
+    volume_ = new VolumeTool(*items.Item(ToolId::Volume), area, redraw_);
     readout_ = new PointerReadout(surface, area, [this](std::optional<int> row) { volume_->Panel()->SetPointerRow(row); },
                                   redraw_);
     Retranslate();
@@ -96,13 +96,10 @@ bool LookInside::ObjectTableOpen() const
 
 void LookInside::Retranslate()
 {
-    DepthViewItem->setText(tr("Tiefenpuffer anzeigen"));
-    LinearDepthItem->setText(tr("Tiefe linear anzeigen"));
-    StateItem->setText(tr("GL-Zustand anzeigen"));
-    HistoryItem->setText(tr("Pixel-Geschichte"));
     statePanel_->setAccessibleName(StatePanel::tr("GL-Zustand"));
     statePanel_->ObjectsButton()->setText(StatePanel::tr("Je Objekt"));
     historyPanel_->Retranslate();
+    legendPane_->Retranslate();
     volume_->Retranslate();
     scales_->Retranslate();
 }
@@ -123,6 +120,15 @@ LookInsideInputs LookInside::FrameInputs() const
     return inputs;
 }
 
+void LookInside::AddInputs(ToolView& inputs) const
+{
+    const LookInsideInputs mine = FrameInputs();
+    inputs[ToolInput::DepthView] = mine.depthView;
+    inputs[ToolInput::LinearDepth] = mine.depthOptions.linear;
+    inputs[ToolInput::DepthScale] = static_cast<std::int64_t>(mine.depthOptions.scale);
+    inputs[ToolInput::ProbePending] = mine.probePending;
+}
+
 std::vector<QWidget*> LookInside::Panels() const
 {
     std::vector<QWidget*> panels{statePanel_, historyPanel_, volume_->Panel(), readout_->Label()};
@@ -133,6 +139,7 @@ std::vector<QWidget*> LookInside::Panels() const
 
 void LookInside::SetPanelVisibility(const PanelVisibility& visibility)
 {
+    visibility_ = visibility;
     statePanel_->SetVisibility(visibility);
     historyPanel_->SetVisibility(visibility);
     volume_->Panel()->SetVisibility(visibility);
@@ -179,15 +186,12 @@ void LookInside::MoveCrosshair(QPoint by)
     const int height = device.height();
     if (!crosshair_) {
         // From the pixel probed last, else from the middle of the scene.
-        crosshair_ = probedAt_ ? QPoint(static_cast<int>(std::floor(probedAt_->x() * ratio)),
-                                        static_cast<int>(std::floor(probedAt_->y() * ratio)))
-                               : QPoint(width / 2, height / 2);
+        crosshair_ = probedAt_ ? PicturePixelAt(*probedAt_, ratio) : QPoint(width / 2, height / 2);
     }
     *crosshair_ += by;
     crosshair_->setX(std::clamp(crosshair_->x(), 0, std::max(width - 1, 0)));
     crosshair_->setY(std::clamp(crosshair_->y(), 0, std::max(height - 1, 0)));
-    historyPanel_->ShowCrosshair(QPoint(static_cast<int>(std::floor(crosshair_->x() / ratio)),
-                                        static_cast<int>(std::floor(crosshair_->y() / ratio))));
+    historyPanel_->ShowCrosshair(LogicalPixelOf(*crosshair_, ratio));
 }
 
 void LookInside::ProbeAtCrosshair()
@@ -196,25 +200,16 @@ void LookInside::ProbeAtCrosshair()
         MoveCrosshair({});
     const double ratio = surface_.devicePixelRatio();
     // The middle of the device pixel: the history takes the pixel it lies in.
-    Probe(QPointF((crosshair_->x() + 0.5) / ratio, (crosshair_->y() + 0.5) / ratio));
-}
-
-void LookInside::FollowStep(std::optional<FrameStep> step)
-{
-    step_ = std::move(step);
+    Probe(SurfacePointOf(*crosshair_, ratio));
 }
 
 void LookInside::SetRevealingToolsAvailable(bool available)
 {
     if (!available) {
-        for (QAction* item : {LinearDepthItem, DepthViewItem, StateItem, volume_->Item})
-            item->setChecked(false);
         Arm(false);
         pendingProbe_.reset();
         historyPanel_->Close();
     }
-    for (QAction* item : {DepthViewItem, LinearDepthItem, StateItem, HistoryItem, volume_->Item})
-        item->setEnabled(available);
 }
 
 void LookInside::Probe(const QPointF& pos)
@@ -226,64 +221,79 @@ void LookInside::Probe(const QPointF& pos)
     redraw_();
 }
 
-void LookInside::BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts)
+void LookInside::BeforeFrame(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
     if (client.Empty())
         return;  // no frame follows, and the context may not be current
     const bool depthView = DepthViewItem->isChecked();
-    textScale_ = fonts.TextScale;
-    const kalv::FrameInputs inputs = GatherFrameInputs(state, fields, client, 1.0);
-    const bool still = lastInputs_ && SameFrameInputs(*lastInputs_, inputs);
-    lastInputs_ = inputs;
+    textScale_ = frame.Fonts().TextScale;
     if (depthView || volume_->Item->isChecked())
         clearDepth_ = CurrentClearDepth();
-    // The open history follows the frame: outdated while the picture
-    // moves, taken again at the same pixel once it stands still.
-    const int step = step_ ? step_->index : kWholeFrame;
-    if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() &&
-        (!SameFrameInputs(*historyInputs_, inputs) || historyStep_ != step)) {
-        if (still)
+    // A pane came or went: the picture is drawn at another size with the
+    // same full view, and the history follows its scene point, not a pixel
+    // that now shows something else.
+    if (probedAt_ && probedPicture_ && SameFullView(*probedPicture_, client) &&
+        (probedPicture_->width != client.width || probedPicture_->height != client.height)) {
+        const double ratio = surface_.devicePixelRatio();
+        probedAt_ = SurfacePointOf(
+            SameScenePixel(PicturePixelAt(*probedAt_, ratio), *probedPicture_, client, frame.View().Perspective),
+            ratio);
+    }
+    if (probedAt_)
+        probedPicture_ = client;
+    // The open history follows the picture: outdated while it moves, taken
+    // again at the same pixel in the first frame that stands still.
+    if (!pendingProbe_ && probedAt_ && historyPanel_->IsOpen() && !historyFacts_.Current(frame)) {
+        if (frame.settled)
             pendingProbe_ = probedAt_;
-        else
+        else if (!historyFacts_.Of(frame))
             historyPanel_->MarkOutdated();
     }
-    if (pendingProbe_) {
-        TakeHistory(state, fields, client, fonts);
+    const bool fresh = pendingProbe_.has_value();
+    if (fresh) {
+        TakeHistory(frame);
         probedAt_ = pendingProbe_;
-        historyInputs_ = inputs;
-        historyStep_ = step;
+        probedPicture_ = client;
+        historyFacts_.Took(frame);
     }
-    // Each object's state, listed from the state this frame starts with. The
-    // listing replays the frame's geometry, so only an open table pays it.
+    // Each object's state, from the state this frame starts with: the
+    // frame's recording, which only a tool that asks for it pays.
     if (ObjectTableOpen())
-        objectStates_ = ListFrameSteps(state, fields, client, fonts);
-    volume_->BeforeFrame(state, fields, client, fonts, pendingProbe_ && lastHistory_ ? &*lastHistory_ : nullptr);
+        objectStates_ = frame.Recording().Steps();
+    volume_->BeforeFrame(frame, historyFacts_.Of(frame) && lastHistory_ ? &*lastHistory_ : nullptr, fresh);
     // From the state this frame starts with, like the history: the frame
-    // that follows is the one it describes.
-    // The map replays the whole frame; a step shows only part of it.
-    if (depthView && still && !step_)
-        rejections_ = TakeRejectionMap(state, fields, client, fonts);
+    // that follows is the one it describes. The map replays the whole
+    // frame's recording (a step shows only part of it), and only once the
+    // picture stands still.
+    if (depthView && frame.settled && !frame.step)
+        rejections_ = TakeRejectionMap(frame.View(), frame.fields, client, frame.Fonts(), kWholeFrame,
+                                       &frame.Recording());
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
         pausedColour_ = PauseColourWrites();
 }
 
-void LookInside::TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts)
+void LookInside::TakeHistory(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
     // Taken from the state this frame starts with, so the history tells
     // exactly what the frame about to be shown does at the pixel. The device
     // pixel under the pointer: on a scaled screen a logical pixel covers
     // several, and the pointer's position has the fraction that tells which.
     const double ratio = surface_.devicePixelRatio();
-    const int x = static_cast<int>(std::floor(pendingProbe_->x() * ratio));
-    const int y = client.height - 1 - static_cast<int>(std::floor(pendingProbe_->y() * ratio));
-    lastHistory_ = TakePixelHistory(state, fields, client, fonts, x, y, step_ ? step_->index : kWholeFrame);
+    const QPoint pixel = PicturePixelAt(*pendingProbe_, ratio);
+    const int x = pixel.x();
+    const int y = client.height - 1 - pixel.y();
+    lastHistory_ = TakePixelHistory(frame.View(), frame.fields, client, frame.Fonts(), x, y, frame.StepIndex(),
+                                    &frame.Recording());
 }
 
-void LookInside::AfterFrame(const ViewState& state, ClientSize client)
+void LookInside::AfterFrame(const FrameContext& frame)
 {
+    const ClientSize client = frame.Client();
+    const ViewState& state = frame.View();
+    const std::optional<FrameStep>& step = frame.step;
     if (pausedColour_) {
         ResumeColourWrites(*pausedColour_);
         pausedColour_.reset();
@@ -294,25 +304,29 @@ void LookInside::AfterFrame(const ViewState& state, ClientSize client)
         options.scale = scales_->Chosen();
         if (!depthCanvas_)
             depthCanvas_ = std::make_unique<DepthCanvas>();
-        ShowDepthView(client, clearDepth_, options, *depthCanvas_, surface_.devicePixelRatio() * textScale_, QLocale(),
-                      rejections_ ? &*rejections_ : nullptr);
+        // The legend stands in its pane, beside the picture it explains.
+        const double ratio = surface_.devicePixelRatio();
+        const DepthRange range = ShowDepthView(client, clearDepth_, options, *depthCanvas_, ratio * textScale_,
+                                               QLocale(), rejections_ ? &*rejections_ : nullptr, false);
+        legendPane_->ShowRange(range, ratio * textScale_, ratio);
+        visibility_(legendPane_, true);
     } else {
         depthCanvas_.reset();  // its 8 MB go back while the context is current
+        visibility_(legendPane_, false);
     }
     readout_->AfterFrame(DepthViewItem->isChecked() || volume_->Item->isChecked(), client, clearDepth_, state.Perspective,
                          depthCanvas_.get());
     rejections_.reset();
     if (StateItem->isChecked()) {
-        statePanel_->SetMoment(step_ ? &*step_ : nullptr);
-        statePanel_->ShowLines(DescribeState(step_ ? step_->state : ReadGLState(), state));
+        statePanel_->SetMoment(step ? &*step : nullptr);
+        statePanel_->ShowLines(DescribeState(step ? step->state : ReadGLState(), state));
         if (ObjectTableOpen())
-            statePanel_->ShowObjects(objectStates_, step_ ? step_->index : 0);
+            statePanel_->ShowObjects(objectStates_, step ? step->index : 0);
     }
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
-                                   QPoint(static_cast<int>(std::floor(pendingProbe_->x())),
-                                          static_cast<int>(std::floor(pendingProbe_->y()))),
-                                   historyStep_);
+                                   PicturePixelAt(*pendingProbe_, 1.0),
+                                   frame.StepIndex());
         pendingProbe_.reset();
     }
 }

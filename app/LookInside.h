@@ -1,18 +1,22 @@
 #pragma once
-// The three tools that look inside the frame, as the window offers them:
-// items in the drawing area's context menu with window-wide shortcuts, the
-// depth view drawn over the frame, the GL state panel and the pixel history.
-// All are off until chosen; the window calls BeforeFrame and AfterFrame
-// around each frame and otherwise knows nothing of them.
+// The tools that look inside the frame, as the window offers them, their
+// items made from the tools' registry: the depth view drawn over the frame
+// (with its grey scale and the pointer's readout), the GL state panel, the
+// pixel history and the view volume.
+// All are off until chosen; the frame loop calls BeforeFrame and AfterFrame
+// with the frame's context around each frame, and what the panels show
+// follows the picture that context names.
 
 #include "DepthCanvas.h"
 #include "DepthView.h"
+#include "FrameContext.h"
 #include "FrameSteps.h"
 #include "PanelVisibility.h"
 #include "PixelHistory.h"
 #include "Render.h"
 #include "RejectionMap.h"
-#include "StillPicture.h"
+#include "Tool.h"
+#include "ToolRegistry.h"
 #include "ViewState.h"
 
 #include <QObject>
@@ -30,58 +34,51 @@ class QWidget;
 
 namespace kalv {
 
+class DepthLegendPane;
 class DepthScaleItems;
 class DrawingSurface;
 class HistoryPanel;
 class PointerReadout;
-class SceneMenu;
 class StatePanel;
 class VolumeTool;
 
 // What the tools add to a frame's inputs: a frame looks different when one
-// of these changes (the panels lie over the frame and do not change it).
+// of these changes (the panes stand beside the frame and do not change it).
 // A pending probe needs a frame too: the history is taken as it is drawn.
 struct LookInsideInputs {
     bool depthView = false;
     DepthViewOptions depthOptions;
     bool probePending = false;
-    bool operator==(const LookInsideInputs& o) const
-    {
-        return depthView == o.depthView && depthOptions == o.depthOptions && probePending == o.probePending;
-    }
-    bool operator!=(const LookInsideInputs& o) const { return !(*this == o); }
 };
 
-class LookInside : public QObject {
+class LookInside : public QObject, public Tool {
     Q_OBJECT
 public:
-    // area: the widget the drawing surface fills, parent of the panels.
-    // redraw: draws and presents a frame now, without advancing the motion.
-    LookInside(SceneMenu& menu, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
+    // items: made by the window from the registry's rows. area: the widget
+    // the drawing surface fills, parent of the panels. redraw: draws and
+    // presents a frame now, without advancing the motion.
+    LookInside(const ToolItems& items, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
 
-    void BeforeFrame(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
-    void AfterFrame(const ViewState& state, ClientSize client);
-
-    // The context is about to go (current now): what the tools keep on it goes first.
-    void ReleaseContextObjects();
+    void AddInputs(ToolView& inputs) const override;
+    void BeforeFrame(const FrameContext& frame) override;
+    void AfterFrame(const FrameContext& frame) override;
+    void ReleaseContextObjects() override;
+    // The panels' words in the language installed (the window gives the items theirs).
+    void Retranslate() override;
 
     LookInsideInputs FrameInputs() const;
-    // The menu items' captions in the language installed.
-    void Retranslate();
 
     // Every native widget the tools lay over the frame, for the window to
     // hide with its controls; visibility then decides what shows.
     std::vector<QWidget*> Panels() const;
     void SetPanelVisibility(const PanelVisibility& visibility);
 
-    // While the frame is shown step by step: the step shown, which the
-    // history and the state panel follow; none for the live frame.
-    void FollowStep(std::optional<FrameStep> step);
     // Where the depth view's legend lies in the drawing area while the view
     // is on (the room it takes with every colour row), in logical pixels.
     std::optional<QRect> LegendArea() const;
     // While a lesson's question is open, the tools that would tell its
-    // answer are switched off and cannot be chosen; afterwards they can.
+    // answer are off (the window switches their items off by the registry):
+    // the probe is given up and the history closed.
     void SetRevealingToolsAvailable(bool available);
 
     // Probes the pixel under pos (the surface's logical pixels) with the next
@@ -93,6 +90,8 @@ public:
     QAction* StateItem = nullptr;
     QAction* HistoryItem = nullptr;
     StatePanel* StateView() const { return statePanel_; }
+    // The depth view's legend, in a pane while the view is on.
+    DepthLegendPane* LegendPane() const { return legendPane_; }
     HistoryPanel* HistoryView() const { return historyPanel_; }
     VolumeTool& Volume() const { return *volume_; }  // "Sichtvolumen"
     DepthScaleItems& Scales() const { return *scales_; }  // the depth view's grey scale
@@ -109,7 +108,7 @@ private:
     // (by device pixels), Enter probes where it stands.
     void MoveCrosshair(QPoint by);
     void ProbeAtCrosshair();
-    void TakeHistory(const ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts);
+    void TakeHistory(const FrameContext& frame);
     // The state panel's table of each object's state is on screen.
     bool ObjectTableOpen() const;
 
@@ -117,6 +116,8 @@ private:
     std::function<void()> redraw_;
     StatePanel* statePanel_;
     HistoryPanel* historyPanel_;
+    DepthLegendPane* legendPane_;
+    PanelVisibility visibility_ = ShowAsWanted();
     VolumeTool* volume_ = nullptr;
     DepthScaleItems* scales_ = nullptr;
     PointerReadout* readout_ = nullptr;
@@ -125,18 +126,14 @@ private:
     double clearDepth_ = 1.0;
     double textScale_ = 1.0;  // the scene text's size, which the legend follows
     std::unique_ptr<DepthCanvas> depthCanvas_;  // while the depth view is on
-    // The last frame's inputs: a frame with the same ones stands still, and
-    // only then is a rejection map worth its replay of the frame.
-    std::optional<kalv::FrameInputs> lastInputs_;
     std::optional<RejectionMap> rejections_;    // of the frame between BeforeFrame and AfterFrame
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
     std::optional<QPointF> pendingProbe_;  // where the pointer was, in the surface's logical pixels
     std::optional<PixelHistory> lastHistory_;
-    // Where and for which frame the history shown was taken.
+    // Where and of which picture the history shown was taken.
     std::optional<QPointF> probedAt_;
-    std::optional<kalv::FrameInputs> historyInputs_;
-    int historyStep_ = kWholeFrame;
-    std::optional<FrameStep> step_;  // while stepping
+    std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
+    PictureFacts historyFacts_;
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
 };
 

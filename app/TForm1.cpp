@@ -13,8 +13,10 @@
 #include "LessonRecorder.h"
 #include "LookInside.h"
 #include "OverlayStyle.h"
-#include "PanelLayout.h"
+#include "Panes.h"
 #include "PictureSaving.h"
+#include "PictureMapping.h"
+#include "PointerReadout.h"
 #include "PointerRouting.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
@@ -24,10 +26,12 @@
 #include "SpinEdit.h"
 #include "StartHint.h"
 #include "StartOnWindow.h"
-#include "TitleLine.h"
+#include "Tool.h"
+#include "ToolMenu.h"
 #include "ValueKeys.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
+#include "DepthLegendPane.h"
 #include "HistoryPanel.h"
 #include "StatePanel.h"
 
@@ -35,11 +39,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace kalv {
@@ -52,6 +59,11 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     SetupUi(*this, Surface_);
     for (QWidget* group : ControlGroups())
         Overlays_.Add(group);
+    // Before the tools: Esc closes a pane only after the armed probe and stepping have had it.
+    Panes_ = new kalv::Panes(*this);
+    // The pointer readout's place; shown while a tool that reads depth is on.
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
     Preferences_ = new kalv::Preferences(this);
 
     SceneMenu_ = new kalv::SceneMenu(this);
@@ -62,14 +74,26 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                   {[this] { return LookInside_->ProbeArmed(); },
                                    [this](const QPointF& pos) { LookInside_->Probe(pos); }},
                                   [this] { Frames_->Paint(FrameCause::Tick); }, [this] { FormPaint(); });
-    LookInside_ = new kalv::LookInside(*SceneMenu_, *Surface_, *centralWidget(), [this] { FormPaint(); });
-    for (QWidget* panel : LookInside_->Panels())
-        Overlays_.Add(panel);
-    LookInside_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Stepping_ = new FrameStepping(*SceneMenu_, *centralWidget(), *LookInside_, [this] { FormPaint(); });
-    Overlays_.Add(Stepping_->Caption());
-    Stepping_->SetPanelVisibility([this](QWidget* panel, bool wanted) { Overlays_.SetWanted(panel, wanted); });
-    Frames_ = new FrameLoop(*Surface_, ViewState_, *LookInside_, *Stepping_, *Preferences_,
+    // Every tool's item from the registry, in its rows' order.
+    ToolItems_ = AddToolItems(*SceneMenu_);
+    LookInside_ = new kalv::LookInside(ToolItems_, *Surface_, *centralWidget(), [this] { FormPaint(); });
+    // A pane's content shows and hides its pane; what lies over the picture
+    // (the crosshair) hides with the controls.
+    const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {
+        if (Panes_->Holds(panel))
+            panel->setVisible(wanted);
+        else if (panel == LookInside_->Readout().Label())
+            statusBar()->setVisible(wanted);
+        else
+            Overlays_.SetWanted(panel, wanted);
+    };
+    for (QWidget* bar : LookInside_->HistoryView()->CrosshairBars())
+        Overlays_.Add(bar);
+    LookInside_->SetPanelVisibility(visibility);
+    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), [this] { FormPaint(); });
+    Stepping_->SetPanelVisibility(visibility);
+    Tools_ = {LookInside_, Stepping_};
+    Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_, *Stepping_, *Preferences_,
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
@@ -80,10 +104,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                 {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
+                                     SetRevealingToolItemsAvailable(ToolItems_, available);
                                      LookInside_->SetRevealingToolsAvailable(available);
-                                     Stepping_->SetAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); }});
+    Lessons_->SetPicture(*DrawingArea, *Surface_);
+    LookInside_->HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
         [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
@@ -92,17 +118,29 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         *SceneMenu_, *this,
         [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
         [this] { return Frames_->DrawingClientSize(); });
-    // The panels, one line each, top to bottom in the column at the right edge.
-    PanelLayout_ = new kalv::PanelLayout(*DrawingArea, [this] { return PanelRoomNow(); });
-    PanelLayout_->Add(Stepping_->Caption());
-    PanelLayout_->Add(Lessons_->Panel());
-    PanelLayout_->Add(LookInside_->StateView());
-    PanelLayout_->Add(LookInside_->HistoryView());
-    PanelLayout_->Add(LookInside_->Volume().Panel());
+    // The panes, one line each; the first added is the first tab.
+    LookInside_->Readout().Label()->setAttribute(Qt::WA_NativeWindow, false);
+    statusBar()->addWidget(LookInside_->Readout().Label(), 1);
+    LookInside_->Readout().Label()->show();
+    Panes_->Add(Stepping_->Caption(), Stepping_->SteppingItem, QStringLiteral("Schritte"));
+    Panes_->Add(Lessons_->Panel(), nullptr, QStringLiteral("Lektion"));
+    Panes_->Add(LookInside_->StateView(), LookInside_->StateItem, QStringLiteral("GLZustand"));
+    Panes_->Add(LookInside_->HistoryView(), LookInside_->HistoryItem, QStringLiteral("PixelGeschichte"));
+    Panes_->Add(LookInside_->Volume().Panel(), LookInside_->Volume().Item, QStringLiteral("Sichtvolumen"));
+    Panes_->Add(LookInside_->LegendPane(), LookInside_->DepthViewItem, QStringLiteral("Tiefenlegende"));
+    Panes_->RestoreLayout(RememberedPaneLayout());
+    connect(Panes_, &kalv::Panes::closedByUser, this, [this](QWidget* content) {
+        if (content == LookInside_->HistoryView())
+            LookInside_->HistoryView()->Close();
+        else if (content == Lessons_->Panel())
+            Lessons_->Close();
+    });
+    // The frame keeps what the drawing area would show with no pane beside it.
+    Surface_->SetFullSize([this] { return Panes_->FullSize(*DrawingArea); });
 
     ConnectHandlers();
     Strip_->SetBeside(Projector_->ControlsBesideItem->isChecked());  // as remembered
-    ScaleOverlays(*centralWidget(), Preferences_->TextPercent() / 100.0);
+    ScaleTools(Preferences_->TextPercent() / 100.0);
     Preferences_->SetLanguage(RememberedLanguage(), false);
     FormCreate(contextRequest);
     UpdateSceneDescription();
@@ -134,25 +172,21 @@ void TForm1::ConnectHandlers()
             StartHint_->Dismiss();
     });
     connect(Examples, &ExampleMenu::menuKeyWithoutBar, Projector_, &ProjectorItems::OpenExamplesCopy);
-    // The title moves with the projection, the legend comes with the depth view.
-    connect(Frames_, &FrameLoop::presented, PanelLayout_, &kalv::PanelLayout::Arrange);
     connect(Frames_, &FrameLoop::surfaceLost, this, &QWidget::close);  // ends as closing does
     connect(Preferences_, &kalv::Preferences::languageChanged, this, [this] {
         RetranslateUi();
         FormPaint();  // the language is a frame input: the scene texts follow at once
     });
     connect(Preferences_, &kalv::Preferences::textPercentChanged, this, [this](int percent) {
-        ScaleOverlays(*centralWidget(), percent / 100.0);  // the panels' text follows the scene's
+        ScaleTools(percent / 100.0);  // the panes' text follows the scene's
         FormPaint();  // the glyph lists follow
     });
 }
 
 TForm1::~TForm1()
 {
-    // Closing hides the panels, and the layout would ask this half-destroyed
-    // window for the room: it goes first.
-    delete PanelLayout_;
-    PanelLayout_ = nullptr;
+    // The surface outlives the window's members: it asks them nothing more.
+    Surface_->SetFullSize({});
     FormDestroy();
 }
 
@@ -185,14 +219,17 @@ void TForm1::RetranslateUi()
     Pictures_->Retranslate();
     Pointer_->Retranslate();
     Projector_->Retranslate();
-    LookInside_->Retranslate();
-    Stepping_->Retranslate();
+    RetranslateToolItems(ToolItems_);
+    for (Tool* tool : Tools_)
+        tool->Retranslate();
     ValueKeys_->Retranslate();
     StartHint_->Retranslate();
     Lessons_->Retranslate();
     Recorder_->Retranslate();
     Classroom_->Retranslate();
     Animations_->Retranslate();
+    Panes_->Retitle();
+    statusBar()->setAccessibleName(tr("Tiefe unter dem Zeiger"));
     UpdateSceneDescription();
 }
 
@@ -219,6 +256,7 @@ void TForm1::UpdateSceneDescription()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();  // no tick may draw into a window that is going away
+    RememberPaneLayout(Panes_->SaveLayout());
     QMainWindow::closeEvent(event);
 }
 
@@ -243,18 +281,12 @@ FieldValues TForm1::ShownFields() const
     return FieldValues{SpinEdit1->Value(), Wert1->Value(), Wert2->Value(), Wert3->Value()};
 }
 
-PanelRoom TForm1::PanelRoomNow() const
+void TForm1::ScaleTools(double scale)
 {
-    PanelRoom room;
-    room.area = DrawingArea->geometry();
-    room.top = room.area.top() + BelowTitleLine(ClientSize{room.area.width(), room.area.height()},
-                                                ViewState_.Perspective, Preferences_->TextPercent() / 100.0);
-    for (QWidget* group : ControlGroups())
-        if (group->isVisibleTo(group->parentWidget()))
-            room.keepClear.push_back(group->geometry());
-    if (const std::optional<QRect> legend = LookInside_->LegendArea())
-        room.yieldable.push_back(legend->translated(room.area.topLeft()));
-    return room;
+    ScaleOverlays(*centralWidget(), scale);
+    for (QDockWidget* pane : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        ScaleOverlays(*pane, scale);
+    statusBar()->setFont(PanelFont(scale));
 }
 
 void TForm1::FormPaint()
@@ -339,6 +371,21 @@ RecordingFrame TForm1::RecordingFrameNow()
             if (step.outcome == Outcome::Written)
                 frame.winner = object;
         }
+    }
+    // Beside docked panes the picture shows the full-size frame's view and
+    // more: the step is of the full-size frame, which the command line and
+    // the lesson's pictures draw at that size; its view is the picture's
+    // middle, and the probe's pixel is the same scene point in it.
+    if (size.fullWidth > 0 && size.fullHeight > 0) {
+        const ClientSize full{size.fullWidth, size.fullHeight};
+        const bool perspective = ViewState_.Perspective;
+        const QRect view(SameScenePixel(QPoint(0, 0), full, size, perspective),
+                         SameScenePixel(QPoint(full.width - 1, full.height - 1), full, size, perspective));
+        if (!frame.picture.isNull())
+            frame.picture = frame.picture.copy(view.intersected(frame.picture.rect()));
+        if (frame.probe)
+            frame.probe = SameScenePixel(*frame.probe, size, full, perspective);
+        frame.size = QSize(full.width, full.height);
     }
     return frame;
 }

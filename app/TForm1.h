@@ -8,9 +8,12 @@
 #include "Render.h"
 #include "StepDialog.h"
 #include "TForm1Ui.h"
+#include "ToolRegistry.h"
 #include "ViewState.h"
 
 #include <QMainWindow>
+
+#include <vector>
 
 namespace kalv {
 
@@ -23,14 +26,14 @@ class LessonPlayer;
 class LessonClassroom;
 class LessonRecorder;
 class LookInside;
-class PanelLayout;
-struct PanelRoom;
+class Panes;
 class PictureSaving;
 class PointerRouting;
 class Preferences;
 class ProjectorItems;
 class SceneMenu;
 class StartHint;
+class Tool;
 class ValueKeys;
 
 class TForm1 : public QMainWindow, public TForm1Ui {
@@ -50,6 +53,8 @@ public:
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
     kalv::LookInside& LookInside() const { return *LookInside_; }
+    // The tools' items, made from the tools' registry.
+    const ToolItems& ToolItemsMade() const { return ToolItems_; }
     FrameStepping& Stepping() const { return *Stepping_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
@@ -60,11 +65,11 @@ public:
     // The frame shown and the open probe, for recording a step.
     RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
-    // The panels over the scene; a tool adds its panel so that hiding the
-    // controls hides it too.
+    // What lies over the scene (the control groups, the crosshair), hidden
+    // and shown together with the controls.
     OverlayGroups& Overlays() { return Overlays_; }
-    // Places the tool panels over the drawing area; a panel joins it with Add.
-    kalv::PanelLayout& PanelLayout() const { return *PanelLayout_; }
+    // The tools' panes beside the drawing area; a tool's pane joins with Add.
+    kalv::Panes& Panes() const { return *Panes_; }
     // Where the control groups lie: over the scene or beside it.
     ControlStrip& Strip() const { return *Strip_; }
     // Ctrl+Up / Ctrl+Down for Value1, with its note over the scene.
@@ -104,10 +109,12 @@ private:
     void UpdateSceneDescription();
     void ZeroValueFields();
     FieldValues ShownFields() const;
-    // What the tool panels may cover now: below the title, beside the shown groups and the legend.
-    PanelRoom PanelRoomNow() const;
+    // The groups' and the panes' text at this size over the designed one.
+    void ScaleTools(double scale);
 
     ViewState ViewState_;
+    ToolItems ToolItems_;
+    std::vector<Tool*> Tools_;  // what the frame loop and the language walk, in the registry's order
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.
@@ -119,7 +126,7 @@ private:
     FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
-    kalv::PanelLayout* PanelLayout_ = nullptr;
+    kalv::Panes* Panes_ = nullptr;
     ControlStrip* Strip_ = nullptr;
     kalv::ValueKeys* ValueKeys_ = nullptr;
     kalv::StartHint* StartHint_ = nullptr;

@@ -12,6 +12,8 @@
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "TForm1.h"
+#include "FrameRecording.h"
+#include "HistoryPanel.h"
 #include "VolumeFigure.h"
 #include "VolumeTool.h"
 
@@ -336,21 +338,31 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
 // alternating in spells of a few seconds. Targets: the state panel at most
 // 2 % more; the view volume from the side redraws its figure with every
 // moving frame (it replays the frame), so it costs about one frame more.
-using ToolItem = QAction* (*)(LookInside&);
+// With the state, the history and the volume open together (target: at most
+// 1.5 times the CPU without), the tools share one recording of the frame.
+using ToolToggle = void (*)(TForm1&, bool);
 
-QAction* StatePanelItem(LookInside& tools) { return tools.StateItem; }
-QAction* VolumePanelItem(LookInside& tools) { return tools.Volume().Item; }
+void StatePanelOn(TForm1& form, bool on) { form.LookInside().StateItem->setChecked(on); }
+void VolumePanelOn(TForm1& form, bool on) { form.LookInside().Volume().Item->setChecked(on); }
+void ThreePanelsOn(TForm1& form, bool on)
+{
+    StatePanelOn(form, on);
+    VolumePanelOn(form, on);
+    if (on)
+        form.LookInside().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    else
+        form.LookInside().HistoryView()->Close();
+}
 
-void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolItem item)
+void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
     if (!HasSize(*form, size, run))
         return;
     form->State() = MovingState(example);
-    QAction* tool = item(form->LookInside());
     constexpr int kSeconds = 4;
     auto spell = [&](bool panel) {
-        tool->setChecked(panel);
+        toggle(*form, panel);
         QCoreApplication::processEvents();
         const double cpuStart = ProcessCpuSeconds();
         QElapsedTimer wall;
@@ -368,7 +380,7 @@ void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, T
         on += spell(true);
         run.SetIterationTime(2.0 * kSeconds);
     }
-    tool->setChecked(false);
+    toggle(*form, false);
     const auto n = static_cast<double>(run.iterations());
     run.counters["cpu_s_per_s_without"] = off / n;
     run.counters["cpu_s_per_s_with"] = on / n;
@@ -439,6 +451,44 @@ void PixelHistoryTime(benchmark::State& run, std::int8_t example, ClientSize siz
     run.counters["steps"] = static_cast<double>(steps);
 }
 
+// What a moving frame costs the tools that take it apart, headless: the one
+// recording of its geometry they share, and the view volume's figure drawn
+// from that recording (the figure's own work), against the frame itself.
+void ToolsShareOneRecording(benchmark::State& run, std::int8_t example, ClientSize size)
+{
+    HeadlessTarget target(size);
+    ViewState state = MovingState(example);
+    const FieldValues fields;
+    for (int i = 0; i < 3; ++i) {
+        AdvanceRotation(state);
+        target.Draw(state, fields);
+    }
+    double recordMs = 0.0, figureMs = 0.0, frameMs = 0.0;
+    for (auto _ : run) {
+        AdvanceRotation(state);
+        ViewState view = state;
+        CopyFields(fields, view);
+        target.Bind();
+        const Clock::time_point t0 = Clock::now();
+        const FrameRecording recording(view, fields, size, target.Fonts());
+        glFinish();
+        const Clock::time_point t1 = Clock::now();
+        const VolumeFigure figure =
+            DrawVolumeFigure(view, fields, size, target.Fonts(), QSize(560, 720), nullptr, QLocale(), nullptr, &recording);
+        benchmark::DoNotOptimize(figure.image.constBits());
+        const Clock::time_point t2 = Clock::now();
+        target.Draw(state, fields);
+        const Clock::time_point t3 = Clock::now();
+        recordMs += Ms(t0, t1);
+        figureMs += Ms(t1, t2);
+        frameMs += Ms(t2, t3);
+    }
+    const auto n = static_cast<double>(run.iterations());
+    run.counters["recording_ms"] = recordMs / n;
+    run.counters["figure_from_recording_ms"] = figureMs / n;
+    run.counters["frame_ms"] = frameMs / n;
+}
+
 // The snapshot's read-back of a 1280 x 1000 frame as a PNG writer takes it:
 // four bytes a pixel, mirrored and converted (two more copies of the
 // picture), against three bytes a pixel turned upright in place.
@@ -501,8 +551,9 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)
         ->UseManualTime();
-    const std::pair<const char*, ToolItem> panels[] = {{"state_panel_cpu", StatePanelItem},
-                                                       {"volume_panel_cpu", VolumePanelItem}};
+    const std::pair<const char*, ToolToggle> panels[] = {{"state_panel_cpu", StatePanelOn},
+                                                         {"volume_panel_cpu", VolumePanelOn},
+                                                         {"three_panels_cpu", ThreePanelsOn}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)
@@ -513,6 +564,11 @@ void RegisterAll()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0)
         ->UseManualTime();
+    benchmark::RegisterBenchmark(Name("tools_share_one_recording", kExample62, large).c_str(), ToolsShareOneRecording,
+                                 kExample62, large)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(Name("pixel_history", kExample62, large).c_str(), PixelHistoryTime, kExample62, large)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0)

@@ -41,6 +41,10 @@ struct FontBases {
     double TextScale = 1.0;
     const GlyphMetrics* Metrics15 = nullptr;
     const GlyphMetrics* Metrics20 = nullptr;
+    // The scene is drawn smaller than its text (a picture beside panes that
+    // keeps the full view): the lines are laid out at every text size, so
+    // that none runs out of the picture.
+    bool LayOutAlways = false;
 };
 
 // Builds 256 display lists from listBase on: list listBase + c draws the

@@ -246,6 +246,18 @@ void CallLayer::Ortho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n
     glOrtho(l, r, b, t, usedNear, usedFar);
 }
 
+void CallLayer::Frustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    // Another near plane with the same view: the window on it scales with it.
+    const GLdouble usedNear = edits_.zNear.value_or(n), usedFar = edits_.zFar.value_or(f);
+    const GLdouble scale = usedNear / n;
+    CallRecord* call = Record("glFrustum");
+    for (GLdouble v : {l * scale, r * scale, b * scale, t * scale, usedNear, usedFar})
+        Add(call, ArgKind::Double, v);
+    MarkEdited(call, edits_.zNear || edits_.zFar);
+    glFrustum(l * scale, r * scale, b * scale, t * scale, usedNear, usedFar);
+}
+
 void CallLayer::MultMatrixd(const GLdouble* m)
 {
     CallRecord* call = Record("glMultMatrixd");

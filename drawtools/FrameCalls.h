@@ -112,6 +112,7 @@ public:
     void MatrixMode(GLenum mode);
     void LoadIdentity();
     void Ortho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f);
+    void Frustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f);
     void MultMatrixd(const GLdouble* m);
     void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
     void Translatef(GLfloat x, GLfloat y, GLfloat z);
@@ -191,6 +192,10 @@ public:
     void Ortho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) const
     {
         layer_ ? layer_->Ortho(l, r, b, t, n, f) : glOrtho(l, r, b, t, n, f);
+    }
+    void Frustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) const
+    {
+        layer_ ? layer_->Frustum(l, r, b, t, n, f) : glFrustum(l, r, b, t, n, f);
     }
     void MultMatrixd(const GLdouble* m) const { layer_ ? layer_->MultMatrixd(m) : glMultMatrixd(m); }
     void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) const

@@ -105,7 +105,7 @@ std::vector<float> TextBlock::TabColumns(const std::vector<std::optional<std::pa
 void TextBlock::Draw() const
 {
     const bool metrics = fonts_.Metrics15 && fonts_.Metrics20;
-    if (metrics && fonts_.TextScale > 1.0) {
+    if (metrics && (fonts_.TextScale > 1.0 || fonts_.LayOutAlways)) {
         DrawLaidOut();
         return;
     }

@@ -34,8 +34,7 @@ QString ChoiceWords(const LessonQuestion& question, int choice)
 // Where a lesson pixel lies in a picture of `size`, as the window rings it.
 QPointF PixelIn(const LessonStep& step, ClientSize size)
 {
-    const QPoint at = LessonPixelOnArea(step.question->pixel, QSize(size.width, size.height), !step.state.options.parallel,
-                                        step.question->frame);
+    const QPoint at = LessonPixelOnPicture(step.question->pixel, size, !step.state.options.parallel, step.question->frame);
     return QPointF(at) + QPointF(0.5, 0.5);
 }
 

@@ -1,11 +1,15 @@
 #include "LessonMarks.h"
 
+#include "DrawingSurface.h"
 #include "OverlayStyle.h"
+#include "PictureMapping.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QRegion>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kalv {
 namespace {
@@ -32,10 +36,23 @@ SceneCover::SceneCover(QWidget* area) : QWidget(area)
     hide();
 }
 
+void SceneCover::SetPicture(QWidget* pictureArea)
+{
+    picture_ = pictureArea;
+    picture_->installEventFilter(this);
+    Place();
+}
+
+void SceneCover::Place()
+{
+    setGeometry(picture_ ? QRect(SurfacePointOn(*picture_, *parentWidget(), QPoint(0, 0)), picture_->size())
+                         : parentWidget()->rect());
+}
+
 void SceneCover::Cover(bool on)
 {
     if (on) {
-        setGeometry(parentWidget()->rect());
+        Place();
         show();
         raise();  // over the scene; the lesson panel is raised over it
     } else {
@@ -45,8 +62,8 @@ void SceneCover::Cover(bool on)
 
 bool SceneCover::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if ((watched == parentWidget() || watched == picture_) && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        Place();
     return false;
 }
 
@@ -64,12 +81,16 @@ PixelMark::PixelMark(QWidget* area) : QWidget(area)
     hide();
 }
 
-QPoint LessonPixelOnArea(QPoint pixel, QSize area, bool perspective, QSize frame)
+QPoint LessonPixelOnPicture(QPoint pixel, ClientSize picture, bool perspective, QSize frame)
 {
-    const QSizeF lesson(frame);
-    const double scale = perspective ? area.height() / lesson.height() : area.width() / lesson.width();
-    const QPointF fromMiddle = (QPointF(pixel) + QPointF(0.5, 0.5) - QPointF(lesson.width(), lesson.height()) / 2) * scale;
-    return (QPointF(area.width(), area.height()) / 2 + fromMiddle).toPoint();
+    return SameScenePixel(pixel, ClientSize{frame.width(), frame.height()}, picture, perspective);
+}
+
+void PixelMark::SetPicture(QWidget* pictureArea, const DrawingSurface* surface)
+{
+    picture_ = pictureArea;
+    surface_ = surface;
+    picture_->installEventFilter(this);
 }
 
 void PixelMark::Mark(QPoint pixel, bool perspective, QSize frame)
@@ -89,12 +110,23 @@ void PixelMark::Unmark()
 
 void PixelMark::Place()
 {
-    move(LessonPixelOnArea(pixel_, parentWidget()->size(), perspective_, frame_) - QPoint(kRingOuter / 2, kRingOuter / 2));
+    QPoint at;
+    if (picture_ && surface_) {
+        const QSize size = surface_->DevicePixelSize();
+        const QSize full = surface_->FullDevicePixelSize();
+        const ClientSize picture{size.width(), size.height(), full.width(), full.height()};
+        const double ratio = surface_->devicePixelRatio();
+        at = PicturePixelOn(*picture_, *parentWidget(), LessonPixelOnPicture(pixel_, picture, perspective_, frame_), ratio);
+    } else {
+        const QSize size = parentWidget()->size();
+        at = LessonPixelOnPicture(pixel_, ClientSize{size.width(), size.height()}, perspective_, frame_);
+    }
+    move(at - QPoint(kRingOuter / 2, kRingOuter / 2));
 }
 
 bool PixelMark::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if ((watched == parentWidget() || watched == picture_) && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
         Place();
     return false;
 }

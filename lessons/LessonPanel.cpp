@@ -296,6 +296,10 @@ void LessonPanel::Place()
 
 void SizeLessonPanel(QWidget& panel, const QWidget& area)
 {
+    if (panel.parentWidget() && panel.parentWidget()->inherits("QDockWidget")) {
+        panel.updateGeometry();  // in its pane the dock decides
+        return;
+    }
     const int width = std::min(std::max(panel.minimumSizeHint().width(), 360), area.width() / 3);
     const int height = std::min(panel.heightForWidth(width) > 0 ? panel.heightForWidth(width) : panel.sizeHint().height(),
                                 area.height() - 2 * kMargin);

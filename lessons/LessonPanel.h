@@ -1,7 +1,7 @@
 #pragma once
 // The lesson beside the scene: its title, where the learner is ("Schritt 2
 // von 6"), the question with its choices, the answer's verdict, the note
-// and the right answers so far. A native panel over the drawing area, like
+// and the right answers so far. A pane beside the drawing area, like
 // the tools' panels; it only shows and reports, LessonPlayer decides.
 // Keys while a choice has the focus: 1-8 choose, arrows move, Enter or
 // Space chooses the focused one. A choice is only a prediction until the
@@ -106,8 +106,8 @@ private:
     QPushButton* next_;
 };
 
-// The lesson panel's size over the drawing area: no wider than a third of
-// it. Where it lies is the window's panel layout's.
+// The lesson panel's size where it lies over an area (outside a pane): no
+// wider than a third of it. In its pane the pane decides.
 void SizeLessonPanel(QWidget& panel, const QWidget& area);
 
 }  // namespace kalv

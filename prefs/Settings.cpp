@@ -16,6 +16,7 @@ const QString kTextPercentKey = QStringLiteral("Darstellung/Textgroesse");
 const QString kControlsKey = QStringLiteral("Darstellung/Bedienelemente");
 const QString kControlsBeside = QStringLiteral("neben");
 const QString kControlsOver = QStringLiteral("ueber");
+const QString kPaneLayoutKey = QStringLiteral("Darstellung/Fensterbereiche");
 
 }  // namespace
 
@@ -91,6 +92,17 @@ bool RememberedControlsBeside()
 void RememberControlsBeside(bool beside)
 {
     SaveSetting(kControlsKey, beside ? kControlsBeside : kControlsOver);
+}
+
+QByteArray RememberedPaneLayout()
+{
+    // QMainWindow::restoreState refuses a record it does not know.
+    return ProgramSettings()->value(kPaneLayoutKey).toByteArray();
+}
+
+void RememberPaneLayout(const QByteArray& layout)
+{
+    SaveSetting(kPaneLayoutKey, layout);
 }
 
 }  // namespace kalv

@@ -38,4 +38,10 @@ void RememberTextPercent(int percent);
 bool RememberedControlsBeside();
 void RememberControlsBeside(bool beside);
 
+// "Darstellung/Fensterbereiche": where the tools' panes lie and how large
+// they are (the main window's own record of its docks); empty by default.
+// Whether a pane shows is its tool's, and every tool starts off.
+QByteArray RememberedPaneLayout();
+void RememberPaneLayout(const QByteArray& layout);
+
 }  // namespace kalv

@@ -29,6 +29,15 @@ QSize DrawingSurface::DevicePixelSize() const
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
+QSize DrawingSurface::FullDevicePixelSize() const
+{
+    const QSize full = fullSize_ ? fullSize_() : size();
+    if (full == size())
+        return DevicePixelSize();
+    const qreal ratio = devicePixelRatio();
+    return QSize(qRound(full.width() * ratio), qRound(full.height() * ratio));
+}
+
 bool DrawingSurface::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     // Qt's X11 backend ignores a DestroyNotify. A window Qt destroys itself

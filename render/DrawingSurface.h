@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QWindow>
 
+#include <functional>
+
 namespace kalv {
 
 class DrawingSurface : public QWindow, private QAbstractNativeEventFilter {
@@ -18,6 +20,12 @@ public:
 
     // The surface in device pixels: the size the frame's picture has.
     QSize DevicePixelSize() const;
+    // The size the surface would have with nothing beside it (the tools'
+    // panes), in its logical pixels, asked each frame; none: its own size.
+    void SetFullSize(std::function<QSize()> fullSize) { fullSize_ = std::move(fullSize); }
+    // The frame's size in device pixels, with the full size whose whole
+    // view the frame keeps (render's ClientSize, as two sizes).
+    QSize FullDevicePixelSize() const;
 
 signals:
     void paintRequested();
@@ -39,6 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<QSize()> fullSize_;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };
 

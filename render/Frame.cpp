@@ -4,12 +4,55 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kalv {
+namespace {
+
+constexpr double kHalfFieldOfViewDegrees = 25.0;
+
+// The client keeps a full picture's view of other proportions.
+bool KeepsFullView(ClientSize client)
+{
+    return client.fullWidth > 0 && client.fullHeight > 0 &&
+           static_cast<long long>(client.fullWidth) * client.height !=
+               static_cast<long long>(client.width) * client.fullHeight;
+}
+
+ViewExtent OwnExtent(bool perspective, double aspect)
+{
+    if (perspective) {
+        const double half = std::tan(kHalfFieldOfViewDegrees * M_PI / 180.0);
+        return {half * aspect, half};
+    }
+    return {20.0, 20.0 / aspect};
+}
+
+}  // namespace
+
+ViewExtent FrameExtent(bool perspective, ClientSize client)
+{
+    const double aspect = static_cast<double>(client.width) / static_cast<double>(client.height);
+    if (!KeepsFullView(client))
+        return OwnExtent(perspective, aspect);
+    const ViewExtent full = OwnExtent(perspective, static_cast<double>(client.fullWidth) / client.fullHeight);
+    const double halfHeight = std::max(full.halfHeight, full.halfWidth / aspect);
+    return {halfHeight * aspect, halfHeight};
+}
 
 void LoadProjection(bool perspective, ClientSize client, FrameGL gl)
 {
     gl.MatrixMode(GL_PROJECTION);
     gl.LoadIdentity();
+    if (KeepsFullView(client)) {
+        const ViewExtent view = FrameExtent(perspective, client);
+        if (perspective)
+            gl.Frustum(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
+        else
+            gl.Ortho(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
+        return;
+    }
     if (perspective) {
         gl.Perspective(50.0, static_cast<double>(client.width) / static_cast<double>(client.height), 1.0, 100.0);
     } else {
@@ -64,7 +107,7 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     GLint viewport[4] = {0, 0, client.width, client.height};
     glGetIntegerv(GL_VIEWPORT, viewport);
     // The driver may clamp the viewport to its maximum; project with what it took.
-    LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3]}, gl);
+    LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3], client.fullWidth, client.fullHeight}, gl);
     LoadCamera(gl);
     check("clear, viewport, projection and camera");
 
@@ -78,7 +121,13 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
     gl.Enable(GL_NORMALIZE);
 
     CopyFields(fields, state);
-    DrawExample(state, fonts);
+    if (KeepsFullView(client)) {
+        FontBases smaller = fonts;
+        smaller.LayOutAlways = true;
+        DrawExample(state, smaller);
+    } else {
+        DrawExample(state, fonts);
+    }
     check("the title and example", state.ExampleId);
     return true;
 }

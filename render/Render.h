@@ -127,6 +127,10 @@ void CopyFields(const FieldValues& fields, ViewState& state);
 struct ClientSize {
     int width = 0;
     int height = 0;
+    // The picture whose whole view this one keeps, in the same pixels: the
+    // drawing area as it is with no pane beside it. 0: the client's own.
+    int fullWidth = 0;
+    int fullHeight = 0;
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -141,6 +145,18 @@ struct ClientSize {
 // With errorLog, GL errors are checked after each stage and reported once.
 bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, const FontBases& fonts,
                GLErrorLog* errorLog = nullptr);
+
+// How far the view reaches from its middle: perspective, the tangents of
+// the half angles; parallel, scene units. A client of its own proportions
+// sees 50 degrees high (perspective) or 40 units wide (parallel). A client
+// with a full size keeps all of the full picture's view and widens it
+// along the side where it is relatively longer, so nothing is cut off and
+// the scene is drawn smaller.
+struct ViewExtent {
+    double halfWidth = 0.0;
+    double halfHeight = 0.0;
+};
+ViewExtent FrameExtent(bool perspective, ClientSize client);
 
 // The projection DrawFrame sets, for callers that need to map world points
 // to pixels.

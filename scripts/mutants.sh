@@ -56,8 +56,8 @@ mutants=(
   "clear-depth-ignores-value1|scenes/DepthExamples.cpp|    glClearDepth(d);|    glClearDepth(0.98);"
   "6.2-keeps-the-right-pair-depth-tested|scenes/DepthExamples.cpp|    glDisable(GL_DEPTH_TEST);\n\n    glPushMatrix();\n    glTranslatef(4.5f|    glPushMatrix();\n    glTranslatef(4.5f"
   # What the tools say and what the window and the command line take in.
-  "history-facings-swapped|lookinside/PixelHistory.cpp|one.stencil == n ? Facing::Front : Facing::Back;|one.stencil == n ? Facing::Back : Facing::Front;"
-  "depth-marker-grey|lookinside/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
+  "history-facings-swapped|tools/history/PixelHistory.cpp|one.stencil == n ? Facing::Front : Facing::Back;|one.stencil == n ? Facing::Back : Facing::Front;"
+  "depth-marker-grey|tools/depth/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
   "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
   "still-picture-ignores-the-tools|app/frame/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
   "still-picture-ignores-the-axes|app/frame/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"

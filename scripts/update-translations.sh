@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -locations none -no-obsolete -source-language de_DE -target-language en_US \
-  app render scenes drawtools lookinside files prefs export cli lessons headless -ts app/i18n/kalverotinen_en.ts
+  app render scenes drawtools tools files prefs export cli lessons headless panes -ts app/i18n/kalverotinen_en.ts

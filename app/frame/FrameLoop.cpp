@@ -2,16 +2,44 @@
 
 #include "DrawingSurface.h"
 #include "FrameStepping.h"
-#include "LookInside.h"
+#include "Tool.h"
 #include "Preferences.h"
 
 #include <GL/gl.h>
 
-namespace kalv {
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
-FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
+namespace kalv {
+namespace {
+
+// What the scene shows: the inputs without the tools that only change how
+// it is looked at. The facts a pane tells follow these.
+FrameInputs SceneOf(const FrameInputs& inputs)
+{
+    FrameInputs scene = inputs;
+    for (ToolInput look :
+         {ToolInput::DepthView, ToolInput::LinearDepth, ToolInput::DepthScale, ToolInput::ProbePending})
+        scene.tools[look] = 0;
+    return scene;
+}
+
+// The frame as it runs underneath the steps: what it draws and the state it
+// carries on, without the step shown.
+FrameInputs LiveOf(const FrameInputs& inputs)
+{
+    FrameInputs live = SceneOf(inputs);
+    live.tools[ToolInput::FrameStep] = 0;
+    return live;
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
                      const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent)
-    : QObject(parent), surface_(surface), state_(state), lookInside_(lookInside), stepping_(stepping),
+    : QObject(parent), surface_(surface), state_(state), tools_(std::move(tools)), stepping_(stepping),
       preferences_(preferences), fields_(std::move(fields))
 {
     connect(&surface_, &DrawingSurface::nativeWindowDestroyed, this, [this] {
@@ -51,7 +79,8 @@ void FrameLoop::ReleaseContext()
     // On a destroyed window the context goes without a GL call.
     if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
         glyphs_ = GlyphLists{};
-        lookInside_.ReleaseContextObjects();
+        for (Tool* tool : tools_)
+            tool->ReleaseContextObjects();
     }
     context_.reset();
 }
@@ -60,6 +89,9 @@ bool FrameLoop::RestartContext()
 {
     ReleaseContext();
     still_ = StillPicture{};
+    scene_ = StillPicture{};
+    live_ = StillPicture{};
+    pictureScene_.reset();  // what the tools showed was of the old context's frames
     return CreateContext(request_);
 }
 
@@ -68,7 +100,10 @@ ClientSize FrameLoop::DrawingClientSize() const
     if (!surface_.isExposed())
         return {};
     const QSize size = surface_.DevicePixelSize();
-    return ClientSize{size.width(), size.height()};
+    const QSize full = surface_.FullDevicePixelSize();
+    if (full == size)
+        return ClientSize{size.width(), size.height()};
+    return ClientSize{size.width(), size.height(), full.width(), full.height()};
 }
 
 bool FrameLoop::MakeContextCurrent()
@@ -95,18 +130,35 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
 {
     ToolView tools;  // the tools' parts of the picture go here
     tools[ToolInput::TextPercent] = preferences_.TextPercent() - 100;  // 0 at the designed size
-    const LookInsideInputs lookInside = lookInside_.FrameInputs();
-    tools[ToolInput::DepthView] = lookInside.depthView;
-    tools[ToolInput::LinearDepth] = lookInside.depthOptions.linear;
-    tools[ToolInput::DepthScale] = static_cast<std::int64_t>(lookInside.depthOptions.scale);
-    tools[ToolInput::ProbePending] = lookInside.probePending;
     tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
-    tools[ToolInput::FrameStep] = stepping_.FrameInput();
+    for (const Tool* tool : tools_)
+        tool->AddInputs(tools);
     return GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
 }
 
-bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
+void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
 {
+    frame.fields = fields;
+    frame.inputs = CurrentInputs(fields);
+    frame.fonts = &glyphs_.Bases();
+    frame.errors = kCheckGLErrors ? &glErrors_ : nullptr;
+}
+
+void FrameLoop::Judge(FrameContext& frame)
+{
+    frame.changed = still_.FramesWith(frame.inputs) == 0;
+    const FrameInputs scene = SceneOf(frame.inputs);
+    frame.settled = scene_.FramesWith(scene) > 0;
+    if (!pictureScene_ || !SameFrameInputs(*pictureScene_, scene)) {
+        pictureScene_ = scene;
+        ++picture_;
+    }
+    frame.picture = picture_;
+}
+
+bool FrameLoop::Render(FrameContext& frame)
+{
+    Judge(frame);
     const bool current = context_->MakeCurrent();
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
     // no event for it, and comparing one number per frame costs nothing
@@ -114,25 +166,42 @@ bool FrameLoop::Render(const FrameInputs& inputs, const FieldValues& fields)
     if (current)
         glyphs_.Follow(surface_.devicePixelRatio(), TextScale());
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
-    const ClientSize client = current ? inputs.client : ClientSize{};
-    GLErrorLog* const errors = kCheckGLErrors ? &glErrors_ : nullptr;
-    if (stepping_.Active() && current)
-        stepping_.BeforeFrame(state_, inputs, fields, glyphs_.Bases(), errors);
-    lookInside_.BeforeFrame(state_, fields, client, glyphs_.Bases());
+    if (!current)
+        frame.inputs.client = {};
+    const ClientSize client = frame.inputs.client;
+    if (stepping_.Active() && !client.Empty()) {
+        // The live frame, drawn (never shown) whenever its inputs are new:
+        // from then on the GL state is the one every frame with them starts
+        // from, and the steps are drawn inside guards that keep it.
+        const FrameInputs live = LiveOf(frame.inputs);
+        if (live_.FramesWith(live) == 0) {
+            DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+            live_.Presented(live);
+        }
+        // Each step starts from the state that live frame left: settled.
+        frame.settled = true;
+        frame.step = stepping_.TakeSteps(frame);
+    } else {
+        live_ = StillPicture{};
+    }
+    for (Tool* tool : tools_)
+        tool->BeforeFrame(frame);
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
-    if (stepping_.Active() ? !stepping_.Draw(state_, fields, client, glyphs_.Bases())
-                           : !DrawFrame(state_, fields, client, glyphs_.Bases(), errors))
-        return false;
-    lookInside_.AfterFrame(state_, client);
-    stepping_.AfterFrame(state_, fields, client, glyphs_.Bases());
-    return true;
+    const bool drawn = frame.step ? stepping_.Draw(frame)
+                                  : DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+    if (drawn)
+        for (Tool* tool : tools_)
+            tool->AfterFrame(frame);
+    recordings_ += frame.Recordings();
+    return drawn;
 }
 
-void FrameLoop::Present(const FrameInputs& inputs)
+void FrameLoop::Present(const FrameContext& frame)
 {
     context_->SwapBuffers();
-    still_.Presented(inputs);
+    still_.Presented(frame.inputs);
+    scene_.Presented(SceneOf(frame.inputs));
     emit presented();
 }
 
@@ -140,12 +209,12 @@ void FrameLoop::Paint(FrameCause cause)
 {
     if (!context_ || surfaceLost_)
         return;  // no context: the controls still work, nothing can be drawn
-    const FieldValues fields = fields_();
-    const FrameInputs inputs = CurrentInputs(fields);
-    if (!still_.MustDraw(inputs, cause))
+    FrameContext frame;
+    Gather(frame, fields_());
+    if (!still_.MustDraw(frame.inputs, cause))
         return;  // the picture on screen is the one this frame would draw
-    if (Render(inputs, fields))
-        Present(inputs);
+    if (Render(frame))
+        Present(frame);
 }
 
 QImage FrameLoop::Grab()
@@ -156,16 +225,34 @@ QImage FrameLoop::Grab()
     // that lie over it in windows of their own.
     if (!context_ || surfaceLost_)
         return {};
-    const FieldValues fields = fields_();
-    const FrameInputs inputs = CurrentInputs(fields);
-    if (!Render(inputs, fields))
+    FrameContext frame;
+    Gather(frame, fields_());
+    if (!Render(frame))
         return {};
-    const ClientSize client = inputs.client;
-    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    const ClientSize client = frame.inputs.client;
+    // Read and turned upright here, into buffers of our own: short of memory
+    // the toolkit's images come out null, and its conversion of a large
+    // image waits forever for helper threads that could not be started.
+    const std::size_t width = static_cast<std::size_t>(client.width);
+    const std::size_t height = static_cast<std::size_t>(client.height);
+    const std::unique_ptr<uchar, decltype(&std::free)> rgba(static_cast<uchar*>(std::malloc(width * height * 4)),
+                                                            &std::free);
     // Rows of four-byte pixels meet any pack alignment.
-    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    Present(inputs);
-    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+    if (rgba)
+        glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
+    Present(frame);
+    const std::size_t row = (width * 3 + 3) / 4 * 4;
+    auto* pixels = static_cast<uchar*>(rgba ? std::malloc(row * height) : nullptr);
+    if (!pixels)
+        throw std::bad_alloc();
+    for (std::size_t y = 0; y < height; ++y) {
+        const uchar* from = rgba.get() + (height - 1 - y) * width * 4;
+        uchar* to = pixels + y * row;
+        for (std::size_t x = 0; x < width; ++x)
+            std::copy_n(from + 4 * x, 3, to + 3 * x);
+    }
+    return QImage(pixels, client.width, client.height, static_cast<qsizetype>(row), QImage::Format_RGB888, std::free,
+                  pixels);
 }
 
 }  // namespace kalv

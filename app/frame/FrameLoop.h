@@ -1,10 +1,12 @@
 #pragma once
 // The window's frames: the GL context and the glyph lists it holds, the
-// frame's inputs, the still-picture decision, the tools before and after
-// the frame, presenting, and grabbing what is shown. The path of a frame:
-// inputs -> must it be drawn? -> tools before -> frame -> tools after ->
-// present.
+// frame's inputs gathered once into the frame context, the still-picture
+// decision, the tools before and after the frame, presenting, and grabbing
+// what is shown. The path of a frame: inputs -> must it be drawn? ->
+// (stepping: the live frame) -> tools before -> frame -> tools after ->
+// present (see FrameContext.h).
 
+#include "FrameContext.h"
 #include "GLErrorLog.h"
 #include "Render.h"
 #include "StillPicture.h"
@@ -17,12 +19,14 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace kalv {
 
 class DrawingSurface;
 class FrameStepping;
-class LookInside;
+class Tool;
 class Preferences;
 
 // When the stages of window creation finished, for start-up measurements.
@@ -37,7 +41,9 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    FrameLoop(DrawingSurface& surface, ViewState& state, LookInside& lookInside, FrameStepping& stepping,
+    // tools: every tool, in the registry's order; stepping is one of them
+    // and, while active, draws the frame in its steps.
+    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
               const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);
 
     // Called once the controls and menu are built. Creates the context,
@@ -54,7 +60,8 @@ public:
     void Paint(FrameCause cause);
     // The drawing area's pixels as shown, without the control groups: the
     // current frame drawn again and presented, read back before it is.
-    // Null without a context or while the area cannot be shown.
+    // Null without a context or while the area cannot be shown; throws
+    // std::bad_alloc when the picture's memory cannot be had.
     QImage Grab();
 
     bool HasContext() const { return static_cast<bool>(context_); }
@@ -73,6 +80,8 @@ public:
     const StartupProfile& Startup() const { return startup_; }
     // The drawing area's size in device pixels; empty while it cannot be shown.
     ClientSize DrawingClientSize() const;
+    // How many recordings of the frame's geometry the tools' frames made so far.
+    long long Recordings() const { return recordings_; }
 
 signals:
     void presented();
@@ -83,13 +92,17 @@ signals:
 private:
     double TextScale() const;
     FrameInputs CurrentInputs(const FieldValues& fields) const;
+    // The frame's inputs, once for every tool.
+    void Gather(FrameContext& frame, const FieldValues& fields);
+    // For a frame that is drawn: what changed, which picture it is, whether it has settled.
+    void Judge(FrameContext& frame);
     // The frame into the back buffer, not yet presented; false if nothing was drawn.
-    bool Render(const FrameInputs& inputs, const FieldValues& fields);
-    void Present(const FrameInputs& inputs);
+    bool Render(FrameContext& frame);
+    void Present(const FrameContext& frame);
 
     DrawingSurface& surface_;
     ViewState& state_;
-    LookInside& lookInside_;
+    std::vector<Tool*> tools_;
     FrameStepping& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
@@ -99,7 +112,12 @@ private:
     QString contextError_;
     GLErrorLog glErrors_;
     StartupProfile startup_;
-    StillPicture still_;
+    StillPicture still_;   // the frames presented, with every input
+    StillPicture scene_;   // the same, with the scene's inputs alone
+    StillPicture live_;    // while stepping: the live frames drawn underneath
+    std::optional<FrameInputs> pictureScene_;  // the scene `picture_` names
+    std::uint64_t picture_ = 0;
+    long long recordings_ = 0;
     bool surfaceLost_ = false;  // no GL call reaches a destroyed window
 };
 

@@ -1576,6 +1576,13 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
 </context>
 <context>
+    <name>kalv::DepthLegendPane</name>
+    <message>
+        <source>Legende der Tiefenansicht</source>
+        <translation>Depth view legend</translation>
+    </message>
+</context>
+<context>
     <name>kalv::DepthScaleItems</name>
     <message>
         <source>Grauskala der Tiefe</source>
@@ -1612,10 +1619,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Pixel-Geschichte</source>
         <translation>Pixel history</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Pixel-Geschichte bis Schritt %1</source>
@@ -1920,6 +1923,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: zu wenig Speicher.</source>
+        <translation>The picture could not be saved: not enough memory.</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>kalv::PointerRouting</name>
@@ -2103,6 +2114,13 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Bild der Szene</source>
         <translation>Picture of the scene</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::TForm1</name>
+    <message>
+        <source>Tiefe unter dem Zeiger</source>
+        <translation>Depth under the pointer</translation>
     </message>
 </context>
 <context>

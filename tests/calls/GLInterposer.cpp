@@ -158,6 +158,16 @@ void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdoubl
     real(l, r, b, t, n, f);
 }
 
+void glFrustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f)
+{
+    static const auto real = Next<void (*)(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble)>("glFrustum");
+    if (kalv::test::TracedCall* call = Traced("glFrustum")) {
+        for (GLdouble v : {l, r, b, t, n, f})
+            call->values.push_back(v);
+    }
+    real(l, r, b, t, n, f);
+}
+
 void glMultMatrixd(const GLdouble* m)
 {
     static const auto real = Next<void (*)(const GLdouble*)>("glMultMatrixd");

@@ -8,6 +8,9 @@
 #include "CommandLine.h"
 #include "DrawingSurface.h"
 #include "LookInside.h"
+#include "DepthLegendPane.h"
+#include "DepthLegend.h"
+#include "Panes.h"
 #include "VolumeTool.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
@@ -34,6 +37,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QDockWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -242,18 +246,40 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
 {
     const QStringList arguments = {"--example", "6.2", "--motion", "y", "--angle", "40", "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
+    // Floating, the legend's pane leaves the scene its width.
+    form.Panes().PaneOf(form.LookInside().LegendPane())->setFloating(true);
     form.LookInside().DepthViewItem->setChecked(true);
     WaitFrames(form, 3);
-    const QImage shown = form.Frames().Grab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->size() == form.DrawingArea->size(); }, 3000));
+    WaitFrames(form, 2);
+    const QImage shown = form.Frames().Grab().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shown.isNull());
 
     QTemporaryDir dir;
-    const QImage snapshot = SnapshotOf(QStringList(arguments) << "--depth", shown.size(), dir);
+    QImage snapshot = SnapshotOf(QStringList(arguments) << "--depth", shown.size(), dir).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(snapshot.size(), shown.size());
     EXPECT_EQ(snapshot.pixel(0, 0), kClearMarkerColour);
+    // The headless picture carries the legend in its corner; the window's
+    // stands in its pane, pixel for pixel the same.
+    const DepthRange& range = form.LookInside().LegendPane()->Range();
+    const std::optional<QRect> box = DepthLegendBox(shown.size(), 1.0, range);
+    ASSERT_TRUE(box.has_value());
+    const QImage paneLegend = form.LookInside().LegendPane()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(DifferingPixels(snapshot.copy(*box), paneLegend, 0), "");
     // The window's depth buffer has more bits than the offscreen one: a
-    // grey can round one level apart, a missing legend or view cannot.
-    EXPECT_EQ(DifferingPixels(snapshot, shown, 1), "");
+    // grey can round one level apart, a missing view cannot. Under the
+    // snapshot's legend the window shows the view itself.
+    QImage picture = shown;
+    for (QImage* image : {&snapshot, &picture})
+        for (int y = box->top(); y <= box->bottom(); ++y)
+            for (int x = box->left(); x <= box->right(); ++x)
+                image->setPixel(x, y, qRgb(0, 0, 0));
+    EXPECT_EQ(DifferingPixels(snapshot, picture, 1), "");
+    int white = 0;  // the legend's box: none of it over the window's picture
+    for (int y = box->top(); y <= box->bottom(); ++y)
+        for (int x = box->left(); x <= box->right(); ++x)
+            white += shown.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(white, 0);
 }
 
 // The lesson's options act through the context menu's own items and leave
@@ -473,6 +499,10 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
 {
     const QStringList arguments = {"--example", "6.3", "--value1", "-20", "--paused"};
     ApplyToWindow(Options(arguments), form);
+    // Floating (as on a second screen) the panes take no room from the
+    // scene: the picture is the one the command line draws at its size.
+    form.Panes().PaneOf(form.LookInside().StateView())->setFloating(true);
+    form.Panes().PaneOf(form.LookInside().HistoryView())->setFloating(true);
     form.LookInside().StateItem->setChecked(true);
     form.LookInside().StateView()->ObjectsButton()->setChecked(true);  // "Je Objekt"
     WaitFrames(form, 3);

@@ -8,7 +8,7 @@ lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir/app/i18n/kalverotinen_en.ts" "$work/check.ts"
-(cd "$source_dir" && "$lupdate" -locations none -no-obsolete app render scenes drawtools lookinside \
+(cd "$source_dir" && "$lupdate" -locations none -no-obsolete app render scenes drawtools tools \
   -ts "$work/check.ts" >"$work/lupdate.log" 2>&1) || { cat "$work/lupdate.log"; exit 1; }
 unfinished=$(grep -c 'type="unfinished"' "$work/check.ts" || true)
 empty=$(grep -c '<translation></translation>\|<translation/>' "$work/check.ts" || true)

@@ -6,6 +6,7 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include "DepthView.h"
+#include "FrameRecording.h"
 #include "FrameSteps.h"
 #include "StateReading.h"
 #include "Headless.h"
@@ -92,6 +93,20 @@ std::vector<Tool> Tools()
              t.Bind();
              for (int step : {0, 2, 3, 99})
                  DrawFrameUpToStep(step, s, f, t.Size(), t.Fonts());
+         },
+         {}},
+        // One recording of the frame, replayed by every tool that takes it apart.
+        {"SharedRecording",
+         [](HeadlessTarget& t, const ViewState& s, const FieldValues& f) {
+             t.Bind();
+             const FrameRecording recording(s, f, t.Size(), t.Fonts());
+             TakePixelHistory(s, f, t.Size(), t.Fonts(), kSize.width / 2 - 40, kSize.height / 2, kWholeFrame,
+                              &recording);
+             TakeRejectionMap(s, f, t.Size(), t.Fonts(), kWholeFrame, &recording);
+             DrawVolumeFigure(s, f, t.Size(), t.Fonts(), QSize(500, 400), nullptr, QLocale(), nullptr, &recording);
+             for (int step : {0, 2, 99})
+                 DrawFrameUpToStep(step, s, f, t.Size(), t.Fonts(), &recording);
+             MarkStep(2, s, f, t.Size(), t.Fonts(), &recording);
          },
          {}},
         // The ring around a step's object: its footprint drawn, read and ringed.
@@ -203,6 +218,65 @@ TEST_P(ToolsLeaveFramesTest, FramesAfterTheToolAreTheFramesWithoutIt)
 
 INSTANTIATE_TEST_SUITE_P(EachTool, ToolsLeaveFramesTest, ::testing::Range<std::size_t>(0, Tools().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Tools().at(info.param).name; });
+
+// The recording is the frame: replayed where the frame would be drawn it
+// leaves the same picture and the same state for the next frame as the
+// frame code, through the carry-over sequence, and lists the same steps.
+TEST(FrameRecordingTest, ReplayedItIsTheFrameAndItsSteps)
+{
+    class NoMarks final : public ObjectMarker {
+        void BeginObject(std::string_view, ObjectKind) override {}
+        void EndObject() override {}
+    } none;
+    const std::vector<Step> sequence{{kExample63, -40}, {kExample65, 1}, {kExample61, 0}, {kExample62, 0},
+                                     {kExample64, 1},   {kExample62, 0}, {kExample63, 5}};
+    HeadlessTarget replayed(kSize), drawn(kSize);
+    ViewState a, b;
+    for (ViewState* s : {&a, &b}) {
+        s->Moving = true;
+        s->RotAxis[0] = s->RotAxis[1] = 1.0f;
+        s->AxesVisible = true;
+    }
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        const FieldValues fields{1, sequence[i].value1, 0, 0};
+        for (ViewState* s : {&a, &b}) {
+            s->ExampleId = static_cast<std::int8_t>(sequence[i].example);
+            s->RotAngle += 7.0f;
+            CopyFields(fields, *s);
+        }
+        replayed.Bind();
+        const std::vector<double> before = StateSnapshot();
+        const FrameRecording recording(a, fields, kSize, replayed.Fonts());
+        EXPECT_EQ(StateSnapshot(), before) << "the recording changed GL state in frame " << i;
+        const std::vector<FrameStep> listed = ListFrameSteps(a, fields, kSize, replayed.Fonts());
+        ASSERT_EQ(recording.Steps().size(), listed.size());
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            EXPECT_EQ(recording.Steps()[k].object, listed[k].object);
+            EXPECT_EQ(recording.Steps()[k].index, listed[k].index);
+            EXPECT_EQ(StepFacing(recording.Steps()[k]), std::string(StepFacing(listed[k])));
+        }
+        recording.Replay(none);
+        glFinish();
+        // A display list keeps the clear value as a float. The frame's one
+        // clear comes before it sets a new value, so every replay clears with
+        // the value in force; only the value left behind is rounded, and the
+        // replays put it back.
+        GLdouble clearReplayed = 1.0, clearDrawn = 1.0;
+        glGetDoublev(GL_DEPTH_CLEAR_VALUE, &clearReplayed);
+        glClearDepth(clearReplayed);
+        std::vector<double> afterReplay = StateSnapshot();
+        ASSERT_TRUE(drawn.Draw(b, fields));
+        glGetDoublev(GL_DEPTH_CLEAR_VALUE, &clearDrawn);
+        EXPECT_EQ(static_cast<float>(clearReplayed), static_cast<float>(clearDrawn)) << "frame " << i;
+        glClearDepth(clearReplayed);
+        EXPECT_EQ(StateSnapshot(), afterReplay) << "the replay hands on other state than frame " << i;
+        drawn.Bind();
+        glClearDepth(clearDrawn);
+        replayed.Bind();
+        glClearDepth(clearDrawn);  // as the window's own frame leaves it
+        EXPECT_TRUE(replayed.Image() == drawn.Image()) << "frame " << i << " replayed differs from the frame drawn";
+    }
+}
 
 }  // namespace
 }  // namespace kalv

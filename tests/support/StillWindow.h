@@ -27,6 +27,7 @@ protected:
     // clear value acts from the frame after it was set).
     void Settle()
     {
+        Relayout();
         form.FormPaint();
         form.FormPaint();
     }

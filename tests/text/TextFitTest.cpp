@@ -17,6 +17,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -160,13 +161,25 @@ TEST_P(TextFit, EveryWordIsWholeInsideTheAreaApartFromTheOthersAndTheLinesKeepTh
         // The lines GL can place: a raster position outside the view draws nothing at any size.
         LoadProjection(c.perspective, projector.size);
         LoadCamera();
-        std::vector<const test::SceneLine*> drawn;
-        for (const test::SceneLine& line : c.lines) {
-            glRasterPos2f(static_cast<float>(line.x), static_cast<float>(line.y));
-            GLint valid = GL_FALSE;
-            glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-            if (valid)
-                drawn.push_back(&line);
+        auto placeable = [&] {
+            std::vector<const test::SceneLine*> lines;
+            for (const test::SceneLine& line : c.lines) {
+                glRasterPos2f(static_cast<float>(line.x), static_cast<float>(line.y));
+                GLint valid = GL_FALSE;
+                glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+                if (valid)
+                    lines.push_back(&line);
+            }
+            return lines;
+        };
+        const std::vector<const test::SceneLine*> drawn = placeable();
+        // Beside panes the picture keeps every line the full picture places.
+        if (projector.size.fullWidth > 0) {
+            LoadProjection(c.perspective, ClientSize{projector.size.fullWidth, projector.size.fullHeight});
+            LoadCamera();
+            for (const test::SceneLine* line : placeable())
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end())
+                    << line->utf8 << ": a line of the full picture is lost beside the panes";
         }
 
         std::map<std::pair<int, std::string>, int> expected;  // (size, word) -> how often
@@ -236,11 +249,17 @@ TEST_P(TextFit, EveryWordIsWholeInsideTheAreaApartFromTheOthersAndTheLinesKeepTh
 INSTANTIATE_TEST_SUITE_P(Projectors, TextFit,
                          ::testing::Values(Projector{{1024, 768}, 100}, Projector{{1024, 768}, 150},
                                            Projector{{1024, 768}, 200}, Projector{{1920, 1080}, 100},
-                                           Projector{{1920, 1080}, 150}, Projector{{1920, 1080}, 200}),
+                                           Projector{{1920, 1080}, 150}, Projector{{1920, 1080}, 200},
+                                           // Beside panes, keeping the full picture's view.
+                                           Projector{{614, 741, 1024, 741}, 100}, Projector{{614, 741, 1024, 741}, 150},
+                                           Projector{{614, 741, 1024, 741}, 200},
+                                           Projector{{1152, 1053, 1920, 1053}, 100},
+                                           Projector{{1152, 1053, 1920, 1053}, 200}),
                          [](const auto& info) {
                              return std::to_string(info.param.size.width) + "x" +
                                     std::to_string(info.param.size.height) + "at" +
-                                    std::to_string(info.param.percent);
+                                    std::to_string(info.param.percent) +
+                                    (info.param.size.fullWidth > 0 ? "BesidePanes" : "");
                          });
 
 // The calls under "Value1 gerade:" and "ungerade:" (and their English)

@@ -10,7 +10,9 @@
 #include "FrameLoop.h"
 #include "LessonPictures.h"
 #include "LessonRecorder.h"
+#include "HistoryPanel.h"
 #include "LookInside.h"
+#include "Panes.h"
 #include "PictureDifference.h"
 #include "StartOnWindow.h"
 #include "StartState.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -243,6 +246,10 @@ TEST_F(ClassChartTest, TheWorksheetFromTheWindowHasTheLessonsQuestions)
 // recorded; the command line draws the same pictures.
 TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecorded)
 {
+    // Floating (as on a second screen), the history's and the lesson's panes
+    // leave the scene its size: the frames are the command line's.
+    form.Panes().PaneOf(form.LookInside().HistoryView())->setFloating(true);
+    form.Panes().PaneOf(form.Lessons().Panel())->setFloating(true);
     form.Projector().ControlsBesideItem->setChecked(true);
     auto apply = [&](QStringList state) {
         ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);

@@ -6,6 +6,7 @@
 #include "DrawingSurface.h"
 #include "ExampleGeometry.h"
 #include "FrameLoop.h"
+#include "HistoryPanel.h"
 #include "LookInside.h"
 #include "PointerReadout.h"
 #include "Probe.h"
@@ -18,9 +19,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QStatusBar>
 #include <QButtonGroup>
 #include <QActionGroup>
 #include <QLabel>
+
+#include <GL/gl.h>
 
 #include <cmath>
 
@@ -38,12 +42,16 @@ protected:
         const test::Pixel p = test::Project(client, true, 0.0, 0.0, 0.0, test::Cube64(-8.0f));
         return QPoint(p.x, client.height - 1 - p.y) / form.Surface()->devicePixelRatio();
     }
-    // The depth the frame stored at a pixel, as the pixel history replays it.
+    // The depth the frame stored at a pixel, as the pixel history replays
+    // it; its pane closed again, so that the area is as before.
     double StoredDepth(QPoint at)
     {
         Tools().Probe(at);
         EXPECT_TRUE(Tools().LastHistory() && Tools().LastHistory()->valid);
-        return Tools().LastHistory()->finalDepth;
+        const double depth = Tools().LastHistory()->finalDepth;
+        Tools().HistoryView()->Close();
+        Settle();
+        return depth;
     }
 };
 
@@ -76,6 +84,7 @@ TEST_F(DepthToolsWindowTest, TheChosenScaleGreysTheShownPicture)
 {
     form.State().ExampleId = kExample64;
     form.Wert1->SetValue(0);
+    Tools().DepthViewItem->setChecked(true);  // the readout's status bar takes its room
     Settle();
     const QPoint cube = LeftCube();
     const double d = StoredDepth(cube);
@@ -117,8 +126,10 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     EXPECT_TRUE(Tools().Readout().Label()->isVisible());
     EXPECT_TRUE(Tools().Readout().Label()->text().contains(
         QStringLiteral("Pixel (%1, %2)").arg(cube.x()).arg(cube.y())));
-    EXPECT_FALSE(Tools().Readout().Label()->geometry().contains(
-        form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(cube))));
+    // In the status bar, below the scene, not over it.
+    EXPECT_TRUE(form.statusBar()->isVisible());
+    EXPECT_TRUE(form.statusBar()->isAncestorOf(Tools().Readout().Label()));
+    EXPECT_GE(form.statusBar()->y(), form.DrawingArea->mapTo(&form, QPoint(0, form.DrawingArea->height())).y());
 
     // A corner far from the tori holds the clear value.
     const QPoint corner(form.Surface()->width() - 4, 4);
@@ -139,6 +150,7 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     form.RadioGroup2Items->button(0)->click();
     Tools().Volume().Item->setChecked(false);
     EXPECT_FALSE(Tools().Readout().Label()->isVisible()) << "no tool reads depth any more";
+    EXPECT_FALSE(form.statusBar()->isVisible());
 }
 
 // The readout reads back only the pixel under the pointer, and only when
@@ -152,13 +164,14 @@ TEST_F(DepthToolsWindowTest, TheReadoutReadsOnlyThePointersPixel)
     Settle();
     const PointerReadout& readout = Tools().Readout();
     const QPoint cube = LeftCube();
-    // Each pixel once since the frame was kept (the readout moving with the
-    // pointer may expose the scene and bring a frame, which keeps its own).
-    for (const QPoint at : {cube, cube, cube + QPoint(3, 0), cube + QPoint(3, 0)}) {
+    // Each pixel once since the frame was kept (the readout stands in the
+    // status bar: moving the pointer brings no frame).
+    const std::pair<QPoint, int> visits[] = {{cube, 1}, {cube, 1}, {cube + QPoint(3, 0), 2}, {cube + QPoint(3, 0), 2}};
+    for (const auto& [at, read] : visits) {
         QTest::mouseMove(form.Surface(), at);
         ASSERT_TRUE(readout.Reading().has_value());
         EXPECT_EQ(readout.Reading()->x, at.x());
-        EXPECT_EQ(readout.Depth().PixelsRead(), 1);
+        EXPECT_EQ(readout.Depth().PixelsRead(), read);
     }
     const double moved = StoredDepth(cube + QPoint(3, 0));
     EXPECT_NEAR(readout.Reading()->depth, moved, 2e-7);
@@ -197,7 +210,12 @@ TEST_F(DepthToolsWindowTest, TheSideViewMarksThePointersPixelAsARay)
     const SideViewWindow& w = f.side.window;
     const double distance = (w.nearest + w.farthest) / 2.0;
     const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
-    const double height = ndc * distance * std::tan(25.0 * M_PI / 180.0);
+    // The frustum's half height at unit distance, from the projection the frame loaded.
+    ASSERT_TRUE(form.Frames().MakeContextCurrent());
+    form.FormPaint();
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const double height = ndc * distance / projection[5];
     const QRect side = f.sideArea;
     const QPointF inFigure(side.left() + (distance - w.nearest) / (w.farthest - w.nearest) * side.width(),
                            side.top() + (w.high - height) / (w.high - w.low) * side.height());

@@ -12,6 +12,7 @@
 #include "LessonPanel.h"
 #include "LessonPictures.h"
 #include "LessonPlayer.h"
+#include "Panes.h"
 #include "LessonRecorder.h"
 #include "LookInside.h"
 #include "OptionTable.h"
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <QSpinBox>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -128,7 +130,10 @@ TEST_F(LessonWindowTest, EachStepShowsWhatTheLessonDrawsForIt)
         EXPECT_EQ(panel().NoteText(), read.lesson->steps[static_cast<std::size_t>(step)].note);
         const QImage shown = form.Frames().Grab();
         ASSERT_FALSE(shown.isNull());
-        const QImage expected = StepPicture(*read.lesson, step, ClientSize{shown.width(), shown.height()});
+        // Drawn smaller beside the lesson's pane: the size with the view it keeps.
+        const ClientSize client = form.Frames().DrawingClientSize();
+        ASSERT_EQ(QSize(client.width, client.height), shown.size());
+        const QImage expected = StepPicture(*read.lesson, step, client);
         EXPECT_EQ(test::DifferingPixels(expected, shown.convertToFormat(expected.format()), 1), "");
     }
     EXPECT_TRUE(form.CheckBox1->isChecked()) << "the step's axes reach the control";
@@ -321,8 +326,8 @@ TEST_F(LessonWindowTest, TheMarkedPixelShowsTheSameScenePoint)
             SCOPED_TRACE(testing::Message() << perspective << " " << x << "," << y << "," << z);
             const test::Pixel inLesson = test::Project(lesson, perspective, x, y, z);
             const test::Pixel inWindow = test::Project(window, perspective, x, y, z);
-            const QPoint marked = LessonPixelOnArea(QPoint(inLesson.x, lesson.height - 1 - inLesson.y),
-                                                    QSize(window.width, window.height), perspective);
+            const QPoint marked = LessonPixelOnPicture(QPoint(inLesson.x, lesson.height - 1 - inLesson.y), window,
+                                                       perspective);
             EXPECT_LE(std::abs(marked.x() - inWindow.x), 1);
             EXPECT_LE(std::abs(marked.y() - (window.height - 1 - inWindow.y)), 1);
         }
@@ -383,8 +388,11 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
     }
     const QString path = dir.filePath(QStringLiteral("aufgenommen.kalv.json"));
     ASSERT_EQ(form.Recorder().Save(path), QString());
+    // Floating, the lesson's pane leaves the scene its size: the command line's pictures compare.
+    form.Panes().PaneOf(&panel())->setFloating(true);
     ASSERT_TRUE(lessons().Open(path, 0));
     ASSERT_EQ(lessons().Lesson()->steps.size(), 3u);
+    Relayout();
     const QSize size = form.Frames().Grab().size();
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);

@@ -14,11 +14,13 @@
 #include "ShownWindow.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
-#include "TitleLine.h"
+#include "DepthLegendPane.h"
+#include "Panes.h"
 #include "WindowPicture.h"
 #include "FrameLoop.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QTest>
 #include <QTimer>
 #include <qtestmouse.h>
@@ -110,6 +112,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     form.LookInside().DepthViewItem->setChecked(true);  // draws and presents
     form.LookInside().StateItem->setChecked(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
+    Relayout();  // the state's pane and the readout's status bar have taken their room
     form.FormPaint();
 
     const ClientSize client = form.Frames().DrawingClientSize();
@@ -125,12 +128,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     const GLuint clear = depth.back();  // the top right corner: nothing is drawn there
     ASSERT_NEAR(clear / 4294967295.0, 0.976, 1e-6) << depthBits << " depth bits";
 
-    // The panel is a native window of its own: on screen once the server has drawn it.
     const QPoint origin = AreaOrigin();
-    const QRect panel = form.LookInside().StateView()->geometry();
-    const QPoint panelCentre = panel.center() * kRatio;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::At(test::Presented(form), panelCentre) != kMarker; }, 3000))
-        << "the state panel is not on screen";
     const QImage shown = test::Presented(form);
     const std::vector<QRect> covered = Covered();
     QRect legend;
@@ -163,23 +161,25 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     // The picture stands still: the cut parts and the text show why they hold the clear value.
     EXPECT_GT(behind, 500);
 
-    // The legend: 290 x about 135 logical pixels, 8 from the area's right and bottom edges.
-    EXPECT_NEAR(legend.width(), 290 * kRatio, 2);
-    EXPECT_NEAR(legend.height(), 135 * kRatio, 20);
-    EXPECT_NEAR(legend.right(), client.width - 1 - 8 * kRatio, 2);
-    EXPECT_NEAR(legend.bottom(), client.height - 1 - 8 * kRatio, 2);
+    // No legend over the picture: it stands in its pane, 290 x about 135
+    // logical pixels drawn in device pixels.
+    EXPECT_TRUE(legend.isEmpty()) << legend.x() << "," << legend.y() << " " << legend.width() << "x" << legend.height();
+    const QPixmap inPane = form.LookInside().LegendPane()->pixmap();
+    EXPECT_TRUE(form.LookInside().LegendPane()->isVisible());
+    EXPECT_EQ(inPane.devicePixelRatio(), kRatio);
+    EXPECT_NEAR(inPane.width(), 290 * kRatio, 2);
+    EXPECT_NEAR(inPane.height(), 135 * kRatio, 20);
 
-    // The state panel at the right edge, below the title line, above the legend.
-    EXPECT_EQ(panel.right(), form.centralWidget()->width() - 1 - 8);
-    const QSize area = form.DrawingArea->size();
-    EXPECT_EQ(panel.top(), BelowTitleLine(ClientSize{area.width(), area.height()}, form.State().Perspective, 1.0) + 8);
-    EXPECT_LT(panel.bottom() * kRatio, origin.y() + legend.top());
+    // The state's pane beside the scene, right of it.
+    const QDockWidget* pane = form.Panes().PaneOf(form.LookInside().StateView());
+    EXPECT_GE(pane->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
 }
 
 // The left torus pair of 6.2: its rings' edges give device pixels whose
 // neighbours in the same logical pixel show another colour.
 TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
 {
+    KeepPaneColumn();  // the history's pane then leaves every pixel where it is
     Show(kExample62, 0);
     const QImage before = test::Presented(form);
     const QPoint origin = AreaOrigin();

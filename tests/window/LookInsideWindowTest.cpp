@@ -7,6 +7,7 @@
 #include "HistoryText.h"
 #include "Language.h"
 #include "LookInside.h"
+#include "Panes.h"
 #include "ProjectorItems.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
@@ -17,6 +18,9 @@
 #include "FrameLoop.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QStatusBar>
+#include <QDockWidget>
 #include <QActionGroup>
 #include <QMenu>
 
@@ -65,9 +69,10 @@ TEST_F(LookInsideWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpi
     QTest::keyClick(form.Wert1, Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
     EXPECT_EQ(form.LookInside().StateView()->Name(0), QStringLiteral("GL_DEPTH_TEST"));
-    // At the right edge of the drawing area, clear of the control groups.
-    const QRect panel = form.LookInside().StateView()->geometry();
-    EXPECT_GT(panel.left(), form.Panel2->geometry().right());
+    // Beside the drawing area, right of it.
+    const QDockWidget* pane = form.Panes().PaneOf(form.LookInside().StateView());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_GE(pane->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
 
     QTest::keyClick(form.Wert1, Qt::Key_T, Qt::ControlModifier);
     QTest::keyClick(form.Wert1, Qt::Key_G, Qt::ControlModifier);
@@ -103,6 +108,9 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
         form.FormPaint();
         form.FormPaint();
         form.LookInside().DepthViewItem->setChecked(false);
+        // The readout's status bar gone, the area is as never viewed.
+        QTest::qWaitFor([&] { return !form.statusBar()->isVisible(); }, 3000);
+        QApplication::processEvents();
         form.State().ExampleId = kExample62;
         form.Wert1->SetValue(0);
         form.FormPaint();
@@ -121,6 +129,9 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
 
 TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItemArmsTheNextClick)
 {
+    // The history's pane then joins a column and leaves the pixel where it is
+    // (PanesTest follows a probe that opens the first pane).
+    KeepPaneColumn();
     form.State().ExampleId = kExample61;
     const QPoint where = SceneCentre();
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, where);
@@ -132,11 +143,17 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(where.x()).arg(where.y())))
         << panel->Text().toStdString();
     EXPECT_EQ(panel->accessibleDescription(), panel->Text());
-    // In the panels' column at the right edge (PanelLayoutTest places it), the bars at the pixel.
-    EXPECT_EQ(panel->geometry().right(), form.DrawingArea->geometry().right() - 8);
+    // In its pane beside the scene (PanesTest places it), the bars around the pixel.
+    const QDockWidget* pane = form.Panes().PaneOf(panel);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(pane->windowTitle().startsWith(QStringLiteral("Pixel-Geschichte")));
+    const QPoint onBars = form.DrawingArea->mapTo(form.centralWidget(), where);
     for (QWidget* bar : panel->CrosshairBars()) {
         EXPECT_TRUE(bar->isVisible());
-        EXPECT_FALSE(bar->geometry().contains(where));  // the pixel itself stays visible
+        EXPECT_FALSE(bar->geometry().contains(onBars));  // the pixel itself stays visible
+        const QRect b = bar->geometry();
+        EXPECT_TRUE(b.left() == onBars.x() || b.top() == onBars.y()) << "on the pixel's row or column";
     }
     panel->Close();
 
@@ -176,8 +193,9 @@ TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoSta
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible(); }, 3000));
     ASSERT_TRUE(history->Text().contains(QStringLiteral("Löschen")));
 
+    // The controls hidden: the history's pane stays beside the scene, its crosshair goes.
     form.Projector().HideControlsItem->setChecked(true);
-    ASSERT_FALSE(history->isVisible());
+    ASSERT_FALSE(history->CrosshairBars()[0]->isVisible());
     QAction* english = nullptr;
     for (QAction* item : form.Projector().LanguageItems->actions())
         if (static_cast<Language>(item->data().toInt()) == Language::English)

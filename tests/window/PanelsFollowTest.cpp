@@ -16,6 +16,7 @@
 #include "WindowPicture.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QToolButton>
 #include <QTimer>
 
@@ -26,6 +27,12 @@ namespace {
 
 class PanelsFollowTest : public test::StillWindow {
 protected:
+    void SetUp() override
+    {
+        StillWindow::SetUp();
+        KeepPaneColumn();  // the caption's and the tools' panes change no pixel's place
+    }
+
     // Where world point (x, y, z) lies on the drawing surface, as the
     // surface's pixels count (device = logical pixels here).
     QPoint SurfacePixel(double x, double y, double z)
@@ -130,7 +137,8 @@ TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
     QTest::mouseClick(panel->ObjectsButton(), Qt::LeftButton);
     EXPECT_TRUE(table.isVisible());
     EXPECT_GE(panel->width(), folded);
-    EXPECT_EQ(panel->geometry().right(), form.centralWidget()->width() - 1 - 8);  // still at the right edge
+    // Still in its pane, right of the scene.
+    EXPECT_GE(form.Panes().PaneOf(panel)->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
     EXPECT_EQ(table.Cell(0, 0), QStringLiteral("Objekt"));
     int cube = 0;
     for (int row = 1; row <= table.RowCount(); ++row)

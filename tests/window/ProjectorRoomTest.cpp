@@ -7,7 +7,6 @@
 #include "Headless.h"
 #include "HistoryPanel.h"
 #include "LookInside.h"
-#include "PanelLayout.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "Scenes.h"
@@ -41,24 +40,29 @@ protected:
         RememberControlsBeside(false);  // the next window starts as designed
     }
 
-    // The panels, the legend and the shown groups: none covers another.
+    // The panes lie beside the scene; the legend and the shown groups cover
+    // neither each other nor, beside the scene, the picture.
     void ExpectNothingCovered()
     {
         LookInside& tools = form.LookInside();
+        ExpectPaneBeside(tools.StateView());
+        ExpectPaneBeside(tools.HistoryView());
         const QRect area = form.DrawingArea->geometry();
-        std::vector<QRect> all{tools.StateView()->geometry(), tools.HistoryView()->geometry()};
+        std::vector<QRect> all;
         if (const std::optional<QRect> legend = tools.LegendArea())
             all.push_back(legend->translated(area.topLeft()));
         for (QWidget* group : form.ControlGroups())
-            if (group->isVisible())
+            if (group->isVisible()) {
                 all.push_back(group->geometry());
+                if (form.Strip().Beside()) {
+                    EXPECT_FALSE(group->geometry().intersects(area)) << group->objectName().toStdString();
+                }
+            }
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 EXPECT_FALSE(all[i].intersects(all[j]))
                     << "rectangles " << i << " and " << j << ": " << Text(all[i]) << ", " << Text(all[j]) << " in "
                     << Text(area);
-        for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_TRUE(area.contains(all[i])) << "rectangle " << i;
     }
 
     // A key pressed in the active window, wherever its focus is.
@@ -103,13 +107,21 @@ TEST_F(ProjectorRoomTest, BesideTheSceneTheGroupsCoverNothingHideWithCtrlHAndRet
     }
     OpenAllPanels();
     ExpectNothingCovered();
+    // The panes stay beside the scene: the client area beside them is what the strip and the scene share.
+    const QRect besidePanes = form.centralWidget()->rect();
+    const QRect areaBesidePanes = form.DrawingArea->geometry();
 
     // Hidden, the strip gives its room back; shown, it takes it again.
     Key(Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == client; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == besidePanes; }, 5000));
     for (QWidget* group : form.ControlGroups())
         EXPECT_FALSE(group->isVisible());
+    ExpectPaneBeside(form.LookInside().StateView());
     Key(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == areaBesidePanes; }, 5000));
+    form.LookInside().StateItem->setChecked(false);
+    form.LookInside().HistoryView()->Close();
+    form.LookInside().DepthViewItem->setChecked(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == area; }, 5000));
 
     form.Projector().ControlsBesideItem->trigger();
@@ -194,8 +206,9 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
     form.State().ExampleId = kExample64;
     OpenAllPanels();
     LookInside& tools = form.LookInside();
-    const QSize state100 = tools.StateView()->size();
-    const QSize history100 = tools.HistoryView()->size();
+    // What each asks its pane for (the pane decides what it gets).
+    const QSize state100 = tools.StateView()->sizeHint();
+    const QSize history100 = tools.HistoryView()->sizeHint();
     const QRect legend100 = *tools.LegendArea();
     for (const int percent : {150, 200}) {
         SCOPED_TRACE(testing::Message() << percent << " %");
@@ -204,16 +217,11 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
         EXPECT_EQ(tools.StateView()->font().pixelSize(), std::lround(13 * scale));
         EXPECT_EQ(tools.HistoryView()->font().pixelSize(), std::lround(13 * scale));
         // Text takes about its size's share (margins do not grow).
-        EXPECT_GT(tools.StateView()->height(), state100.height() * (scale - 0.25));
-        EXPECT_GT(tools.HistoryView()->width(), history100.width() * (scale - 0.25));
+        EXPECT_GT(tools.StateView()->sizeHint().height(), state100.height() * (scale - 0.25));
+        EXPECT_GT(tools.HistoryView()->sizeHint().width(), history100.width() * (scale - 0.25));
         form.FormPaint();
         EXPECT_NEAR(tools.LegendArea()->width(), legend100.width() * scale, 2);
-        // At 200 % both panels and the legend need more than a 1024 x 768
-        // window has beside the groups (below).
-        std::vector<QSize> sizes{QSize(1920, 1080)};
-        if (percent == 150)
-            sizes.insert(sizes.begin(), QSize(1024, 768));
-        for (const QSize outer : sizes) {
+        for (const QSize outer : {QSize(1024, 768), QSize(1920, 1080)}) {
             SCOPED_TRACE(testing::Message() << outer.width() << "x" << outer.height());
             Resize(outer);
             form.FormPaint();
@@ -221,19 +229,14 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
             ExpectNothingCovered();
         }
     }
-    // At 200 % a 1024 x 768 window has no room for both panels beside the
-    // groups; the state panel alone covers the legend rather than the groups.
-    tools.HistoryView()->Close();
+    // At 200 % in a 1024 x 768 window the panes still stand beside the scene.
     Resize(QSize(1024, 768));
     form.FormPaint();
     QTest::qWait(50);
-    const QRect state = tools.StateView()->geometry();
-    for (QWidget* group : form.ControlGroups())
-        EXPECT_FALSE(state.intersects(group->geometry()));
-    EXPECT_TRUE(form.DrawingArea->geometry().contains(state));
+    ExpectNothingCovered();
 
     form.Preferences().SetTextPercent(100, false);
-    EXPECT_EQ(tools.StateView()->size(), state100);
+    EXPECT_EQ(tools.StateView()->sizeHint(), state100);
 }
 
 TEST_F(ProjectorRoomTest, TheStartHintTellsWhereToBeginUntilTheFirstExampleAndF1OpensTheGuide)

@@ -5,6 +5,8 @@
 #include "Headless.h"
 #include "HistoryPanel.h"
 #include "LookInside.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
@@ -170,7 +172,9 @@ TEST_F(ProjectorTest, AToolPanelThatIsOffStaysOffWhenTheControlsReturn)
     EXPECT_FALSE(on->isVisible());
 }
 
-TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
+// Hiding the controls hides what lies over the scene (the groups, the
+// history's crosshair); the panes beside the scene cover nothing and stay.
+TEST_F(ProjectorTest, TheCrosshairHidesWithTheControlsThePanesStay)
 {
     LookInside& tools = form.LookInside();
     form.State().ExampleId = kExample61;
@@ -180,25 +184,22 @@ TEST_F(ProjectorTest, TheToolsPanelsHideWithTheControls)
     HistoryPanel* history = tools.HistoryView();
     tools.Volume().Item->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && tools.StateView()->isVisible(); }, 3000));
-    std::vector<QWidget*> shown;  // the panels that are on (the pointer's readout waits for the pointer)
-    for (QWidget* panel : tools.Panels())
-        if (panel->isVisible())
-            shown.push_back(panel);
-    EXPECT_GE(shown.size(), 7u);  // state, history with its four bars, view volume
+    const std::vector<QWidget*> panes{tools.StateView(), history, tools.Volume().Panel()};
+    for (QWidget* bar : history->CrosshairBars())
+        ASSERT_TRUE(bar->isVisible());
 
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
-    for (QWidget* panel : tools.Panels())
-        EXPECT_FALSE(panel->isVisible());
-    // The panel follows every frame, but a frame does not bring it back.
+    for (QWidget* bar : history->CrosshairBars())
+        EXPECT_FALSE(bar->isVisible());
     form.State().ExampleId = kExample65;
     form.FormPaint();
-    EXPECT_FALSE(tools.StateView()->isVisible());
+    for (QWidget* pane : panes)
+        EXPECT_TRUE(pane->isVisible()) << pane->accessibleName().toStdString();
 
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
-    for (QWidget* panel : shown)
-        EXPECT_TRUE(panel->isVisible());
-
-    // Switched off while hidden, the state panel stays off when the controls return.
+    for (QWidget* bar : history->CrosshairBars())
+        EXPECT_TRUE(bar->isVisible());
+    // Switched off while the controls are hidden, the state pane stays off when they return.
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
     tools.StateItem->trigger();
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));

@@ -2,14 +2,26 @@
 // the real window: a right click opens the menu, and a shortcut reaches its
 // item wherever the focus is.
 
+#include "CommandLine.h"
 #include "DrawingSurface.h"
+#include "FrameStepping.h"
+#include "LessonPlayer.h"
+#include "LookInside.h"
+#include "OptionTable.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "SpinEdit.h"
+#include "ToolMenu.h"
+#include "ToolRegistry.h"
+#include "VolumeTool.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kalv {
 namespace {
@@ -55,6 +67,84 @@ TEST_F(SceneMenuTest, ShortcutsWorkWhileASpinFieldOrTheSceneHasTheFocus)
     QTest::keyClick(form.Surface(), Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(toggled.count(), 2);
     EXPECT_FALSE(item->isChecked());
+}
+
+// The tools' items come from their registry: one per row, in its order,
+// with the row's caption, shortcut and id, and the tool behind it answers.
+TEST_F(SceneMenuTest, EveryToolsRowIsAnItemThatReachesItsTool)
+{
+    const ToolItems& items = form.ToolItemsMade();
+    const QList<QAction*> menu = form.SceneMenu().Menu()->actions();
+    qsizetype last = -1;
+    for (const ToolDescription& tool : ToolTable()) {
+        SCOPED_TRACE(tool.caption);
+        QAction* item = items.Item(tool.id) ? items.Item(tool.id) : items.Menu(tool.id)->menuAction();
+        const qsizetype at = menu.indexOf(item);
+        ASSERT_GT(at, last) << "not in the menu, or out of the table's order";
+        last = at;
+        EXPECT_EQ(item->text(), QString::fromUtf8(tool.caption));
+        if (tool.kind == ToolItemKind::Submenu)
+            continue;
+        EXPECT_EQ(item->data().toInt(), static_cast<int>(tool.id));
+        EXPECT_EQ(item->isCheckable(), tool.kind == ToolItemKind::Toggle);
+        EXPECT_EQ(item->shortcut(), tool.shortcut.key() ? QKeySequence(tool.shortcut) : QKeySequence());
+    }
+    // The items are the tools' own.
+    EXPECT_EQ(items.Item(ToolId::DepthView), form.LookInside().DepthViewItem);
+    EXPECT_EQ(items.Item(ToolId::Volume), form.LookInside().Volume().Item);
+    EXPECT_EQ(items.Item(ToolId::Steps), form.Stepping().SteppingItem);
+    items.Item(ToolId::Steps)->setChecked(true);
+    EXPECT_TRUE(form.Stepping().Active());
+    items.Item(ToolId::Steps)->setChecked(false);
+    EXPECT_FALSE(form.Stepping().Active());
+}
+
+// A lesson's question switches off every tool whose row says it reveals the
+// answer, and only those.
+TEST_F(SceneMenuTest, AQuestionSwitchesOffTheToolsTheTableSaysReveal)
+{
+    const ToolItems& items = form.ToolItemsMade();
+    for (const ToolDescription& tool : ToolTable())
+        if (QAction* item = items.Item(tool.id); item && item->isCheckable())
+            item->setChecked(true);
+    SetRevealingToolItemsAvailable(items, false);
+    for (const ToolDescription& tool : ToolTable()) {
+        QAction* item = items.Item(tool.id);
+        if (!item)
+            continue;
+        SCOPED_TRACE(tool.caption);
+        EXPECT_EQ(item->isEnabled(), !tool.revealsAnswer);
+        if (tool.revealsAnswer) {
+            EXPECT_FALSE(item->isChecked());
+        }
+    }
+    EXPECT_FALSE(form.Stepping().Active());
+    SetRevealingToolItemsAvailable(items, true);
+    for (const ToolDescription& tool : ToolTable()) {
+        if (QAction* item = items.Item(tool.id)) {
+            EXPECT_TRUE(item->isEnabled());
+        }
+    }
+}
+
+// `--tools` takes the registry's names, every one and no other.
+TEST(ToolRegistry, EveryNameIsOneTheCommandLineTakes)
+{
+    std::vector<std::string> options;
+    for (const ToolOption& option : kToolOptions)
+        options.emplace_back(option.name);
+    std::vector<std::string> names = ToolNames();
+    std::sort(options.begin(), options.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(options, names);
+    for (const std::string& name : ToolNames()) {
+        const ParsedCommandLine parsed = ParseCommandLine(
+            {QStringLiteral("kalverotinen"), QStringLiteral("--tools"), QString::fromStdString(name)});
+        EXPECT_TRUE(parsed.options.has_value()) << name << ": " << parsed.error.toStdString();
+        if (parsed.options) {
+            EXPECT_TRUE(parsed.options->tools.Any()) << name;
+        }
+    }
 }
 
 }  // namespace

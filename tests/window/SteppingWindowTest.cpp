@@ -7,7 +7,7 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "LookInside.h"
-#include "PanelLayout.h"
+#include "Panes.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "SceneMenu.h"
@@ -15,10 +15,10 @@
 #include "SpinEdit.h"
 #include "StatePanel.h"
 #include "StepCaption.h"
-#include "TitleLine.h"
 #include "WindowPicture.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 #include <QTimer>
 
@@ -31,6 +31,12 @@ namespace {
 
 class SteppingWindowTest : public test::StillWindow {
 protected:
+    void SetUp() override
+    {
+        StillWindow::SetUp();
+        KeepPaneColumn();  // the caption's and the tools' panes change no pixel's place
+    }
+
     // A key as the user types it, with the focus on the GL surface.
     void Key(Qt::Key key)
     {
@@ -66,15 +72,12 @@ TEST_F(SteppingWindowTest, OffByDefaultAnItemWithCtrlE)
     QTest::keyClick(form.Wert1, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(stepping().Active());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stepping().Caption()->isVisible(); }, 3000));
-    // The caption heads the tool panels' column: at the scene's right edge,
-    // just below the title line.
-    const QRect area = form.DrawingArea->geometry();
-    const QRect caption = stepping().Caption()->geometry();
-    const int belowTitle = area.top() + BelowTitleLine(ClientSize{area.width(), area.height()},
-                                                       form.State().Perspective, 1.0);
-    EXPECT_EQ(caption.right(), area.right() - kPanelMargin);
-    EXPECT_GE(caption.top(), belowTitle);
-    EXPECT_LE(caption.top(), belowTitle + 2 * kPanelMargin);
+    // The caption is a pane beside the scene, at its right.
+    const QDockWidget* pane = form.Panes().PaneOf(stepping().Caption());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->windowTitle(), QStringLiteral("Schritt für Schritt"));
+    EXPECT_GE(pane->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
     // In a spin field too, the arrow keys step while stepping.
     QTest::keyClick(form.Wert1, Qt::Key_Right);
     EXPECT_EQ(stepping().Step(), 1);
@@ -213,6 +216,7 @@ TEST_F(SteppingWindowTest, FramesAfterSteppingAreTheFramesNeverStepped)
                 stepping().GoTo(IndexOf(before == kExample64 ? "Würfel rechts" : "Kirche: Dach"));
                 stepping().Leave();
                 form.LookInside().DepthViewItem->setChecked(false);
+                Relayout();  // the readout's status bar gone again
             }
             form.State().ExampleId = kExample61;
             form.Wert1->SetValue(0);

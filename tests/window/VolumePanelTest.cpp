@@ -10,11 +10,13 @@
 #include "Scenes.h"
 #include "StillWindow.h"
 #include "SpinEdit.h"
+#include "Panes.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDockWidget>
 #include <QButtonGroup>
 #include <QMenu>
 
@@ -46,11 +48,11 @@ TEST_F(VolumePanelTest, OffUntilChosenThenCtrlBShowsTheFigureOfTheFrame)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().isVisible(); }, 3000));
     ASSERT_TRUE(Panel().Figure().has_value());
     EXPECT_EQ(Panel().Figure()->image.size(), Panel().FigureSize());
-    // Inside the drawing area, clear of the control groups.
-    const QRect panel = Panel().geometry();
-    EXPECT_TRUE(form.centralWidget()->rect().contains(panel));
-    for (QWidget* group : form.ControlGroups())
-        EXPECT_FALSE(panel.intersects(group->geometry())) << group->objectName().toStdString();
+    // Its pane beside the drawing area, titled by the tool.
+    const QDockWidget* pane = form.Panes().PaneOf(&Panel());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->windowTitle(), QStringLiteral("Sichtvolumen"));
+    EXPECT_FALSE(pane->geometry().intersects(QRect(form.DrawingArea->mapTo(&form, QPoint()), form.DrawingArea->size())));
 
     QTest::keyClick(form.Wert1, Qt::Key_B, Qt::ControlModifier);
     EXPECT_FALSE(item->isChecked());
@@ -110,9 +112,10 @@ TEST_F(VolumePanelTest, TheObjectsTurnWithTheAnimationAndTheDrag)
     Volume().Item->setChecked(false);
 }
 
-// The panel lies over the scene; the scene is the same frame with it on or
-// off, and what the frames hand on is too: 6.5 at Value1 1 leaves culling
-// on for 6.2, and 6.3 its clear value.
+// The pane changes the drawing area, never what the frames hand on: opened
+// for each example's frames and closed again, the frames that follow are
+// those of a window that never opened it (6.5 at Value1 1 leaves culling
+// on for 6.2, and 6.3 its clear value).
 TEST_F(VolumePanelTest, FramesWithThePanelAreTheFramesWithout)
 {
     auto sequence = [&](bool panel) {
@@ -120,16 +123,20 @@ TEST_F(VolumePanelTest, FramesWithThePanelAreTheFramesWithout)
         form.State().ExampleId = kExample62;
         form.Wert1->SetValue(0);
         Settle();
-        Volume().Item->setChecked(panel);
+        const QSize area = form.DrawingArea->size();
         std::vector<QImage> frames;
         for (auto [example, value1] : {std::pair{kExample65, 1}, {kExample62, 0}, {kExample63, -40}, {kExample61, 1}}) {
             form.State().ExampleId = example;
             form.Wert1->SetValue(value1);
+            Volume().Item->setChecked(panel);
             form.FormPaint();
+            form.FormPaint();
+            Volume().Item->setChecked(false);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->size() == area &&
+                                                     form.Surface()->size() == area; }, 3000));
             frames.push_back(form.Frames().Grab());
             frames.push_back(form.Frames().Grab());
         }
-        Volume().Item->setChecked(false);
         return frames;
     };
     const std::vector<QImage> without = sequence(false);

@@ -1,0 +1,93 @@
+#define GL_GLEXT_PROTOTYPES 1
+#include "FrameSteps.h"
+
+#include "FrameRecording.h"
+#include "Framebuffer.h"
+#include "GLStateGuard.h"
+#include "MarkedFrame.h"
+#include "ObjectCounter.h"
+
+#include <GL/glext.h>
+
+namespace kalv {
+namespace {
+
+class StepRecorder final : public ObjectCounter {
+public:
+    explicit StepRecorder(std::vector<FrameStep>& steps) : steps_(steps) {}
+
+private:
+    void Began(int index, std::string_view name, ObjectKind kind) override
+    {
+        steps_.push_back(FrameStep{index, std::string(name), kind, ReadGLState()});
+    }
+    std::vector<FrameStep>& steps_;
+};
+
+// Lets nothing more be written once step `last` is done; the guard around
+// the frame puts the write masks back.
+class StepCut final : public ObjectCounter {
+public:
+    explicit StepCut(int last) : last_(last) {}
+
+private:
+    // The clear always writes; what is drawn between two objects (nothing
+    // today) belongs to the later one.
+    void Began(int index, std::string_view, ObjectKind) override
+    {
+        if (index > last_)
+            StopWriting();
+    }
+    void Ended(int index) override
+    {
+        if (index >= last_)
+            StopWriting();
+    }
+    static void StopWriting()
+    {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glStencilMask(0);
+    }
+    int last_;
+};
+
+}  // namespace
+
+const char* StepFacing(const FrameStep& step)
+{
+    if (step.index == 0 || step.kind == ObjectKind::Flat)
+        return "none";
+    if (!step.state.cullFace)
+        return "both";
+    switch (step.state.cullFaceMode) {
+    case GL_FRONT: return "back";
+    case GL_BACK: return "front";
+    default: return "neither";
+    }
+}
+
+std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues& fields, ClientSize client,
+                                      const FontBases& fonts)
+{
+    std::vector<FrameStep> steps{FrameStep{0, {}, ObjectKind::Flat, ReadGLState()}};
+    if (client.Empty())
+        return steps;
+    GLStateGuard guard;
+    // Only the state matters here: one pixel is enough to draw into.
+    const Framebuffer sink(1, 1, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, sink.Name());
+    StepRecorder recorder(steps);
+    DrawMarkedFrame(recorder, state, fields, client, fonts);
+    return steps;
+}
+
+void DrawFrameUpToStep(int last, const ViewState& state, const FieldValues& fields, ClientSize client,
+                       const FontBases& fonts, const FrameRecording* recording)
+{
+    GLStateGuard guard;
+    StepCut cut(last);
+    DrawMarkedFrame(cut, state, fields, client, fonts, recording);
+}
+
+}  // namespace kalv

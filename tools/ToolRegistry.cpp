@@ -1,0 +1,49 @@
+#include "ToolRegistry.h"
+
+#include <Qt>
+
+#include <stdexcept>
+
+namespace kalv {
+
+const std::vector<ToolDescription>& ToolTable()
+{
+    static const std::vector<ToolDescription> table{
+        {ToolId::DepthView, "depth", "kalv::LookInside",
+         QT_TRANSLATE_NOOP("kalv::LookInside", "Tiefenpuffer anzeigen"), Qt::CTRL | Qt::Key_T, ToolItemKind::Toggle,
+         true},
+        {ToolId::LinearDepth, "linear", "kalv::LookInside",
+         QT_TRANSLATE_NOOP("kalv::LookInside", "Tiefe linear anzeigen"), {}, ToolItemKind::Toggle, true},
+        {ToolId::DepthScale, "", "kalv::DepthScaleItems",
+         QT_TRANSLATE_NOOP("kalv::DepthScaleItems", "Grauskala der Tiefe"), {}, ToolItemKind::Submenu, false},
+        {ToolId::State, "state", "kalv::LookInside", QT_TRANSLATE_NOOP("kalv::LookInside", "GL-Zustand anzeigen"),
+         Qt::CTRL | Qt::Key_G, ToolItemKind::Toggle, true},
+        {ToolId::History, "history", "kalv::LookInside", QT_TRANSLATE_NOOP("kalv::LookInside", "Pixel-Geschichte"),
+         {}, ToolItemKind::Action, true},
+        {ToolId::Volume, "volume", "kalv::VolumeTool", QT_TRANSLATE_NOOP("kalv::VolumeTool", "Sichtvolumen"),
+         Qt::CTRL | Qt::Key_B, ToolItemKind::Toggle, true},
+        {ToolId::Steps, "steps", "kalv::FrameStepping",
+         QT_TRANSLATE_NOOP("kalv::FrameStepping", "Schritt für Schritt"), Qt::CTRL | Qt::Key_E, ToolItemKind::Toggle,
+         true},
+    };
+    return table;
+}
+
+const ToolDescription& DescriptionOf(ToolId id)
+{
+    for (const ToolDescription& tool : ToolTable())
+        if (tool.id == id)
+            return tool;
+    throw std::logic_error("a tool without a row in the table");
+}
+
+std::vector<std::string> ToolNames()
+{
+    std::vector<std::string> names;
+    for (const ToolDescription& tool : ToolTable())
+        if (*tool.name)
+            names.emplace_back(tool.name);
+    return names;
+}
+
+}  // namespace kalv

@@ -1,0 +1,114 @@
+#include "PointerReadout.h"
+
+#include "DepthCanvas.h"
+#include "DrawingSurface.h"
+#include "PictureMapping.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QOpenGLContext>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalv {
+
+PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
+                               std::function<void()> redraw)
+    : QObject(&area), surface_(surface), area_(area), row_(std::move(row)), redraw_(std::move(redraw)),
+      label_(new QLabel(&area))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setMargin(2);
+    connect(&surface, &DrawingSurface::pointerMoved, this, [this](const QPointF& pos) {
+        pointer_ = pos;
+        Show();
+    });
+    surface.installEventFilter(this);
+}
+
+void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective,
+                                DepthCanvas* canvas)
+{
+    const bool was = wanted_;
+    wanted_ = wanted && !client.Empty();
+    if (!wanted_) {
+        Forget();
+        if (was)
+            visibility_(label_, false);
+        return;
+    }
+    if (!was)
+        visibility_(label_, true);
+    context_ = QOpenGLContext::currentContext();
+    fresh_ = false;  // a new frame's depth: read again
+    if (canvas)
+        depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
+    else if (pointer_)
+        depth_.Keep(client, clearDepth, perspective);
+    else
+        depth_.Forget();  // nobody points: nothing to keep
+    if (pointer_)
+        Show();
+}
+
+void PointerReadout::Forget()
+{
+    depth_.Forget();
+    context_ = nullptr;
+    Hide();
+}
+
+void PointerReadout::Show()
+{
+    if (!wanted_ || !pointer_)
+        return;
+    if (!depth_.Holds()) {
+        // The pointer came over the scene after the frame was drawn: the
+        // frame is drawn again, and its AfterFrame shows the reading.
+        if (redraw_ && !redrawing_) {
+            redrawing_ = true;
+            redraw_();
+            redrawing_ = false;
+        }
+        if (!depth_.Holds())
+            Hide();
+        return;
+    }
+    // A pixel is read from the frame's kept depth: its context must be current.
+    if (context_ && QOpenGLContext::currentContext() != context_ && !context_->makeCurrent(&surface_)) {
+        Hide();
+        return;
+    }
+    // The device pixel under the pointer, as the pixel history takes it.
+    const QPoint pixel = PicturePixelAt(*pointer_, surface_.devicePixelRatio());
+    if (fresh_ && reading_ && QPoint(reading_->x, reading_->y) == pixel)
+        return;  // the same pixel of the same frame: told already
+    reading_ = depth_.At(pixel.x(), pixel.y());
+    fresh_ = reading_.has_value();
+    if (!reading_) {
+        Hide();
+        return;
+    }
+    label_->setText(ReadoutText(*reading_));
+    row_(depth_.Client().height - 1 - reading_->y);
+}
+
+void PointerReadout::Hide()
+{
+    reading_.reset();
+    fresh_ = false;
+    label_->clear();
+    row_(std::nullopt);
+}
+
+bool PointerReadout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &surface_ && event->type() == QEvent::Leave) {
+        pointer_.reset();
+        Hide();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kalv

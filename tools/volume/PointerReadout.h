@@ -1,0 +1,75 @@
+#pragma once
+// The readout in the window's status bar while the depth view or the view
+// volume is on (the bar shows only then): the pixel under the pointer (as
+// --history names it), the depth the frame on screen stored there, its
+// depth before the eye, and whether the clear
+// value is still there. The values come from the frame's depth buffer,
+// kept after each frame while the pointer is over the scene, so moving the
+// pointer draws nothing; only the pixel under the pointer is read, when the
+// pointer or the frame changed. With the pointer elsewhere nothing is kept.
+
+#include "DepthReadout.h"
+#include "PanelVisibility.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QOpenGLContext;
+class QWidget;
+
+namespace kalv {
+
+class DepthCanvas;
+class DrawingSurface;
+
+class PointerReadout : public QObject {
+    Q_OBJECT
+public:
+    // row: told the pointer's pixel row (GL window coordinates), or nullopt
+    // when the readout has none (for the ray in the side view).
+    // redraw: draws and presents a frame now (for the frame's depth when
+    // the pointer comes over the scene after it was drawn).
+    PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
+                   std::function<void()> redraw = {});
+
+    // After each frame, with its context current. wanted: a tool that reads
+    // depth is on. canvas: the depth view's, holding this frame's values
+    // (read, not copied, until the next frame or Forget), or nullptr.
+    // The label's visibility says whether the readout is wanted at all;
+    // off the scene it is empty.
+    void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
+    // Before the canvas goes: nothing of it is read any more.
+    void Forget();
+    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+
+    QLabel* Label() const { return label_; }
+    const std::optional<DepthReading>& Reading() const { return reading_; }
+    const FrameDepth& Depth() const { return depth_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show();
+    void Hide();
+
+    DrawingSurface& surface_;
+    QWidget& area_;
+    std::function<void(std::optional<int>)> row_;
+    std::function<void()> redraw_;
+    bool redrawing_ = false;
+    QLabel* label_;
+    PanelVisibility visibility_ = ShowAsWanted();
+    bool wanted_ = false;
+    FrameDepth depth_;
+    QOpenGLContext* context_ = nullptr;  // the one the frame's depth is kept in
+    std::optional<QPointF> pointer_;  // the surface's logical pixels
+    std::optional<DepthReading> reading_;
+    bool fresh_ = false;  // reading_ is of the depth kept now: the same pixel needs no new read
+};
+
+}  // namespace kalv

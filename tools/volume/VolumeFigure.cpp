@@ -1,0 +1,463 @@
+#include "VolumeFigure.h"
+
+#include "Decimal.h"
+#include "DepthPrecision.h"
+#include "DepthView.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+QFont FigureFont(int pixels = 13)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QRect TitleRow(const VolumeFigure& f)
+{
+    return QRect(f.insetArea.left(), 4, f.insetArea.width(), 20);
+}
+
+// A linear map of a number range onto a pixel range.
+struct Axis {
+    double from, to;
+    double pixelFrom, pixelTo;
+    double operator()(double v) const { return pixelFrom + (v - from) / (to - from) * (pixelTo - pixelFrom); }
+};
+
+// Half the height of the volume at a depth before the eye.
+double HalfHeight(double distance, bool perspective, ClientSize client)
+{
+    const double half = FrameExtent(perspective, client).halfHeight;
+    return perspective ? distance * half : half;
+}
+
+QColor Of(QRgb rgb, int alpha = 255)
+{
+    QColor c = QColor::fromRgb(rgb);
+    c.setAlpha(alpha);
+    return c;
+}
+
+void PaintVolumeOutline(QPainter& p, const Axis& x, const Axis& y, bool perspective, ClientSize client)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    const double nearH = HalfHeight(1.0, perspective, client), farH = HalfHeight(100.0, perspective, client);
+    if (perspective) {
+        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(farH)));
+        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(-farH)));
+    } else {
+        p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(100.0), y(farH)));
+        p.drawLine(QPointF(x(1.0), y(-nearH)), QPointF(x(100.0), y(-farH)));
+    }
+    p.setPen(QPen(QColor(0, 90, 200), 2.0));
+    p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(1.0), y(-nearH)));
+    p.drawLine(QPointF(x(100.0), y(farH)), QPointF(x(100.0), y(-farH)));
+}
+
+void PaintCutLine(QPainter& p, double atX, double top, double bottom)
+{
+    p.setPen(QPen(Of(kCutPlaneColour), 2.0));
+    p.drawLine(QPointF(atX, top), QPointF(atX, bottom));
+}
+
+void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step)
+{
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(QPointF(x.pixelFrom, baseline), QPointF(x.pixelTo, baseline));
+    const double first = std::ceil(x.from / step) * step;
+    for (double d = first; d <= x.to + 1e-9; d += step) {
+        p.drawLine(QPointF(x(d), baseline), QPointF(x(d), baseline + 4));
+        p.drawText(QRectF(x(d) - 30, baseline + 4, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(d, 'f', 0));
+    }
+}
+
+QString InsetHeading()
+{
+    return QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)");
+}
+
+QString SideHeading()
+{
+    return QCoreApplication::translate("VolumeView",
+                                       "Von der Seite: Tiefe vor dem Auge nach rechts, Höhe nach oben (Ausschnitt)");
+}
+
+QString CurveHeading(bool perspective)
+{
+    return perspective
+               ? QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Hyperbel (Perspektive)")
+               : QCoreApplication::translate("VolumeView", "Fenstertiefe über der Tiefe vor dem Auge: eine Gerade (Parallelprojektion)");
+}
+
+// The lines a heading takes over a panel `width` wide, wrapped at blanks.
+int HeadingLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return std::max(1, (needed.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+}
+
+// A panel's heading, just above it: wrapped where a narrow panel cannot
+// hold it on one line (the figure leaves the room, DrawVolumeFigure).
+void Heading(QPainter& p, const QRect& panel, const QString& text)
+{
+    p.setPen(QColor(0, 0, 0));
+    const int lines = HeadingLines(p.fontMetrics(), text, panel.width());
+    const int height = 16 + (lines - 1) * p.fontMetrics().lineSpacing();
+    p.drawText(QRectF(panel.left(), panel.top() - 2 - height, panel.width(), height),
+               Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, text);
+}
+
+// The side view's depth axis across a panel.
+Axis DistanceAxis(const SideViewWindow& w, const QRect& panel)
+{
+    return Axis{w.nearest, w.farthest, double(panel.left()), double(panel.left() + panel.width())};
+}
+
+struct Parts {
+    const VolumeFigure& f;
+    ClientSize client;
+    const QLocale& locale;
+    const PixelHistory* history;
+};
+
+QRgb OutcomeColour(const FragmentStep& s)
+{
+    return s.outcome == Outcome::Culled        ? kCulledColour
+           : s.outcome == Outcome::DepthFailed ? kBehindClearColour
+           : !s.depthTest                      ? kNoDepthTestColour
+                                               : qRgb(0, 0, 0);
+}
+
+// A pixel row's ray from depth `from` to `to` before the eye.
+void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
+                  const QPen& pen)
+{
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, row, f.perspective, f.client))); };
+    p.setPen(pen);
+    p.drawLine(at(from), at(to));
+}
+
+// The axes of the inset and of the side view.
+std::pair<Axis, Axis> InsetAxes(const VolumeFigure& f)
+{
+    const QRect a = f.insetArea;
+    const double farH = HalfHeight(100.0, f.perspective, f.client) * 1.1;
+    return {Axis{0.0, kInsetDistance, double(a.left()), double(a.right())},
+            Axis{farH, -farH, double(a.top()), double(a.bottom())}};
+}
+
+std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
+{
+    const QRect a = f.sideArea;
+    const SideViewWindow& w = f.side.window;
+    return {DistanceAxis(w, a), Axis{w.high, w.low, double(a.top()), double(a.top() + a.height())}};
+}
+
+// The history's pixel's ray from depth `from` to `to` before the eye, with its
+// fragments as dots where they lie on it.
+void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
+{
+    const VolumeFigure& f = parts.f;
+    if (!f.ray)
+        return;
+    auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
+    PaintRayLine(p, x, y, from, to, f.rayRow, f, QPen(Of(kRayColour), 1.5, Qt::DashLine));
+    if (!dots)
+        return;
+    p.setPen(QColor(0, 0, 0));
+    for (const FragmentStep& s : parts.history->steps) {
+        p.setBrush(Of(OutcomeColour(s)));
+        p.drawEllipse(at(EyeDepthOfDepth(s.depth, f.perspective)), 4, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+void PaintInset(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.insetArea;
+    p.fillRect(a, QColor(250, 250, 250));
+    const auto [x, y] = InsetAxes(f);
+    const double farH = y.from;
+    if (f.side.anyObject) {
+        p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), y(f.side.objectsHigh)),
+                          QPointF(x(f.side.objectsFarthest), y(f.side.objectsLow))),
+                   QColor(120, 120, 120));
+    }
+    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
+    p.setBrush(Qt::NoBrush);
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
+    // The side view's part of it.
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+    p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
+                      QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
+    PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
+    Heading(p, a, InsetHeading());
+}
+
+void PaintSide(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.sideArea;
+    const SideViewWindow& w = f.side.window;
+    const auto [x, y] = SideAxes(f);
+    p.save();
+    p.setClipRect(a);
+    p.fillRect(a, QColor(255, 255, 255));
+    // Beyond the cut, the depth test throws every fragment away.
+    p.fillRect(QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
+               Of(kBehindClearColour, 28));
+    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
+    if (f.side.text) {
+        p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+        p.drawLine(QPointF(x(30.0), a.top()), QPointF(x(30.0), a.bottom()));
+        p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
+    }
+    p.drawImage(a.topLeft(), f.side.objects);
+    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
+    PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
+    p.restore();
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(a.adjusted(0, 0, -1, -1));
+    PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
+    // The label beside the plane, or at the edge it lies beyond.
+    const QString label = CutLabel(f.clearDepth, f.cutDepth, parts.locale);
+    const double at = std::clamp(x(f.cutDepth), double(a.left()), double(a.right()));
+    QString text = label;
+    if (f.cutDepth > w.farthest)
+        text += QStringLiteral(" →");
+    else if (f.cutDepth < w.nearest)
+        text = QStringLiteral("← ") + text;
+    p.setPen(Of(kCutPlaneColour));
+    // Right of the line where it fits, else on the side with more room.
+    const int textWidth = p.fontMetrics().horizontalAdvance(text);
+    const double roomRight = a.right() - at - 6, roomLeft = at - a.left() - 6;
+    const bool onLeft = roomRight < textWidth && roomLeft > roomRight;
+    // Where neither side holds it, it stays inside the view over the line, on white.
+    const double left = std::clamp(onLeft ? at - 6 - textWidth : at + 6, a.left() + 2.0, a.right() - 2.0 - textWidth);
+    const QRectF box(left, a.top() + 4, textWidth, 18);
+    if (box.left() < at && box.right() > at)
+        p.fillRect(box, QColor(255, 255, 255, 220));
+    p.drawText(box, onLeft ? Qt::AlignRight : Qt::AlignLeft, text);
+    Heading(p, a, SideHeading());
+}
+
+void PaintCurve(QPainter& p, const Parts& parts)
+{
+    const VolumeFigure& f = parts.f;
+    const QRect a = f.curveArea;
+    const SideViewWindow& w = f.side.window;
+    const Axis x = DistanceAxis(w, a);
+    const Axis y{f.curveHigh, f.curveLow, double(a.top()), double(a.bottom())};
+    p.save();
+    p.setClipRect(a);
+    p.fillRect(a, QColor(255, 255, 255));
+    if (f.side.anyObject)
+        p.fillRect(QRectF(QPointF(x(f.side.objectsNearest), a.top()), QPointF(x(f.side.objectsFarthest), a.bottom())),
+                   QColor(225, 225, 225));
+    p.setRenderHint(QPainter::Antialiasing);
+    auto curve = [&](const Axis& cx, const Axis& cy, double from, double to) {
+        QPainterPath path;
+        for (int i = 0; i <= 400; ++i) {
+            const double d = from + (to - from) * i / 400.0;
+            const QPointF point(cx(d), cy(WindowDepthOfEyeDepth(d, f.perspective)));
+            i == 0 ? path.moveTo(point) : path.lineTo(point);
+        }
+        p.drawPath(path);
+    };
+    p.setPen(QPen(QColor(0, 0, 0), 2.0));
+    curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
+    // Every value the buffer can store, where the next lies more than 2 pixels on.
+    p.setPen(QPen(QColor(0, 110, 0), 1.0));
+    for (double z : f.ticks) {
+        const QPointF at(x(z), y(WindowDepthOfEyeDepth(z, f.perspective)));
+        p.drawLine(at - QPointF(0.0, 5.0), at + QPointF(0.0, 5.0));
+    }
+    p.setPen(QPen(Of(kCutPlaneColour), 1.5));
+    p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
+    PaintCutLine(p, x(f.cutDepth), y(f.clearDepth), a.bottom());
+    p.setBrush(Of(kCutPlaneColour));
+    p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
+    if (f.ray) {
+        for (const FragmentStep& s : parts.history->steps) {
+            p.setPen(QColor(0, 0, 0));
+            p.setBrush(Of(OutcomeColour(s)));
+            p.drawEllipse(QPointF(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
+        }
+    }
+    // The whole curve in the corner, the part above boxed.
+    const QRect whole(a.left() + 8, a.top() + 8, std::min(260, a.width() / 3), std::min(120, a.height() / 2));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(whole, QColor(250, 250, 250));
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(whole);
+    const Axis wx{0.0, kInsetDistance, double(whole.left()), double(whole.right())};
+    const Axis wy{1.0, 0.0, double(whole.top()), double(whole.bottom())};
+    p.setPen(QPen(QColor(0, 0, 0), 1.5));
+    curve(wx, wy, 1.0, 100.0);
+    p.setPen(QPen(Of(kCutPlaneColour), 1.0));
+    p.drawLine(QPointF(whole.left(), wy(f.clearDepth)), QPointF(whole.right(), wy(f.clearDepth)));
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+    p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow))));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis 100 Einheiten"));
+    p.restore();
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(a.adjusted(0, 0, -1, -1));
+    PaintDistanceTicks(p, x, a.bottom() + 1, w.farthest - w.nearest > 30.0 ? 10.0 : 5.0);
+    for (int i = 0; i <= 4; ++i) {
+        const double d = f.curveLow + (f.curveHigh - f.curveLow) * i / 4.0;
+        p.drawText(QRectF(a.left() - 62, y(d) - 8, 58, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   FormatDecimal(d, 4, parts.locale));
+    }
+    Heading(p, a, CurveHeading(f.perspective));
+    p.drawText(QRectF(a.left(), a.bottom() + 20, a.width(), 16), Qt::AlignHCenter,
+               QCoreApplication::translate("VolumeView", "Tiefe vor dem Auge (z im Augenraum)"));
+}
+
+}  // namespace
+
+double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client)
+{
+    const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
+    return ndc * HalfHeight(perspective ? eyeDepth : 1.0, perspective, client);
+}
+
+void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
+{
+    const QPen pen(Of(kPointerRayColour), 2.0);
+    p.save();
+    p.setClipRect(f.insetArea);
+    const auto [insetX, insetY] = InsetAxes(f);
+    PaintRayLine(p, insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
+    p.setClipRect(f.sideArea.adjusted(1, 1, -1, -1));
+    const auto [sideX, sideY] = SideAxes(f);
+    PaintRayLine(p, sideX, sideY, f.side.window.nearest, f.side.window.farthest, row, f, pen);
+    p.restore();
+}
+
+void PaintMotionNote(QPainter& p, const VolumeFigure& f)
+{
+    p.save();
+    p.fillRect(QRect(0, 0, f.image.width(), 26), QColor(240, 240, 236));
+    p.setFont(FigureFont(13));
+    const QString note = QCoreApplication::translate("VolumeView", "In Bewegung: jedes dritte Bild");
+    const int noteWidth = p.fontMetrics().horizontalAdvance(note);
+    p.setPen(QColor(0, 60, 160));
+    p.drawText(QRect(8, 4, noteWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, note);
+    p.setFont(FigureFont(15));
+    p.setPen(QColor(0, 0, 0));
+    const QRect row = TitleRow(f);
+    const int left = std::max(row.left(), 8 + noteWidth + 16);
+    const QRect titleRoom(left, row.top(), row.right() + 1 - left, row.height());
+    p.drawText(titleRoom, Qt::AlignRight,
+               p.fontMetrics().elidedText(f.title, Qt::ElideRight, std::max(0, titleRoom.width())));
+    p.restore();
+}
+
+QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale)
+{
+    return QCoreApplication::translate("VolumeView", "Löschwert %1 ↔ Tiefe %2 vor dem Auge")
+        .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDepth, 1, locale));
+}
+
+namespace {
+
+// The figure's parts laid out in `size`, its clear value and cut taken; the
+// side view is still to be drawn into f.sideArea.
+VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
+{
+    VolumeFigure f;
+    f.perspective = perspective;
+    f.client = client;
+    f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);  // the buffer's own, never assumed
+    f.depthBits = bits;
+    f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
+    const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
+    const int insetHeight = std::max(60, size.height() / 8);
+    // A heading that wraps takes its further lines from the room below.
+    const QFontMetrics metrics(FigureFont());
+    auto further = [&](const QString& heading) { return (HeadingLines(metrics, heading, width) - 1) * metrics.lineSpacing(); };
+    const int insetTop = 48 + further(InsetHeading());
+    f.insetArea = QRect(left, insetTop, width, insetHeight);  // below the title and its heading
+    const int sideTop = f.insetArea.bottom() + 48 + further(SideHeading());
+    const int curveGap = 48 + further(CurveHeading(f.perspective));
+    const int rest = std::max(size.height() - sideTop - 60 - (curveGap - 48), 80);
+    f.sideArea = QRect(left, sideTop, width, rest * 11 / 20);
+    f.curveArea = QRect(left, f.sideArea.bottom() + curveGap, width,
+                        std::max(size.height() - f.sideArea.bottom() - curveGap - 48, 40));
+    return f;
+}
+
+void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLocale& locale)
+{
+    const SideViewWindow& w = f.side.window;
+    f.curveLow = WindowDepthOfEyeDepth(std::max(w.nearest, 1.0), f.perspective);
+    f.curveHigh = WindowDepthOfEyeDepth(std::min(w.farthest, 100.0), f.perspective);
+    if (f.clearDepth < 1.0 && f.cutDepth > w.nearest && f.cutDepth < w.farthest)
+        f.curveHigh = std::max(f.curveHigh, f.clearDepth);
+    const double margin = (f.curveHigh - f.curveLow) * 0.05;
+    f.curveLow -= margin;
+    f.curveHigh += margin;
+    const Axis along = DistanceAxis(w, f.curveArea);
+    f.ticks = PrecisionTicks(f.depthBits, f.perspective, w.nearest, w.farthest, std::fabs(along(1.0) - along(0.0)));
+
+    f.image = QImage(size, QImage::Format_RGB32);
+    f.image.fill(QColor(240, 240, 236));
+    QPainter p(&f.image);
+    p.setFont(FigureFont());
+    f.ray = history && history->valid;
+    f.rayRow = f.ray ? history->y : 0;
+    const Parts parts{f, f.client, locale, history};
+    PaintInset(p, parts);
+    PaintSide(p, parts);
+    PaintCurve(p, parts);
+    p.setFont(FigureFont(15));
+    const QString title = f.perspective
+                              ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                              : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
+    p.drawText(TitleRow(f), Qt::AlignRight, title);
+    f.title = title;
+}
+
+}  // namespace
+
+VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields, ClientSize client,
+                              const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before, const FrameRecording* recording)
+{
+    VolumeFigure f = LayOut(state.Perspective, client, size);
+    f.side = DrawSideView(state, fields, client, fonts, f.cutDepth, f.sideArea.size(),
+                          before ? &before->side.window : nullptr, recording);
+    Paint(f, size, history, locale);
+    return f;
+}
+
+VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool text, bool perspective,
+                              ClientSize client, QSize size, const PixelHistory* history, const QLocale& locale,
+                              const VolumeFigure* before)
+{
+    VolumeFigure f = LayOut(perspective, client, size);
+    f.side = DrawSideView(objects, text, f.cutDepth, f.sideArea.size(), before ? &before->side.window : nullptr);
+    Paint(f, size, history, locale);
+    return f;
+}
+
+}  // namespace kalv

@@ -1,0 +1,71 @@
+#include "VolumeTool.h"
+
+#include "VolumePanel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+namespace kalv {
+
+VolumeTool::VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), Item(&item), area_(area), panel_(new VolumePanel(&area))
+{
+    Retranslate();
+    connect(Item, &QAction::toggled, this, [this, redraw = std::move(redraw)](bool on) {
+        if (on) {
+            SizeVolumePanel(*panel_);
+            shown_.Forget();
+        } else {
+            panel_->Withdraw();
+        }
+        redraw();  // the pointer's readout follows the tools that read depth
+    });
+    area.installEventFilter(this);
+}
+
+void VolumeTool::Retranslate()
+{
+    panel_->setAccessibleName(tr("Sichtvolumen"));
+    shown_.Forget();  // the figure's words follow with the next frame
+}
+
+void VolumeTool::BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh)
+{
+    if (!Item->isChecked() || frame.Client().Empty())
+        return;
+    if (history && !history->valid)
+        history = nullptr;
+    // Drawn from the state the frame starts with: taken at a settled frame
+    // (the carried clear value is then the one of every later frame), it
+    // is final until the picture changes.
+    if (shown_.Current(frame) && !fresh && withRay_ == (history != nullptr))
+        return;
+    // Drawing the objects from the side costs about a frame: while the
+    // picture moves, the figure follows every kMovingFigureEvery-th frame,
+    // and the pane says so; the frame that stands still has its own.
+    const bool moving = !frame.settled;
+    if (moving && !fresh && ++framesWithoutFigure_ < kMovingFigureEvery) {
+        panel_->SetBehindTheMotion(true);
+        return;
+    }
+    framesWithoutFigure_ = 0;
+    panel_->SetBehindTheMotion(moving);
+    const std::optional<VolumeFigure>& before = panel_->Figure();
+    panel_->ShowFigure(DrawVolumeFigure(frame.View(), frame.fields, frame.Client(), frame.Fonts(),
+                                        panel_->FigureSize(), history, QLocale(), before ? &*before : nullptr,
+                                        &frame.Recording()));
+    shown_.Took(frame);
+    withRay_ = history != nullptr;
+}
+
+bool VolumeTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &area_ && event->type() == QEvent::Resize && Item->isChecked()) {
+        SizeVolumePanel(*panel_);
+        shown_.Forget();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kalv

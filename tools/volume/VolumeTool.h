@@ -1,0 +1,55 @@
+#pragma once
+// "Sichtvolumen" (Ctrl+B): the view volume from the side with the depth
+// curve, for the frame on screen, in a pane beside the drawing area. The
+// figure is drawn before the frame from the state the frame starts with (it
+// replays the frame's recording, leaving every GL state as it was), and
+// only while it is not yet the final one of the picture on screen: still
+// pictures cost nothing. While the picture moves it follows every third
+// frame only (it costs about a frame), and says so. A pixel history taken
+// of the picture adds the pixel's ray and its fragments as dots, for as
+// long as the picture stays.
+
+#include "FrameContext.h"
+#include "PixelHistory.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace kalv {
+
+class VolumePanel;
+
+class VolumeTool : public QObject {
+    Q_OBJECT
+public:
+    // item: its toggle, made by the window from the tool's row. area: the
+    // widget the drawing surface fills, parent of the panel. redraw: draws
+    // and presents a frame now.
+    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw);
+
+    // history: the pixel history of this frame's picture, or nullptr;
+    // fresh: it was taken in this very frame.
+    void BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh);
+    void Retranslate();
+
+    QAction* Item = nullptr;
+    VolumePanel* Panel() const { return panel_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& area_;
+    VolumePanel* panel_;
+    static constexpr int kMovingFigureEvery = 3;
+    PictureFacts shown_;  // the figure on show
+    int framesWithoutFigure_ = 0;
+    bool withRay_ = false;  // it shows a history's ray
+};
+
+}  // namespace kalv
