@@ -593,16 +593,16 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>depth written</translation>
     </message>
     <message>
-        <source>Fenstertiefe %1</source>
-        <translation>Window depth %1</translation>
-    </message>
-    <message>
         <source>Tiefe vor dem Auge %1 (z im Augenraum)</source>
         <translation>Depth in front of the eye %1 (z in eye space)</translation>
     </message>
     <message>
         <source>Abstand längs des Strahls %1</source>
         <translation>Distance along the ray %1</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe %1 = %2 (%3 Bit)</source>
+        <translation>Window depth %1 = %2 (%3 bits)</translation>
     </message>
 </context>
 <context>

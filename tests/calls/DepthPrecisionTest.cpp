@@ -2,6 +2,7 @@
 // out here, and the stored integers against what the buffer holds.
 
 #include "DepthPrecision.h"
+#include "DepthReadout.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "Probe.h"
@@ -99,6 +100,17 @@ TEST(StoredDepth, IsTheIntegerTheBufferHolds)
     GLuint stored = 0;
     glReadPixels(p.x, p.y, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &stored);
     EXPECT_EQ(StoredDepthInteger(history.finalDepth, 24), static_cast<std::int64_t>(stored >> 8));
+
+    // The pointer's readout says the integer it reads.
+    FrameDepth kept;
+    kept.Keep(target.Size(), 1.0, true);
+    const std::optional<DepthReading> reading = kept.At(p.x, target.Size().height - 1 - p.y);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->depthBits, 24);
+    // It reads a copy the driver blits, which llvmpipe rounds through
+    // floats: the last bit may differ from the frame's own buffer.
+    EXPECT_LE(std::abs(reading->stored - static_cast<std::int64_t>(stored >> 8)), 1);
+    EXPECT_EQ(StoredDepthInteger(reading->depth, 24), reading->stored);
 }
 
 }  // namespace
