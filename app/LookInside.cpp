@@ -257,10 +257,19 @@ void LookInside::BeforeFrame(const FrameContext& frame)
         probedPicture_ = client;
         historyFacts_.Took(frame);
     }
-    // Each object's state, from the state this frame starts with: the
-    // frame's recording, which only a tool that asks for it pays.
-    if (ObjectTableOpen())
-        objectStates_ = frame.Recording().Steps();
+    // Each object's state, from the state this frame starts with, and only
+    // while the table is open. Outside stepping the frame's own drawing lists
+    // them (FrameMarker), with no recording or replay of its geometry;
+    // while stepping, the frame's recording that the steps are drawn from.
+    objectRecorder_.reset();
+    if (ObjectTableOpen()) {
+        if (frame.step) {
+            objectStates_ = frame.Recording().Steps();
+        } else {
+            objectStates_.assign(1, FrameStep{0, {}, ObjectKind::Flat, ReadGLState()});
+            objectRecorder_.emplace(objectStates_);
+        }
+    }
     volume_->BeforeFrame(frame, historyFacts_.Of(frame) && lastHistory_ ? &*lastHistory_ : nullptr, fresh);
     // From the state this frame starts with, like the history: the frame
     // that follows is the one it describes. The map replays the whole
@@ -272,6 +281,11 @@ void LookInside::BeforeFrame(const FrameContext& frame)
     // After the history, which replays the frame as it will be drawn.
     if (depthView)
         pausedColour_ = PauseColourWrites();
+}
+
+ObjectMarker* LookInside::FrameMarker()
+{
+    return objectRecorder_ ? &*objectRecorder_ : nullptr;
 }
 
 void LookInside::TakeHistory(const FrameContext& frame)
@@ -323,6 +337,7 @@ void LookInside::AfterFrame(const FrameContext& frame)
         if (ObjectTableOpen())
             statePanel_->ShowObjects(objectStates_, step ? step->index : 0);
     }
+    objectRecorder_.reset();
     if (pendingProbe_ && lastHistory_) {
         historyPanel_->ShowHistory(*lastHistory_,
                                    PicturePixelAt(*pendingProbe_, 1.0),

@@ -65,6 +65,9 @@ public:
     void ReleaseContextObjects() override;
     // The panels' words in the language installed (the window gives the items theirs).
     void Retranslate() override;
+    // With the per-object table open outside stepping: the frame's own
+    // drawing lists each object's state to it, with no replay.
+    ObjectMarker* FrameMarker() override;
 
     LookInsideInputs FrameInputs() const;
 
@@ -135,6 +138,7 @@ private:
     std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
     PictureFacts historyFacts_;
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
+    std::optional<StepRecorder> objectRecorder_;  // fills objectStates_ while the frame draws
 };
 
 }  // namespace kalv

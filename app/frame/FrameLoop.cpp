@@ -188,8 +188,12 @@ bool FrameLoop::Render(FrameContext& frame)
         tool->BeforeFrame(frame);
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
+    FontBases bases = glyphs_.Bases();
+    for (Tool* tool : tools_)
+        if (ObjectMarker* marker = tool->FrameMarker())
+            bases.Marker = marker;  // one tool asks for it (the per-object table)
     const bool drawn = frame.step ? stepping_.Draw(frame)
-                                  : DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+                                  : DrawFrame(state_, frame.fields, client, bases, frame.errors);
     if (drawn)
         for (Tool* tool : tools_)
             tool->AfterFrame(frame);

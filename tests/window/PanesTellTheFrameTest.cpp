@@ -12,6 +12,7 @@
 #include "FrameStepping.h"
 #include "HistoryPanel.h"
 #include "LookInside.h"
+#include "ObjectStateTable.h"
 #include "PixelHistory.h"
 #include "Preferences.h"
 #include "Scenes.h"
@@ -253,11 +254,25 @@ TEST_F(PanesTellTheFrameTest, StepsAreFollowedAndTheWholeFrameStaysWhole)
 }
 
 // With every pane open (and the object table) the picture turning, the
-// tools share one recording of the frame's geometry per drawn frame.
+// tools share one recording of the frame's geometry per drawn frame at
+// most. The object table alone needs none: the frame's own drawing lists
+// each object's state.
 TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
 {
-    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
     LookInside& tools = form.LookInside();
+    form.State().ExampleId = kExample62;
+    ChooseMotion(form.State(), 4);
+    tools.StateItem->setChecked(true);
+    tools.StateView()->ObjectsButton()->setChecked(true);
+    form.FormPaint();
+    const long long tableAlone = form.Frames().Recordings();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+    EXPECT_EQ(form.Frames().Recordings(), tableAlone);
+    EXPECT_GT(tools.StateView()->Objects().RowCount(), 0);
+
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+
     tools.DepthViewItem->setChecked(true);
     tools.StateView()->ObjectsButton()->setChecked(true);
     form.State().ExampleId = kExample62;
@@ -271,7 +286,7 @@ TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
     form.FormPaint();
     QObject::disconnect(counting);
     EXPECT_EQ(presented, 7);
-    EXPECT_EQ(form.Frames().Recordings() - before, presented);
+    EXPECT_LE(form.Frames().Recordings() - before, presented);
 
     // Stepping as well: still one, for the live frame, the step, its ring and the panes.
     form.Stepping().Start();
