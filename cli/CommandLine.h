@@ -25,7 +25,7 @@ inline constexpr const char* kLessonSuffix = ".kalv.json";
 // Where the four control groups lie ("--controls").
 enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
 
-// The tools "--tools" can switch on (kToolOptions names them).
+// The tools "--tools" can switch on (ToolOptions() names them).
 struct ToolChoice {
     bool depth = false;    // "Tiefenpuffer anzeigen"
     bool linear = false;   // the depth view, by eye distance (turns the view on)

@@ -37,9 +37,11 @@ struct ToolDescription {
     QKeyCombination shortcut; // window-wide; none when empty
     ToolItemKind kind;
     bool revealsAnswer;       // off and not to be chosen while a lesson's question is open
+    const char* optionWords;  // what --tools' help calls it, source text in the "CommandLine" context
+    bool alsoWithoutWindow;   // --tools takes it for --snapshot and --gif too
 };
 
-// In the context menu's order.
+// In the context menu's order, which is also --tools' help's.
 const std::vector<ToolDescription>& ToolTable();
 const ToolDescription& DescriptionOf(ToolId id);
 // The names `--tools` takes, in the table's order.

@@ -131,7 +131,7 @@ TEST_F(SceneMenuTest, AQuestionSwitchesOffTheToolsTheTableSaysReveal)
 TEST(ToolRegistry, EveryNameIsOneTheCommandLineTakes)
 {
     std::vector<std::string> options;
-    for (const ToolOption& option : kToolOptions)
+    for (const ToolOption& option : ToolOptions())
         options.emplace_back(option.name);
     std::vector<std::string> names = ToolNames();
     std::sort(options.begin(), options.end());
