@@ -181,7 +181,7 @@ const std::vector<ToolOption>& ToolOptions()
         std::vector<ToolOption> rows;
         for (const ToolDescription& tool : ToolTable())
             if (*tool.name)
-                rows.push_back({tool.name, tool.optionWords, ChoiceOf(tool.id), tool.alsoWithoutWindow});
+                rows.push_back({tool.id, tool.name, tool.optionWords, ChoiceOf(tool.id), tool.alsoWithoutWindow});
         return rows;
     }();
     return options;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "ToolRegistry.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -54,6 +56,7 @@ QString OptionHelp(const Option& option);
 // The tools --tools switches on, one row each, made from the rows of the
 // tools' registry that have a name there.
 struct ToolOption {
+    ToolId id;                   // its row in the tools' registry
     const char* name;            // as --tools takes it
     const char* words;           // what the help says it is, source text in the "CommandLine" context
     bool ToolChoice::*chosen;

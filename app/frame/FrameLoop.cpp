@@ -185,9 +185,10 @@ bool FrameLoop::Render(FrameContext& frame)
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
     const bool drawn = frame.step ? stepping_.Draw(frame)
                                   : DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+    // Undone in the opposite order, as nested guards are (see Tool.h).
     if (drawn)
-        for (Tool* tool : tools_)
-            tool->AfterFrame(frame);
+        for (auto tool = tools_.rbegin(); tool != tools_.rend(); ++tool)
+            (*tool)->AfterFrame(frame);
     recordings_ += frame.Recordings();
     return drawn;
 }

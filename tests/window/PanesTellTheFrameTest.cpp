@@ -11,7 +11,9 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PixelHistory.h"
 #include "Preferences.h"
 #include "Scenes.h"
@@ -68,13 +70,13 @@ protected:
     void OpenPanes(QPointF at)
     {
         Show(kExample61, 1);
-        LookInside& tools = form.LookInside();
-        tools.StateItem->setChecked(true);
+        TForm1& tools = form;
+        tools.GLState().StateItem->setChecked(true);
         tools.Volume().Item->setChecked(true);
         probe_ = at;
-        tools.Probe(at);
+        tools.History().Probe(at);
         form.FormPaint();
-        ASSERT_TRUE(tools.HistoryView()->IsOpen());
+        ASSERT_TRUE(tools.History().HistoryView()->IsOpen());
     }
 
     // The pixel the probe names, in GL window coordinates.
@@ -90,7 +92,7 @@ protected:
     void ExpectPanesTellTheFrameOnScreen(const std::string& change)
     {
         SCOPED_TRACE(change);
-        LookInside& tools = form.LookInside();
+        TForm1& tools = form;
         ASSERT_TRUE(form.Frames().MakeContextCurrent());
         ViewState view = form.State();
         CopyFields(Fields(), view);
@@ -98,9 +100,9 @@ protected:
         const auto [x, y] = ProbedPixel();
         const PixelHistory truth = TakePixelHistory(view, Fields(), Client(), form.Frames().Fonts(), x, y, step);
 
-        EXPECT_FALSE(tools.HistoryView()->Outdated());
-        ASSERT_TRUE(tools.LastHistory().has_value());
-        EXPECT_TRUE(SameHistory(*tools.LastHistory(), truth));
+        EXPECT_FALSE(tools.History().HistoryView()->Outdated());
+        ASSERT_TRUE(tools.History().LastHistory().has_value());
+        EXPECT_TRUE(SameHistory(*tools.History().LastHistory(), truth));
 
         const std::optional<VolumeFigure>& figure = tools.Volume().Panel()->Figure();
         ASSERT_TRUE(figure.has_value());
@@ -130,7 +132,7 @@ protected:
         // The state after the frame: what the context holds now.
         const std::vector<StateLine> lines =
             DescribeState(form.Stepping().Active() ? form.Stepping().Steps()[step].state : ReadGLState(), view);
-        const StatePanel& state = *tools.StateView();
+        const StatePanel& state = *tools.GLState().StateView();
         ASSERT_EQ(state.LineCount(), static_cast<int>(lines.size()));
         for (int i = 0; i < state.LineCount(); ++i)
             EXPECT_EQ(state.Value(i), lines[static_cast<std::size_t>(i)].value) << state.Name(i).toStdString();
@@ -194,7 +196,7 @@ TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWith
         change.apply(form);
         if (!change.drawsItself) {
             form.FormPaint();  // the first frame of the new picture
-            EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+            EXPECT_TRUE(form.History().HistoryView()->Outdated());
         }
         form.Timer1Timer();  // the next tick: the picture stands still
         ExpectPanesTellTheFrameOnScreen(change.name);
@@ -211,7 +213,7 @@ TEST_F(PanesTellTheFrameTest, TheHistoryIsCurrentOneTickAfterTheMotionStops)
     ChooseMotion(form.State(), 4);
     for (int i = 0; i < 3; ++i) {
         form.Timer1Timer();
-        EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+        EXPECT_TRUE(form.History().HistoryView()->Outdated());
     }
     form.State().MotionEnabled = false;  // "Bewegung" off: it stops where it stands
     form.Timer1Timer();
@@ -223,10 +225,10 @@ TEST_F(PanesTellTheFrameTest, TheHistoryIsCurrentOneTickAfterTheMotionStops)
 TEST_F(PanesTellTheFrameTest, ANewProbeBringsItsOwnRay)
 {
     OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
-    const int firstRow = form.LookInside().Volume().Panel()->Figure()->rayRow;
+    const int firstRow = form.Volume().Panel()->Figure()->rayRow;
     probe_ = QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0 + 40.0);
-    form.LookInside().Probe(probe_);
-    EXPECT_NE(form.LookInside().Volume().Panel()->Figure()->rayRow, firstRow);
+    form.History().Probe(probe_);
+    EXPECT_NE(form.Volume().Panel()->Figure()->rayRow, firstRow);
     ExpectPanesTellTheFrameOnScreen("a new probe");
 }
 
@@ -257,9 +259,9 @@ TEST_F(PanesTellTheFrameTest, StepsAreFollowedAndTheWholeFrameStaysWhole)
 TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
 {
     OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
-    LookInside& tools = form.LookInside();
-    tools.DepthViewItem->setChecked(true);
-    tools.StateView()->ObjectsButton()->setChecked(true);
+    TForm1& tools = form;
+    tools.Depth().DepthViewItem->setChecked(true);
+    tools.GLState().StateView()->ObjectsButton()->setChecked(true);
     form.State().ExampleId = kExample62;
     ChooseMotion(form.State(), 4);
     int presented = 0;
@@ -298,7 +300,7 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
         const ClientSize a = Client(), b = untouched.Frames().DrawingClientSize();
         return !a.Empty() && a.width == b.width && a.height == b.height;
     }, 5000));
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     const QPointF centre(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0);
     struct Frame {
         std::int8_t example;
@@ -306,18 +308,18 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
         std::function<void()> tool;
     };
     const std::vector<Frame> sequence{
-        {kExample61, 0, [&] { tools.StateItem->setChecked(true); }},
+        {kExample61, 0, [&] { tools.GLState().StateItem->setChecked(true); }},
         {kExample63, -40, {}},
-        {kExample61, 1, [&] { tools.Probe(centre); }},
-        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(true); }},
+        {kExample61, 1, [&] { tools.History().Probe(centre); }},
+        {kExample62, 0, [&] { tools.GLState().StateView()->ObjectsButton()->setChecked(true); }},
         {kExample63, 5, {}},
         {kExample65, 1, {}},
         {kExample61, 0, {}},
         {kExample64, 1, [&] { form.Stepping().Start(); }},
         {kExample62, 0, [&] { form.Stepping().GoTo(3); }},
         {kExample63, -40, [&] { form.Stepping().Leave(); }},
-        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(false); }},
-        {kExample65, 1, [&] { tools.StateItem->setChecked(false); }},
+        {kExample62, 0, [&] { tools.GLState().StateView()->ObjectsButton()->setChecked(false); }},
+        {kExample65, 1, [&] { tools.GLState().StateItem->setChecked(false); }},
         {kExample61, 1, {}},
     };
     for (std::size_t i = 0; i < sequence.size(); ++i) {

@@ -11,6 +11,8 @@
 
 #include "FrameContext.h"
 #include "PixelHistory.h"
+#include "ProbeSource.h"
+#include "Tool.h"
 
 #include <QObject>
 
@@ -24,18 +26,19 @@ namespace kalv {
 
 class VolumePanel;
 
-class VolumeTool : public QObject {
+class VolumeTool : public QObject, public Tool {
     Q_OBJECT
 public:
     // item: its toggle, made by the window from the tool's row. area: the
     // widget the drawing surface fills, parent of the panel. redraw: draws
-    // and presents a frame now.
-    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw);
+    // and presents a frame now. probes: the pixel history, whose pixel's ray
+    // the figure draws (its BeforeFrame comes first).
+    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw, const ProbeSource& probes);
 
-    // history: the pixel history of this frame's picture, or nullptr;
-    // fresh: it was taken in this very frame.
-    void BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh);
-    void Retranslate();
+    void BeforeFrame(const FrameContext& frame) override;
+    void Retranslate() override;
+    std::vector<ToolPane> Panes() const override;
+    void SetPanelVisibility(const PanelVisibility& visibility) override;
 
     QAction* Item = nullptr;
     VolumePanel* Panel() const { return panel_; }
@@ -45,6 +48,7 @@ protected:
 
 private:
     QWidget& area_;
+    const ProbeSource& probes_;
     VolumePanel* panel_;
     static constexpr int kMovingFigureEvery = 3;
     PictureFacts shown_;  // the figure on show
