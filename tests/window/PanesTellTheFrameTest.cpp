@@ -10,6 +10,9 @@
 #include "DragTurn.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
+#include "LessonPanel.h"
+#include "LessonPlayer.h"
+#include "Panes.h"
 #include "HistoryPanel.h"
 #include "DepthTool.h"
 #include "HistoryTool.h"
@@ -27,6 +30,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -148,9 +153,15 @@ protected:
     }
 
     // A pixel that `change` alters: probed there, the history must change with it.
-    QPointF PixelChangedBy(const std::function<void(TForm1&)>& change)
+    // prepare: what the change starts from, after the reset.
+    QPointF PixelChangedBy(const std::function<void(TForm1&)>& change,
+                           const std::function<void(TForm1&)>& prepare = {})
     {
         Reset();
+        if (prepare) {
+            prepare(form);
+            Settle();
+        }
         const QImage before = form.Frames().Grab();
         change(form);
         Settle();
@@ -171,12 +182,33 @@ struct InputChange {
     const char* name;
     std::function<void(TForm1&)> apply;
     bool drawsItself = false;  // the window draws the first frame of the change
+    std::function<void(TForm1&)> before = {};  // what the change starts from, after the reset
+    std::function<void(TForm1&)> after = {};   // what the next change must not find
 };
+
+// Two pages of a lesson: the table's still 6.1, then 6.4.
+constexpr const char* kTwoPages = R"({"format": 1, "title": "Seiten", "language": "de", "steps": [
+    {"state": {"example": "6.1", "value1": 1}, "note": "Vorher."},
+    {"state": {"example": "6.4", "value1": 2}, "note": "Nachher."}]})";
+
+// The lesson at its first page, its pane floated, so that the picture keeps its size.
+void OpenTwoPages(TForm1& form, const QString& path)
+{
+    ASSERT_TRUE(form.Lessons().Open(path, 0));
+    form.Panes().PaneOf(form.Lessons().Panel())->setFloating(true);
+    QCoreApplication::processEvents();
+}
 
 // Each change moves the picture for one frame (the history then says
 // "veraltet"); the next tick finds it standing still.
 TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWithinOneFrame)
 {
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("seiten.kalv.json"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kTwoPages);
+    file.close();
     const InputChange changes[] = {
         {"Value1", [](TForm1& f) { f.Wert1->SetValue(2); }},
         {"example", [](TForm1& f) { f.State().ExampleId = kExample64; }},
@@ -185,11 +217,26 @@ TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWith
         {"axes", [](TForm1& f) { f.State().AxesVisible = !f.State().AxesVisible; }},
         {"text size", [](TForm1& f) { f.Preferences().SetTextPercent(200, false); }, true},
         {"language", [](TForm1& f) { f.Preferences().SetLanguage(Language::English, false); }, true},
+        // "Bewegung" turns the scene by a tick and is switched off: it stands where it stopped.
+        {"motion on and off", [](TForm1& f) {
+             ChooseMotion(f.State(), 4);
+             f.State().MotionEnabled = true;
+             AdvanceRotation(f.State());
+             f.State().MotionEnabled = false;
+         }},
+        {"lesson page", [](TForm1& f) { f.Lessons().Next(); }, true,
+         [&](TForm1& f) { OpenTwoPages(f, lesson); }, [](TForm1& f) { f.Lessons().Close(); }},
     };
     for (const InputChange& change : changes) {
         SCOPED_TRACE(change.name);
-        const QPointF pixel = PixelChangedBy(change.apply);
+        const QPointF pixel = PixelChangedBy(change.apply, change.before);
+        if (change.after)
+            change.after(form);
+        if (HasFatalFailure())
+            return;
         Reset();
+        if (change.before)
+            change.before(form);
         OpenPanes(pixel);
         if (HasFatalFailure())
             return;
@@ -200,6 +247,8 @@ TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWith
         }
         form.Timer1Timer();  // the next tick: the picture stands still
         ExpectPanesTellTheFrameOnScreen(change.name);
+        if (change.after)
+            change.after(form);
     }
     form.Preferences().SetTextPercent(100, false);
     form.Preferences().SetLanguage(Language::German, false);
