@@ -62,7 +62,7 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
     // Each tool named as its item would be chosen: a toggle on, an action
     // done (the history's: the next click on the scene is probed).
     for (const ToolOption& tool : ToolOptions()) {
-        if (!(o.tools.*(tool.chosen)))
+        if (!o.tools.Has(tool.id))
             continue;
         if (QAction* item = form.ToolItemsMade().Item(tool.id))
             item->isCheckable() ? item->setChecked(true) : item->trigger();

@@ -89,7 +89,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     // history before the side view that draws its ray, the readout before
     // the depth view whose values it reads, the depth view last, as it
     // stops the colour writes for the frame.
-    Tools_ = {Stepping_, GLState_, History_, Volume_, Readout_, Depth_};
+    Tools_ = {Stepping_, GLState_, History_, Volume_};
+    const ToolPlace place{ToolItems_, *centralWidget(), *Surface_, redraw};
+    for (const ToolDescription& row : ToolTable())
+        if (row.make)
+            Tools_.push_back(row.make(place));
+    Tools_.insert(Tools_.end(), {Readout_, Depth_});
     // A pane's content shows and hides its pane; what lies over the picture
     // (the crosshair) hides with the controls.
     const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {

@@ -184,7 +184,7 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
                 return OptionError(QStringLiteral("tools"),
                                    QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (%2)")
                                        .arg(name, names.join(QStringLiteral(", "))));
-            o.tools.*(tool->chosen) = true;
+            o.tools.Add(tool->id);
             windowTool = windowTool || !tool->alsoWithoutWindow;
         }
         if (o.Headless() && windowTool)

@@ -157,31 +157,13 @@ const std::array<Option, 37> kOptions{{
 
 // clang-format on
 
-namespace {
-
-// Where a tool's choice is kept in the parsed options.
-bool ToolChoice::*ChoiceOf(ToolId id)
-{
-    switch (id) {
-    case ToolId::DepthView: return &ToolChoice::depth;
-    case ToolId::LinearDepth: return &ToolChoice::linear;
-    case ToolId::State: return &ToolChoice::state;
-    case ToolId::History: return &ToolChoice::history;
-    case ToolId::Steps: return &ToolChoice::steps;
-    case ToolId::Volume: return &ToolChoice::volume;
-    default: return nullptr;
-    }
-}
-
-}  // namespace
-
 const std::vector<ToolOption>& ToolOptions()
 {
     static const std::vector<ToolOption> options = [] {
         std::vector<ToolOption> rows;
         for (const ToolDescription& tool : ToolTable())
             if (*tool.name)
-                rows.push_back({tool.id, tool.name, tool.optionWords, ChoiceOf(tool.id), tool.alsoWithoutWindow});
+                rows.push_back({tool.id, tool.name, tool.optionWords, tool.alsoWithoutWindow});
         return rows;
     }();
     return options;

@@ -15,8 +15,6 @@
 
 namespace kalv {
 
-struct ToolChoice;
-
 // What an option's value is, as a terminal or a lesson's JSON gives it.
 enum class OptionValue : std::int8_t {
     None,     // a flag: given or not (JSON true or false)
@@ -59,7 +57,6 @@ struct ToolOption {
     ToolId id;                   // its row in the tools' registry
     const char* name;            // as --tools takes it
     const char* words;           // what the help says it is, source text in the "CommandLine" context
-    bool ToolChoice::*chosen;
     bool alsoWithoutWindow;      // also for --snapshot and --gif
 };
 

@@ -6,7 +6,7 @@
 
 namespace kalv {
 
-const std::vector<ToolDescription>& ToolTable()
+const std::vector<ToolDescription>& ProgramTools()
 {
     static const std::vector<ToolDescription> table{
         {ToolId::DepthView, "depth", "kalv::LookInside",
