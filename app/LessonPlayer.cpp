@@ -1,6 +1,7 @@
 #include "LessonPlayer.h"
 
 #include "BuiltInLessons.h"
+#include "CarriedState.h"
 #include "HistoryText.h"
 #include "LessonMarks.h"
 #include "LessonPanel.h"
@@ -39,13 +40,16 @@ LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     LessonsMenu = menu.AddSubmenu({});
     NextItem = menu.AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     BackItem = menu.AddItem({}, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    NextItem->setEnabled(false);
-    BackItem->setEnabled(false);
+    EndItem = menu.AddItem({});
+    for (QAction* item : {NextItem, BackItem, EndItem})
+        item->setEnabled(false);
     Retranslate();
     connect(OpenItem, &QAction::triggered, this, &LessonPlayer::ChooseFile);
     connect(LessonsMenu, &QMenu::triggered, this, [this](QAction* item) { Open(item->data().toString()); });
     connect(NextItem, &QAction::triggered, this, &LessonPlayer::Next);
     connect(BackItem, &QAction::triggered, this, &LessonPlayer::Back);
+    connect(EndItem, &QAction::triggered, this, &LessonPlayer::Close);
+    connect(panel_, &LessonPanel::returnRequested, this, &LessonPlayer::Return);
     connect(panel_, &LessonPanel::nextRequested, this, &LessonPlayer::Next);
     connect(panel_, &LessonPanel::backRequested, this, &LessonPlayer::Back);
     connect(panel_, &LessonPanel::answerGiven, this,
@@ -58,6 +62,7 @@ void LessonPlayer::Retranslate()
     LessonsMenu->setTitle(tr("Lektionen"));
     NextItem->setText(tr("Nächster Lektionsschritt"));
     BackItem->setText(tr("Voriger Lektionsschritt"));
+    EndItem->setText(tr("Lektion beenden"));
     FillLessonsMenu();
     panel_->Retranslate();
     if (lesson_ && asking_) {
@@ -124,6 +129,7 @@ bool LessonPlayer::Open(const QString& path, int step)
     panel_->ShowScore(0, 0);
     panel_->show();
     panel_->raise();
+    EndItem->setEnabled(true);
     GoTo(step);
     emit lessonChanged();
     return true;
@@ -142,19 +148,90 @@ void LessonPlayer::Close()
     lesson_.reset();
     answers_.clear();
     asking_ = false;
+    expected_.reset();
+    left_ = false;
     cover_->Cover(false);
     mark_->Unmark();
+    panel_->Clear();
     panel_->hide();
-    NextItem->setEnabled(false);
-    BackItem->setEnabled(false);
+    for (QAction* item : {NextItem, BackItem, EndItem})
+        item->setEnabled(false);
     window_.revealingToolsAvailable(true);
+    emit lessonChanged();
+}
+
+void LessonPlayer::Expect(int step)
+{
+    if (step >= 0)
+        expected_ = StartStateFor(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    else
+        expected_.reset();
+    left_ = false;
+    panel_->ShowSceneLeft(-1);
+}
+
+void LessonPlayer::FollowScene()
+{
+    if (!lesson_ || !expected_ || !window_.scene)
+        return;
+    const bool same = SameScene(*expected_, window_.scene());
+    if (!same && !left_)
+        Leave();
+    else if (same && left_)
+        Return();  // set back by hand: the GL state the steps before hand on comes back too
+}
+
+void LessonPlayer::Leave()
+{
+    left_ = true;
+    mark_->Unmark();
+    panel_->ShowSceneLeft(step_);
+}
+
+void LessonPlayer::Return()
+{
+    if (!lesson_)
+        return;
+    expected_.reset();  // the frames drawn on the way are the lesson's own
+    Replay(step_);
+    if (!asking_) {
+        Reveal();
+        return;
+    }
+    ShowStepBefore();
+    MarkPixel();
+}
+
+void LessonPlayer::ShowStepBefore()
+{
+    if (step_ == 0) {
+        Expect(-1);  // covered: no scene stands for the question
+        return;
+    }
+    // A jump draws only the steps whose GL state counts: one that writes
+    // none (the title) is left out, and the question would stand on an
+    // earlier step's scene. Drawn now it changes no carried state.
+    const LessonState& before = lesson_->steps[static_cast<std::size_t>(step_ - 1)].state;
+    if (window_.scene && !SameScene(StartStateFor(before.options), window_.scene()))
+        ShowState(before);
+    Expect(step_ - 1);
+}
+
+void LessonPlayer::MarkPixel()
+{
+    const LessonStep& step = lesson_->steps[static_cast<std::size_t>(step_)];
+    if (step.question && step.question->kind == LessonQuestion::Kind::Pixel && (asking_ || answers_.count(step_)))
+        mark_->Mark(step.question->pixel, !step.state.options.parallel, step.question->frame);
+    else
+        mark_->Unmark();
 }
 
 void LessonPlayer::Next()
 {
     // Walking on: the scene shows the step before, as a question wants it.
+    // From a scene gone elsewhere, the steps before are drawn again.
     if (lesson_ && step_ + 1 < static_cast<int>(lesson_->steps.size()))
-        Enter(step_ + 1);
+        left_ ? GoTo(step_ + 1) : Enter(step_ + 1);
 }
 
 void LessonPlayer::Back()
@@ -169,6 +246,7 @@ void LessonPlayer::GoTo(int step)
         return;
     // Any jump starts again from the first step: what a step shows depends
     // on the GL state the steps before it leave.
+    expected_.reset();
     Replay(step);
     Enter(step);
 }
@@ -179,6 +257,7 @@ void LessonPlayer::Enter(int step)
     asking_ = false;
     cover_->Cover(false);
     mark_->Unmark();
+    Expect(-1);
     panel_->ShowStep(lesson_->title, step_, static_cast<int>(lesson_->steps.size()));
     if (lesson_->steps[static_cast<std::size_t>(step_)].question && !answers_.count(step_))
         Ask();
@@ -189,13 +268,22 @@ void LessonPlayer::Enter(int step)
 void LessonPlayer::Replay(int step)
 {
     window_.restartFrames();
+    std::vector<const LessonState*> before;
     for (int i = 0; i < step; ++i)
-        ShowState(i);
+        before.push_back(&lesson_->steps[static_cast<std::size_t>(i)].state);
+    // Only the steps whose GL state still stands at `step`, one frame each:
+    // drawn in order they leave what all of them drawn until still would
+    // (a frame writes what it writes from its own inputs; the second frame
+    // only makes its picture still, and these pictures pass unseen).
+    for (const LessonState* state : StatesThatCount(before)) {
+        window_.applyState(state->options);
+        window_.redraw();
+    }
 }
 
-void LessonPlayer::ShowState(int step)
+void LessonPlayer::ShowState(const LessonState& state)
 {
-    window_.applyState(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    window_.applyState(state.options);
     // Until still: two frames with the same inputs leave the GL state every later one does.
     window_.redraw();
     window_.redraw();
@@ -218,9 +306,10 @@ void LessonPlayer::Ask()
             pictures.push_back(QPixmap::fromImage(thumbnail));
         panel_->AskPictures(question.text, pictures);
     } else {
-        mark_->Mark(question.pixel, !lesson_->steps[static_cast<std::size_t>(step_)].state.options.parallel, question.frame);
+        MarkPixel();
         panel_->AskWords(question.text, ObjectNames(question.objects));
     }
+    ShowStepBefore();  // what stands on screen while the question is open
 }
 
 void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reason)
@@ -231,6 +320,11 @@ void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reas
     if (choice < 0 || choice >= question.ChoiceCount())
         return;
     answers_[step_] = {step_, choice, confidence, reason, choice == question.answer, QDateTime::currentDateTimeUtc()};
+    if (left_) {
+        // The step's picture follows the steps before it, not where the scene went.
+        expected_.reset();
+        Replay(step_);
+    }
     Reveal();
     emit lessonChanged();
 }
@@ -254,7 +348,8 @@ void LessonPlayer::Reveal()
 {
     asking_ = false;
     cover_->Cover(false);
-    ShowState(step_);
+    expected_.reset();
+    ShowState(lesson_->steps[static_cast<std::size_t>(step_)].state);
     window_.revealingToolsAvailable(true);
     const int count = static_cast<int>(lesson_->steps.size());
     NextItem->setEnabled(step_ + 1 < count);
@@ -273,6 +368,8 @@ void LessonPlayer::Reveal()
         panel_->ShowNote(step.note, given->second.choice, step.question->answer, history);
     }
     panel_->ShowScore(RightAnswers(), static_cast<int>(answers_.size()));
+    MarkPixel();
+    Expect(step_);
 }
 
 int LessonPlayer::RightAnswers() const

@@ -6,11 +6,15 @@
 // start with the same options would set it; a question is asked before
 // its step is shown, with the scene still showing the step before (or
 // covered on the first step) and the tools that would tell the answer
-// unavailable.
+// unavailable. When the scene on screen leaves the step's (another example,
+// Value1, the projection, a drag …: SameScene), the ring and the texts
+// about the picture give way until the step is back, by the pane's button
+// or by hand.
 
 #include "Language.h"
 #include "Lesson.h"
 #include "LessonResult.h"
+#include "StartState.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -39,6 +43,8 @@ struct LessonWindow {
     std::function<bool()> restartFrames;                        // a fresh GL context
     std::function<void(bool)> revealingToolsAvailable;          // depth view, history, state panel
     std::function<Language()> language;                         // of the interface
+    // On screen now, as a start with it would be; without it the scene is not followed.
+    std::function<StartState()> scene;
 };
 
 class LessonPlayer : public QObject {
@@ -72,8 +78,16 @@ public:
     // The drawing surface and the widget it fills, where the ring and the
     // cover lie.
     void SetPicture(QWidget& pictureArea, const DrawingSurface& surface);
-    // Ends the lesson (its pane's ×): the tools it put away come back.
+    // Ends the lesson ("Lektion beenden", its pane's × or Esc): the tools it
+    // put away come back, and nothing of it stays on screen.
     void Close();
+    // A frame was presented: whether the scene is still the step's.
+    void FollowScene();
+    // The scene no longer the step's (and the ring and the texts about it put away).
+    bool SceneLeft() const { return left_; }
+    // Back to the step from wherever the scene went, the GL state the steps
+    // before it hand on included.
+    void Return();
     QWidget* Cover() const;
 
 signals:
@@ -85,18 +99,28 @@ public:
     QMenu* LessonsMenu = nullptr;
     QAction* NextItem = nullptr;
     QAction* BackItem = nullptr;
+    QAction* EndItem = nullptr;
 
 private:
     void ChooseFile();
     void FillLessonsMenu();
     void Tell(const QString& message);
-    // Each state of the steps before `step` drawn until still, from a fresh context.
+    // From a fresh context, the GL state the steps before `step` leave, each
+    // drawn until still; only those drawn whose state still stands
+    // (CarriedState.h), one frame each, which leaves the same.
     void Replay(int step);
-    void ShowState(int step);
+    void ShowState(const LessonState& state);
     // Shows step `step` from what the scene shows now: its question first, if any.
     void Enter(int step);
     void Ask();
     void Reveal();
+    // The ring around the question's pixel, while the step's picture or the one before it shows.
+    void MarkPixel();
+    // The scene the lesson stands for on screen now: step `step`'s (none below 0).
+    void Expect(int step);
+    void Leave();
+    // The step before the question's on screen, as the question stands on it.
+    void ShowStepBefore();
 
     QWidget& area_;
     LessonWindow window_;
@@ -107,6 +131,8 @@ private:
     QString path_;
     int step_ = 0;
     bool asking_ = false;
+    std::optional<StartState> expected_;  // none while covered, or while the lesson draws
+    bool left_ = false;
     QString hash_;                          // of the lesson file's bytes as opened
     std::map<int, ResultAnswer> answers_;  // by step
     QString lastError_;

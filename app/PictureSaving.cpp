@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <new>
+
 namespace kalv {
 
 QString PictureName(std::int8_t exampleId, std::int32_t value1)
@@ -35,33 +37,54 @@ void PictureSaving::Retranslate()
     Item->setText(tr("Bild speichern …"));
 }
 
+std::optional<QImage> PictureSaving::Grab()
+{
+    try {
+        return grab_();
+    } catch (const std::bad_alloc&) {
+        Tell(tr("Das Bild konnte nicht gespeichert werden: zu wenig Speicher."));
+        return std::nullopt;
+    }
+}
+
+void PictureSaving::Tell(const QString& message)
+{
+    // Window-modal but not blocking: the animation and tests go on.
+    auto* box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(), message, QMessageBox::Ok, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 bool PictureSaving::Write(const QImage& image, const QString& path)
 {
-    const QString reason = image.isNull() ? tr("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    QString reason;
+    try {
+        reason = image.isNull() ? tr("Es wird gerade kein Bild gezeigt.") : WritePng(image, path);
+    } catch (const std::bad_alloc&) {
+        // The PNG is encoded in memory before anything is written: nothing is lost.
+        reason = tr("zu wenig Speicher");
+    }
     if (reason.isEmpty()) {
         folder_ = QFileInfo(path).absolutePath();
         return true;
     }
-    // Window-modal but not blocking: the animation and tests go on.
-    auto* box = new QMessageBox(QMessageBox::Warning, window_.windowTitle(),
-                                tr("Das Bild konnte nicht gespeichert werden.\n%1\n%2")
-                                    .arg(QDir::toNativeSeparators(PngPath(path)), reason),
-                                QMessageBox::Ok, &window_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    Tell(tr("Das Bild konnte nicht gespeichert werden.\n%1\n%2").arg(QDir::toNativeSeparators(PngPath(path)), reason));
     return false;
 }
 
 bool PictureSaving::Save(const QString& path)
 {
-    return Write(grab_(), path);
+    const std::optional<QImage> image = Grab();
+    return image && Write(*image, path);
 }
 
 void PictureSaving::SaveWithDialog()
 {
     // The picture is the one shown when the user asked, not one the timer
     // has turned further while the dialog was open.
-    const QImage image = grab_();
+    const std::optional<QImage> image = Grab();
+    if (!image)
+        return;
     QString folder = folder_;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -73,7 +96,7 @@ void PictureSaving::SaveWithDialog()
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    Write(image, dialog.selectedFiles().first());
+    Write(*image, dialog.selectedFiles().first());
 }
 
 }  // namespace kalv

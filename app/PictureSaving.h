@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -22,7 +23,8 @@ QString PictureName(std::int8_t exampleId, std::int32_t value1);
 class PictureSaving : public QObject {
     Q_OBJECT
 public:
-    // grab: the picture shown now (null when there is none); proposedName:
+    // grab: the picture shown now (null when there is none; std::bad_alloc
+    // when memory is short, which is then told in one line); proposedName:
     // the file name the dialog offers. Dialogs and boxes open over window.
     PictureSaving(SceneMenu& menu, QWidget& window, std::function<QImage()> grab,
                   std::function<QString()> proposedName);
@@ -36,6 +38,8 @@ public:
     QAction* Item = nullptr;  // "Bild speichern …", Ctrl+S
 
 private:
+    std::optional<QImage> Grab();
+    void Tell(const QString& message);
     bool Write(const QImage& image, const QString& path);
 
     QWidget& window_;

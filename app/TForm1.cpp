@@ -125,8 +125,11 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                      for (Tool* tool : Tools_)
                                          tool->SetRevealingToolsAvailable(available);
                                  },
-                                 [this] { return Preferences_->CurrentLanguage(); }});
+                                 [this] { return Preferences_->CurrentLanguage(); },
+                                 [this] { return StartState{ViewState_, ShownFields()}; }});
     Lessons_->SetPicture(*DrawingArea, *Surface_);
+    // After the frame, not inside it: going back to the step draws frames of its own.
+    connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
     History_->HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },

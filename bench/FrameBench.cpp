@@ -13,6 +13,7 @@
 #include "StateTool.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
+#include "StatePanel.h"
 #include "TForm1.h"
 #include "FrameRecording.h"
 #include "HistoryPanel.h"
@@ -26,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -346,6 +348,12 @@ using ToolToggle = void (*)(TForm1&, bool);
 
 void StatePanelOn(TForm1& form, bool on) { form.GLState().StateItem->setChecked(on); }
 void VolumePanelOn(TForm1& form, bool on) { form.Volume().Item->setChecked(on); }
+// The state panel with its per-object table ("Je Objekt") open: at most 5 % more.
+void ObjectTableOn(TForm1& form, bool on)
+{
+    StatePanelOn(form, on);
+    form.GLState().StateView()->ObjectsButton()->setChecked(on);
+}
 void ThreePanelsOn(TForm1& form, bool on)
 {
     StatePanelOn(form, on);
@@ -554,6 +562,7 @@ void RegisterAll()
         ->MinTime(1.0)
         ->UseManualTime();
     const std::pair<const char*, ToolToggle> panels[] = {{"state_panel_cpu", StatePanelOn},
+                                                         {"object_table_cpu", ObjectTableOn},
                                                          {"volume_panel_cpu", VolumePanelOn},
                                                          {"three_panels_cpu", ThreePanelsOn}};
     for (const auto& [kind, item] : panels)

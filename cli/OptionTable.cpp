@@ -120,8 +120,9 @@ const std::array<Option, 37> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "Mit --depth: Grau nach der Tiefe vor dem Auge (z im Augenraum) statt der Fenstertiefe."), nullptr, kRun,
      nullptr},
     {"volume", 0, kText,
-     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in "
-                       "DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte)."),
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve in DATEI "
+                       "schreiben: als SVG oder PDF, wenn der Name auf .svg oder .pdf endet, sonst als PNG (mit "
+                       "--history: die Fragmente des Pixels als Punkte)."),
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
     {"state", 0, kFlag,
      QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und den GL-Zustand nach dem Bild als JSON ausgeben."), nullptr,

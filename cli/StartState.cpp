@@ -28,4 +28,17 @@ StartState StartStateFor(const CommandLineOptions& o)
     return s;
 }
 
+bool SameScene(const StartState& a, const StartState& b)
+{
+    const ViewState& x = a.view;
+    const ViewState& y = b.view;
+    const bool turning = x.Moving && x.MotionEnabled;
+    return x.ExampleId == y.ExampleId && a.fields.value1 == b.fields.value1 && a.fields.value2 == b.fields.value2 &&
+           a.fields.value3 == b.fields.value3 && x.Moving == y.Moving &&
+           std::equal(std::begin(x.RotAxis), std::end(x.RotAxis), std::begin(y.RotAxis)) &&
+           x.MotionEnabled == y.MotionEnabled && (turning || x.RotAngle == y.RotAngle) &&
+           std::equal(std::begin(x.Turn), std::end(x.Turn), std::begin(y.Turn)) && x.Perspective == y.Perspective &&
+           x.AxesVisible == y.AxesVisible;
+}
+
 }  // namespace kalv

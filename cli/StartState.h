@@ -17,4 +17,13 @@ struct StartState {
 // The state the window reaches after ApplyToWindow, as values.
 StartState StartStateFor(const CommandLineOptions& options);
 
+// Whether two states show the same scene: the example, Value1-3, the
+// motion chosen and whether it runs, the pose (the angle and the drag's
+// turn), the projection and the axes. While a motion runs the angle is a
+// moment, not a state, and the speed only says how soon the next one
+// comes: neither counts then, nor the speed ever. What only changes how
+// the scene is looked at (text size, language, the controls' place, full
+// screen, the tools) is no part of it.
+bool SameScene(const StartState& a, const StartState& b);
+
 }  // namespace kalv

@@ -15,6 +15,7 @@
 #include "Settings.h"
 #include "StartState.h"
 #include "StateJson.h"
+#include "VectorFile.h"
 #include "VolumeFigure.h"
 #include "WriteFailure.h"
 
@@ -181,8 +182,18 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     drawShown();
 
     if (volume) {
-        const QString reason =
-            files.Write(PngPath(options.volume), [&](const QString& path) { return WritePng(volume->image, path); });
+        // The vector files paint the figure once more, its words as text.
+        const auto paint = [&](QPainter& painter) { PaintVolumeFigure(painter, *volume); };
+        const FigureFormat format = FigureFormatOf(options.volume);
+        const QString reason = files.Write(format == FigureFormat::Png ? PngPath(options.volume) : options.volume,
+                                           [&](const QString& path) {
+                                               switch (format) {
+                                               case FigureFormat::Svg: return WriteSvg(volume->image.size(), volume->title, paint, path);
+                                               case FigureFormat::Pdf: return WritePdf(volume->image.size(), volume->title, paint, path);
+                                               case FigureFormat::Png: break;
+                                               }
+                                               return WritePng(volume->image, path);
+                                           });
         if (!reason.isEmpty()) {
             std::fprintf(err, "kalverotinen: --volume: %s: %s\n", qPrintable(ShownName(options.volume)), qPrintable(reason));
             return 1;

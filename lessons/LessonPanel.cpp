@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,8 +33,15 @@ QLabel* WrappedLabel(QWidget* parent)
 LessonPanel::LessonPanel(QWidget* area)
     : ScrollingPanel(area), area_(*area), title_(WrappedLabel(this)), position_(new QLabel(this)), question_(WrappedLabel(this)),
       choiceGrid_(new QGridLayout), verdict_(WrappedLabel(this)), note_(WrappedLabel(this)),
-      history_(WrappedLabel(this)), score_(new QLabel(this)), back_(new QPushButton(this)), next_(new QPushButton(this))
+      history_(WrappedLabel(this)), score_(new QLabel(this)), left_(new QWidget(this)), leftText_(WrappedLabel(left_)),
+      return_(new QPushButton(left_)), back_(new QPushButton(this)), next_(new QPushButton(this))
 {
+    auto* leftColumn = new QVBoxLayout(left_);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->addWidget(leftText_);
+    leftColumn->addWidget(return_, 0, Qt::AlignLeft);
+    left_->hide();
+    connect(return_, &QPushButton::clicked, this, &LessonPanel::returnRequested);
     predict_ = new QWidget(this);
     predictHint_ = WrappedLabel(predict_);
     reason_ = new QLineEdit(predict_);
@@ -64,7 +72,7 @@ LessonPanel::LessonPanel(QWidget* area)
     buttons->addStretch();
     buttons->addWidget(next_);
     auto* column = new QVBoxLayout(Content());
-    for (QWidget* part : std::initializer_list<QWidget*>{title_, position_, question_})
+    for (QWidget* part : std::initializer_list<QWidget*>{title_, position_, left_, question_})
         column->addWidget(part);
     column->addLayout(choiceGrid_);
     column->addWidget(predict_);
@@ -96,6 +104,7 @@ void LessonPanel::Retranslate()
         position_->setText(tr("Schritt %1 von %2").arg(step_ + 1).arg(count_));
     ShowScore(right_, asked_);
     ShowVerdict();
+    ShowSceneLeft(leftStep_);
 }
 
 void LessonPanel::ShowVerdict()
@@ -107,8 +116,21 @@ void LessonPanel::ShowVerdict()
 void LessonPanel::RenameWords(const QStringList& words)
 {
     for (int i = 0; i < std::min(ChoiceCount(), static_cast<int>(words.size())); ++i) {
-        Choice(i)->setText(QStringLiteral("%1  %2").arg(i + 1).arg(words[i]));
+        choiceTexts_[static_cast<std::size_t>(i)] = QStringLiteral("%1  %2").arg(i + 1).arg(words[i]);
         Choice(i)->setAccessibleName(words[i]);
+    }
+    LabelChoices();
+}
+
+void LessonPanel::LabelChoices()
+{
+    for (int i = 0; i < ChoiceCount(); ++i) {
+        QString text = choiceTexts_[static_cast<std::size_t>(i)];
+        if (chosen_ >= 0 && i == answer_)
+            text += QStringLiteral(" ✓");
+        else if (chosen_ >= 0 && i == chosen_)
+            text += QStringLiteral(" ✗");
+        Choice(i)->setText(text);
     }
 }
 
@@ -143,6 +165,8 @@ void LessonPanel::ShowStep(const QString& title, int step, int count)
     position_->setText(tr("Schritt %1 von %2").arg(step + 1).arg(count));
     picked_ = -1;
     chosen_ = answer_ = -1;
+    leftStep_ = -1;
+    left_->hide();
     reason_->clear();
     predict_->hide();
     back_->setEnabled(step > 0);
@@ -159,15 +183,18 @@ void LessonPanel::AskPictures(const QString& question, const std::vector<QPixmap
 {
     question_->setText(question);
     question_->show();
+    thumbnails_ = pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         auto* button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(pictures[i]));
-        button->setIconSize(pictures[i].deviceIndependentSize().toSize());
-        button->setText(QString::number(i + 1));
+        const QPixmap shown = FramedThumbnail(pictures[i], false);
+        QIcon icon(shown);
+        icon.addPixmap(shown, QIcon::Disabled);  // answered, the pictures keep their colours
+        button->setIcon(icon);
+        button->setIconSize(shown.deviceIndependentSize().toSize());
         button->setAccessibleName(tr("Bild %1").arg(i + 1));
         choiceGrid_->addWidget(button, static_cast<int>(i) / kPictureColumns, static_cast<int>(i) % kPictureColumns);
-        AddChoice(button);
+        AddChoice(button, QString::number(i + 1));
     }
     Place();
 }
@@ -177,17 +204,19 @@ void LessonPanel::AskWords(const QString& question, const QStringList& words)
     question_->setText(question);
     question_->show();
     for (int i = 0; i < words.size(); ++i) {
-        auto* button = new QPushButton(QStringLiteral("%1  %2").arg(i + 1).arg(words[i]), this);
+        auto* button = new QPushButton(this);
         button->setAccessibleName(words[i]);
         choiceGrid_->addWidget(button, i, 0);
-        AddChoice(button);
+        AddChoice(button, QStringLiteral("%1  %2").arg(i + 1).arg(words[i]));
     }
     Place();
 }
 
-void LessonPanel::AddChoice(QAbstractButton* button)
+void LessonPanel::AddChoice(QAbstractButton* button, const QString& text)
 {
     const int index = static_cast<int>(choices_.size());
+    button->setText(text);
+    choiceTexts_.push_back(text);
     button->setFocusPolicy(Qt::StrongFocus);
     button->installEventFilter(this);
     connect(button, &QAbstractButton::clicked, this, [this, index] { Pick(index); });
@@ -202,6 +231,8 @@ void LessonPanel::ClearChoices()
     for (QAbstractButton* button : choices_)
         delete button;
     choices_.clear();
+    choiceTexts_.clear();
+    thumbnails_.clear();
 }
 
 void LessonPanel::ShowNote(const QString& note, int chosen, int right, const QStringList& history)
@@ -215,14 +246,21 @@ void LessonPanel::ShowNote(const QString& note, int chosen, int right, const QSt
         for (int i = 0; i < ChoiceCount(); ++i) {
             QAbstractButton* button = Choice(i);
             button->setEnabled(false);
-            if (i == right || i == chosen)
-                button->setText(button->text() + (i == right ? QStringLiteral(" ✓") : QStringLiteral(" ✗")));
+            // The choice made stays pressed; the right picture is framed.
+            button->setCheckable(true);
+            button->setChecked(i == chosen);
+            if (i < static_cast<int>(thumbnails_.size())) {
+                const QPixmap shown = FramedThumbnail(thumbnails_[static_cast<std::size_t>(i)], i == right);
+                QIcon icon(shown);
+                icon.addPixmap(shown, QIcon::Disabled);
+                button->setIcon(icon);
+            }
         }
+        LabelChoices();
     }
     note_->setText(note);
-    note_->setVisible(!note.isEmpty());
     history_->setText(history.join(u'\n'));
-    history_->setVisible(!history.isEmpty());
+    ShowPageTexts();
     if (next_->isEnabled())
         next_->setFocus(Qt::OtherFocusReason);
     Place();
@@ -233,6 +271,38 @@ void LessonPanel::ShowScore(int right, int asked)
     right_ = right;
     asked_ = asked;
     score_->setText(asked > 0 ? tr("%1 von %2 richtig").arg(right).arg(asked) : QString());
+}
+
+void LessonPanel::ShowPageTexts()
+{
+    // While the scene is elsewhere, what explains the step's picture would explain another.
+    note_->setVisible(leftStep_ < 0 && !note_->text().isEmpty());
+    history_->setVisible(leftStep_ < 0 && !history_->text().isEmpty());
+}
+
+void LessonPanel::ShowSceneLeft(int step)
+{
+    leftStep_ = step;
+    const int named = step >= 0 ? step : step_;  // hidden, still named for a screen reader
+    leftText_->setText(tr("Die Szene entspricht nicht mehr Schritt %1.").arg(named + 1));
+    return_->setText(tr("Zurück zu Schritt %1").arg(named + 1));
+    left_->setAccessibleName(leftText_->text());
+    left_->setVisible(step >= 0);
+    ShowPageTexts();
+    if (isVisible())
+        FitContent();
+}
+
+QString LessonPanel::SceneLeftText() const
+{
+    return leftStep_ >= 0 ? leftText_->text() : QString();
+}
+
+void LessonPanel::Clear()
+{
+    ShowStep(QString(), 0, 0);
+    position_->clear();
+    ShowScore(0, 0);
 }
 
 QString LessonPanel::QuestionText() const { return question_->text(); }
@@ -292,6 +362,22 @@ bool LessonPanel::eventFilter(QObject* watched, QEvent* event)
 void LessonPanel::Place()
 {
     SizeLessonPanel(*this, area_);
+}
+
+QPixmap FramedThumbnail(const QPixmap& picture, bool framed)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize logical = picture.deviceIndependentSize().toSize();
+    QPixmap shown((logical + QSize(2 * kThumbnailFrame, 2 * kThumbnailFrame)) * ratio);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    if (framed)
+        painter.fillRect(QRect(QPoint(0, 0), logical + QSize(2 * kThumbnailFrame, 2 * kThumbnailFrame)),
+                         QColor::fromRgba(kThumbnailFrameColour));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(QPoint(kThumbnailFrame, kThumbnailFrame), picture);
+    return shown;
 }
 
 void SizeLessonPanel(QWidget& panel, const QWidget& area)

@@ -39,6 +39,15 @@ public:
     // The step without a question, or after its answer (chosen < 0: none asked).
     void ShowNote(const QString& note, int chosen = -1, int right = -1, const QStringList& history = {});
     void ShowScore(int right, int asked);
+    // The scene on screen is no longer the one step `step` put there
+    // (step < 0: it is again): the texts about the picture give way to
+    // saying so, with a button back to the step.
+    void ShowSceneLeft(int step);
+    bool SceneLeft() const { return leftStep_ >= 0; }
+    QString SceneLeftText() const;
+    QPushButton* ReturnButton() const { return return_; }
+    // Nothing of a lesson left: the lesson ended.
+    void Clear();
 
     int ChoiceCount() const { return static_cast<int>(choices_.size()); }
     QAbstractButton* Choice(int index) const { return choices_.at(static_cast<std::size_t>(index)); }
@@ -73,6 +82,8 @@ signals:
     void answerGiven(int index, kalv::Confidence confidence, const QString& reason);
     void backRequested();
     void nextRequested();
+    // Back to the step the scene left.
+    void returnRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +93,10 @@ private:
     void Pick(int index);
     void Give(Confidence confidence);
     void ShowVerdict();
-    void AddChoice(QAbstractButton* button);
+    void AddChoice(QAbstractButton* button, const QString& text);
+    // The choices' texts with the answer's marks: the right one ✓, a wrong choice ✗.
+    void LabelChoices();
+    void ShowPageTexts();
     void Place();
 
     QWidget& area_;
@@ -91,6 +105,8 @@ private:
     QLabel* question_;
     QGridLayout* choiceGrid_;
     std::vector<QAbstractButton*> choices_;
+    std::vector<QString> choiceTexts_;   // without the answer's marks
+    std::vector<QPixmap> thumbnails_;    // of a picture question, as asked
     QWidget* predict_;  // how sure and why, shown once a choice is picked
     QLabel* predictHint_;
     std::array<QPushButton*, kConfidenceCount> confidence_{};
@@ -102,9 +118,20 @@ private:
     QLabel* note_;
     QLabel* history_;
     QLabel* score_;
+    QWidget* left_;  // the scene left the step: says so, with the way back
+    QLabel* leftText_;
+    QPushButton* return_;
+    int leftStep_ = -1;
     QPushButton* back_;
     QPushButton* next_;
 };
+
+// A thumbnail with room around it for a frame, drawn there when `framed`
+// (the right answer); the picture itself as it was, pixel for pixel.
+QPixmap FramedThumbnail(const QPixmap& picture, bool framed);
+// The frame's width in the thumbnail's logical pixels, and its colour.
+inline constexpr int kThumbnailFrame = 4;
+inline constexpr QRgb kThumbnailFrameColour = 0xff008c00;
 
 // The lesson panel's size where it lies over an area (outside a pane): no
 // wider than a third of it. In its pane the pane decides.

@@ -1,5 +1,6 @@
 #include "LessonPictures.h"
 
+#include "CarriedState.h"
 #include "Headless.h"
 #include "PixelHistory.h"
 #include "StartState.h"
@@ -14,13 +15,18 @@ namespace {
 // A state's frame until its picture stands still: what the frames after a
 // change draw depends on the GL state the frame before left, and two
 // frames with the same inputs reach the state every later one leaves.
-void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
+void DrawFrames(HeadlessTarget& target, const LessonState& state, int frames)
 {
     StartState start = StartStateFor(state.options);
-    for (int frame = 0; frame < 2; ++frame)
+    for (int frame = 0; frame < frames; ++frame)
         if (!target.Draw(start.view, start.fields))
             throw GLBindingError(
                 QCoreApplication::translate("Lesson", "Das Lektionsbild konnte nicht gezeichnet werden.").toStdString());
+}
+
+void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
+{
+    DrawFrames(target, state, 2);
 }
 
 std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
@@ -31,21 +37,32 @@ std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
     return before;
 }
 
+// What the states of `before` leave, drawn into target: only the ones
+// whose writes still stand after the last (CarriedState.h), one frame each:
+// what a frame writes it writes with a value from its own inputs, so the
+// second frame that makes its picture still leaves the same state again.
+// The frames drawn.
+int DrawForWhatTheyLeave(HeadlessTarget& target, const std::vector<const LessonState*>& before)
+{
+    const std::vector<const LessonState*> counting = StatesThatCount(before);
+    for (const LessonState* earlier : counting)
+        DrawFrames(target, *earlier, 1);
+    return static_cast<int>(counting.size());
+}
+
 QImage PictureAfter(const std::vector<const LessonState*>& before, const LessonState& state, ClientSize size)
 {
     HeadlessTarget target(size);
-    for (const LessonState* earlier : before)
-        DrawUntilStill(target, *earlier);
+    DrawForWhatTheyLeave(target, before);
     DrawUntilStill(target, state);
     return target.RgbImage();
 }
 
 }  // namespace
 
-void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
+int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
 {
-    for (const LessonState* earlier : StepsBefore(lesson, step))
-        DrawUntilStill(target, *earlier);
+    return DrawForWhatTheyLeave(target, StepsBefore(lesson, step));
 }
 
 QImage StepPicture(const Lesson& lesson, int step, ClientSize size)

@@ -18,13 +18,16 @@ namespace kalv {
 
 class HeadlessTarget;
 
-// Draws the states of the steps before `step` into target, each until its
-// picture stands still: what the GL state of the step's frame starts from.
-void DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step);
+// Leaves in target the GL state the states of the steps before `step`
+// leave, each drawn until its picture stands still: what the step's frame
+// starts from. Only the steps whose writes still stand are drawn
+// (CarriedState.h), one frame each, which leaves the same; returns the
+// number of frames drawn.
+int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step);
 
-// The picture of step `step`: the states of the steps before it drawn
-// first, each until its picture stands still (two frames), as a learner
-// walking through the lesson sees them.
+// The picture of step `step` after the state the steps before it leave
+// (drawn as DrawStepsBefore does), as a learner walking through the lesson
+// sees it.
 QImage StepPicture(const Lesson& lesson, int step, ClientSize size);
 
 // The candidate `choice` of the picture question on step `step`: drawn

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools
-  libgl-dev libglu1-mesa-dev freeglut3-dev libgif-dev libxcb1-dev
+  libgl-dev libglu1-mesa-dev freeglut3-dev libgif-dev libpng-dev libxcb1-dev
   libgl1-mesa-dri fonts-liberation2 qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
@@ -19,8 +19,9 @@ fi
 if [ "${1:-}" = "--tests" ]; then
   # The accessibility test reads the window over a private accessibility bus.
   packages+=(dbus dbus-daemon at-spi2-core python3-pyatspi)
-  # The handouts are read back by an outside reader: pdftotext and pdfimages.
-  packages+=(poppler-utils)
+  # The handouts and figures are read back by outside readers: pdftotext and
+  # pdfimages; rsvg-convert rasterises the SVG figure.
+  packages+=(poppler-utils librsvg2-bin)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev)

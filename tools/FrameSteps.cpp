@@ -12,18 +12,6 @@
 namespace kalv {
 namespace {
 
-class StepRecorder final : public ObjectCounter {
-public:
-    explicit StepRecorder(std::vector<FrameStep>& steps) : steps_(steps) {}
-
-private:
-    void Began(int index, std::string_view name, ObjectKind kind) override
-    {
-        steps_.push_back(FrameStep{index, std::string(name), kind, ReadGLState()});
-    }
-    std::vector<FrameStep>& steps_;
-};
-
 // Lets nothing more be written once step `last` is done; the guard around
 // the frame puts the write masks back.
 class StepCut final : public ObjectCounter {
@@ -53,6 +41,11 @@ private:
 };
 
 }  // namespace
+
+void StepRecorder::Began(int index, std::string_view name, ObjectKind kind)
+{
+    steps_.push_back(FrameStep{index, std::string(name), kind, ReadGLState()});
+}
 
 const char* StepFacing(const FrameStep& step)
 {

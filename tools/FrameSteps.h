@@ -5,6 +5,7 @@
 
 #include "DrawTools.h"
 #include "GLStateReadout.h"
+#include "ObjectCounter.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -29,6 +30,18 @@ struct FrameStep {
 // "neither" (both culled), "none" for text and lines (they have no facing)
 // and for the clear.
 const char* StepFacing(const FrameStep& step);
+
+// Appends each drawn object's step, with the GL state in force as it
+// begins, to `steps`: as the marker of the frame's own drawing it lists
+// what ListFrameSteps lists without drawing the frame's geometry again.
+class StepRecorder final : public ObjectCounter {
+public:
+    explicit StepRecorder(std::vector<FrameStep>& steps) : steps_(steps) {}
+
+private:
+    void Began(int index, std::string_view name, ObjectKind kind) override;
+    std::vector<FrameStep>& steps_;
+};
 
 // The steps of the frame DrawFrame draws next from the current context's
 // state with these inputs. Draws into a private framebuffer; every GL state

@@ -10,6 +10,7 @@
 // tool leaves the hooks it does not need empty.
 
 #include "FrameContext.h"
+#include "ObjectMarker.h"
 #include "PanelVisibility.h"
 #include "StillPicture.h"
 
@@ -36,6 +37,10 @@ public:
     virtual void AddInputs(ToolView& /*inputs*/) const {}
     // Before the frame, from the state the frame starts with.
     virtual void BeforeFrame(const FrameContext& /*frame*/) {}
+    // Told of each object the frame's own drawing draws (between BeforeFrame
+    // and AfterFrame, outside stepping), or nullptr. Asked after BeforeFrame;
+    // a marker only reads, so the frame stays the frame it would have been.
+    virtual ObjectMarker* FrameMarker() { return nullptr; }
     // After the frame was drawn (not after one that drew nothing).
     virtual void AfterFrame(const FrameContext& /*frame*/) {}
     // The words of its panes in the language installed.

@@ -7,6 +7,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
 namespace kalv {
 namespace {
 
@@ -183,8 +188,12 @@ bool FrameLoop::Render(FrameContext& frame)
         tool->BeforeFrame(frame);
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
+    FontBases bases = glyphs_.Bases();
+    for (Tool* tool : tools_)
+        if (ObjectMarker* marker = tool->FrameMarker())
+            bases.Marker = marker;  // one tool asks for it (the per-object table)
     const bool drawn = frame.step ? stepping_.Draw(frame)
-                                  : DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+                                  : DrawFrame(state_, frame.fields, client, bases, frame.errors);
     // Undone in the opposite order, as nested guards are (see Tool.h).
     if (drawn)
         for (auto tool = tools_.rbegin(); tool != tools_.rend(); ++tool)
@@ -226,11 +235,29 @@ QImage FrameLoop::Grab()
     if (!Render(frame))
         return {};
     const ClientSize client = frame.inputs.client;
-    QImage image(client.width, client.height, QImage::Format_RGBA8888);
+    // Read and turned upright here, into buffers of our own: short of memory
+    // the toolkit's images come out null, and its conversion of a large
+    // image waits forever for helper threads that could not be started.
+    const std::size_t width = static_cast<std::size_t>(client.width);
+    const std::size_t height = static_cast<std::size_t>(client.height);
+    const std::unique_ptr<uchar, decltype(&std::free)> rgba(static_cast<uchar*>(std::malloc(width * height * 4)),
+                                                            &std::free);
     // Rows of four-byte pixels meet any pack alignment.
-    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    if (rgba)
+        glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
     Present(frame);
-    return image.mirrored().convertToFormat(QImage::Format_RGB888);
+    const std::size_t row = (width * 3 + 3) / 4 * 4;
+    auto* pixels = static_cast<uchar*>(rgba ? std::malloc(row * height) : nullptr);
+    if (!pixels)
+        throw std::bad_alloc();
+    for (std::size_t y = 0; y < height; ++y) {
+        const uchar* from = rgba.get() + (height - 1 - y) * width * 4;
+        uchar* to = pixels + y * row;
+        for (std::size_t x = 0; x < width; ++x)
+            std::copy_n(from + 4 * x, 3, to + 3 * x);
+    }
+    return QImage(pixels, client.width, client.height, static_cast<qsizetype>(row), QImage::Format_RGB888, std::free,
+                  pixels);
 }
 
 }  // namespace kalv

@@ -60,7 +60,8 @@ public:
     void Paint(FrameCause cause);
     // The drawing area's pixels as shown, without the control groups: the
     // current frame drawn again and presented, read back before it is.
-    // Null without a context or while the area cannot be shown.
+    // Null without a context or while the area cannot be shown; throws
+    // std::bad_alloc when the picture's memory cannot be had.
     QImage Grab();
 
     bool HasContext() const { return static_cast<bool>(context_); }

@@ -246,10 +246,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>With --depth: grey by the depth in front of the eye (eye-space z) instead of the window depth.</translation>
     </message>
     <message>
-        <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve als PNG in DATEI schreiben (mit --history: die Fragmente des Pixels als Punkte).</source>
-        <translation>Draw without a window and write the view volume from the side with the depth curve as PNG to FILE (with --history: the pixel&apos;s fragments as points).</translation>
-    </message>
-    <message>
         <source>kalverotinen: --%1 zweimal angegeben</source>
         <translation>kalverotinen: --%1 given twice</translation>
     </message>
@@ -424,6 +420,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1: keine Ergebnisdateien (*%2)</source>
         <translation>%1: no result files (*%2)</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve in DATEI schreiben: als SVG oder PDF, wenn der Name auf .svg oder .pdf endet, sonst als PNG (mit --history: die Fragmente des Pixels als Punkte).</source>
+        <translation>Draw without a window and write the view volume from the side with the depth curve to FILE: as SVG or PDF when the name ends in .svg or .pdf, else as PNG (with --history: the pixel&apos;s fragments as points).</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1017,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>das PNG ließ sich nicht kodieren</source>
+        <translation>the PNG could not be encoded</translation>
+    </message>
+</context>
+<context>
     <name>PixelHistory</name>
     <message>
         <source>Vorderseite</source>
@@ -1260,6 +1267,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Szene</source>
         <translation>Scene</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFile</name>
+    <message>
+        <source>%1 ließ sich nicht anlegen</source>
+        <translation>%1 could not be started</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1604,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <source>Wie sicher? Dann zeigt sich die Antwort.</source>
         <translation>How sure? Then the answer shows.</translation>
     </message>
+    <message>
+        <source>Die Szene entspricht nicht mehr Schritt %1.</source>
+        <translation>The scene no longer matches step %1.</translation>
+    </message>
+    <message>
+        <source>Zurück zu Schritt %1</source>
+        <translation>Back to step %1</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonPlayer</name>
@@ -1628,6 +1650,10 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Pixel-Geschichte von %1,%2:</source>
         <translation>Pixel history of %1,%2:</translation>
+    </message>
+    <message>
+        <source>Lektion beenden</source>
+        <translation>End lesson</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1769,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden: zu wenig Speicher.</source>
+        <translation>The picture could not be saved: not enough memory.</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +1986,34 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Sichtvolumen</source>
         <translation>View volume</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern …</source>
+        <translation>Save as SVG …</translation>
+    </message>
+    <message>
+        <source>Es wird gerade keine Abbildung gezeigt.</source>
+        <translation>No figure is shown at the moment.</translation>
+    </message>
+    <message>
+        <source>Die Abbildung konnte nicht gespeichert werden.
+%1
+%2</source>
+        <translation>The figure could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Als SVG speichern</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Sichtvolumen.svg</source>
+        <translation>View-volume.svg</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg);;PDF-Dokumente (*.pdf)</source>
+        <translation>SVG graphics (*.svg);;PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -77,12 +77,21 @@ std::vector<WritingOption> WritingOptions()
          false},
         {"--gif", ".gif", [](const QString& p) { return QStringList(kScene) << "--gif" << p << "--frames" << "2"; }, one, true},
         {"--volume", ".png", [](const QString& p) { return QStringList(kScene) << "--volume" << p; }, one, true},
+        {"--volume (SVG)", ".svg", [](const QString& p) { return QStringList(kScene) << "--volume" << p; }, one, true},
+        {"--volume (PDF)", ".pdf", [](const QString& p) { return QStringList(kScene) << "--volume" << p; }, one, true},
     };
 }
 
 bool LooksLike(const QByteArray& bytes, const char* suffix)
 {
-    return QLatin1String(suffix) == QLatin1String(".gif") ? bytes.startsWith("GIF89a") : bytes.startsWith("\x89PNG");
+    const QLatin1String kind(suffix);
+    if (kind == QLatin1String(".gif"))
+        return bytes.startsWith("GIF89a");
+    if (kind == QLatin1String(".svg"))
+        return bytes.startsWith("<?xml") && bytes.contains("<svg");
+    if (kind == QLatin1String(".pdf"))
+        return bytes.startsWith("%PDF-");
+    return bytes.startsWith("\x89PNG");
 }
 
 TEST(OutputTargets, EveryWritingOptionAtEveryKindOfTarget)
@@ -204,6 +213,10 @@ TEST(OutputTargets, StandardOutputIsWrittenThrough)
 {
     for (const WritingOption& option : WritingOptions()) {
         SCOPED_TRACE(option.name);
+        // A figure's format follows the name's ending: /dev/stdout gets the
+        // PNG, which --volume's own row checks.
+        if (QLatin1String(option.suffix) == QLatin1String(".svg") || QLatin1String(option.suffix) == QLatin1String(".pdf"))
+            continue;
         const QStringList arguments = option.arguments(QStringLiteral("/dev/stdout"));
         const Ran piped = Kalverotinen(arguments);
         if (!option.streams) {

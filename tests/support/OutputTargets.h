@@ -69,7 +69,7 @@ inline bool IsStreamKind(TargetKind kind)
 // blocks for the pipe that has one.
 class OutputTarget {
 public:
-    // suffix: ".png" or ".gif", what the option writes.
+    // suffix: ".png", ".gif", ".svg" or ".pdf", what the option writes.
     OutputTarget(TargetKind kind, const char* suffix) : kind_(kind)
     {
         const QString base = QStringLiteral("ziel") + QLatin1String(suffix);

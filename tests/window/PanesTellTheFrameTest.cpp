@@ -17,6 +17,7 @@
 #include "DepthTool.h"
 #include "HistoryTool.h"
 #include "StateTool.h"
+#include "ObjectStateTable.h"
 #include "PixelHistory.h"
 #include "Preferences.h"
 #include "Scenes.h"
@@ -304,11 +305,25 @@ TEST_F(PanesTellTheFrameTest, StepsAreFollowedAndTheWholeFrameStaysWhole)
 }
 
 // With every pane open (and the object table) the picture turning, the
-// tools share one recording of the frame's geometry per drawn frame.
+// tools share one recording of the frame's geometry per drawn frame at
+// most. The object table alone needs none: the frame's own drawing lists
+// each object's state.
 TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
 {
-    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
     TForm1& tools = form;
+    form.State().ExampleId = kExample62;
+    ChooseMotion(form.State(), 4);
+    tools.GLState().StateItem->setChecked(true);
+    tools.GLState().StateView()->ObjectsButton()->setChecked(true);
+    form.FormPaint();
+    const long long tableAlone = form.Frames().Recordings();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1Timer();
+    EXPECT_EQ(form.Frames().Recordings(), tableAlone);
+    EXPECT_GT(tools.GLState().StateView()->Objects().RowCount(), 0);
+
+    OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+
     tools.Depth().DepthViewItem->setChecked(true);
     tools.GLState().StateView()->ObjectsButton()->setChecked(true);
     form.State().ExampleId = kExample62;
@@ -322,7 +337,7 @@ TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
     form.FormPaint();
     QObject::disconnect(counting);
     EXPECT_EQ(presented, 7);
-    EXPECT_EQ(form.Frames().Recordings() - before, presented);
+    EXPECT_LE(form.Frames().Recordings() - before, presented);
 
     // Stepping as well: still one, for the live frame, the step, its ring and the panes.
     form.Stepping().Start();

@@ -20,7 +20,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QButtonGroup>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -218,6 +221,42 @@ TEST_F(VolumePanelTest, WhileMovingTheFigureFollowsEveryThirdFrame)
         for (int x = room.left(); x <= room.right(); ++x)
             differ += note.pixel(x, y) != plain.pixel(x, y);
     EXPECT_GT(differ, 50);
+    Volume().Item->setChecked(false);
+}
+
+// The panel's context menu saves the figure shown, its words as text; a
+// name that cannot be written is said on the window and leaves nothing.
+TEST_F(VolumePanelTest, ThePanelSavesTheFigureShownAsSvgOrPdf)
+{
+    form.State().ExampleId = kExample63;
+    form.Wert1->SetValue(-40);
+    Volume().Item->setChecked(true);
+    Settle();
+    QAction* save = Panel().SaveItem();
+    EXPECT_EQ(save->text(), QStringLiteral("Als SVG speichern …"));
+    EXPECT_EQ(Panel().contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(Panel().actions().contains(save));
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("volumen.svg"));
+    ASSERT_TRUE(Volume().SaveFigure(svg));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("<svg"));
+    EXPECT_TRUE(bytes.contains(QStringLiteral(">Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge</text>").toUtf8()));
+    const QString pdf = dir.filePath(QStringLiteral("volumen.pdf"));
+    ASSERT_TRUE(Volume().SaveFigure(pdf));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+
+    EXPECT_FALSE(Volume().SaveFigure(dir.filePath(QStringLiteral("fehlt/volumen.svg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fehlt"))));
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = form.findChild<QMessageBox*>()) != nullptr; }, 3000));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("fehlt"))) << box->text().toStdString();
+    box->close();
     Volume().Item->setChecked(false);
 }
 

@@ -58,11 +58,15 @@ QLabel* ObjectStateTable::CellLabel(int row, int column)
 
 void ObjectStateTable::ShowObjects(const std::vector<FrameStep>& steps, int current)
 {
+    // Shown with every frame while open: a label is touched only where it
+    // changes, as a new text or font lays the panel out anew.
     const QStringList heads = ObjectStateHeads();
     for (int c = 0; c < heads.size(); ++c) {
         QLabel* head = CellLabel(0, c);
-        head->setText(heads[c]);
-        MakeBold(head);
+        if (head->text() != heads[c]) {
+            head->setText(heads[c]);
+            MakeBold(head);
+        }
     }
     rows_ = 0;
     for (const FrameStep& step : steps) {
@@ -70,18 +74,24 @@ void ObjectStateTable::ShowObjects(const std::vector<FrameStep>& steps, int curr
             continue;  // the clear draws no object
         const QStringList cells = ObjectStateCells(step);
         ++rows_;
+        const bool marked = step.index == current;
         for (int c = 0; c < cells.size(); ++c) {
             QLabel* cell = CellLabel(rows_, c);
-            cell->setText(cells[c]);
-            cell->setVisible(true);
-            QFont font;  // the weight alone: the size follows the panel's
-            font.setBold(step.index == current);
-            cell->setFont(font);
+            if (cell->text() != cells[c])
+                cell->setText(cells[c]);
+            if (cell->isHidden())
+                cell->setVisible(true);
+            if (cell->font().bold() != marked) {
+                QFont font;  // the weight alone: the size follows the panel's
+                font.setBold(marked);
+                cell->setFont(font);
+            }
         }
     }
     for (std::size_t r = static_cast<std::size_t>(rows_) + 1; r < labels_.size(); ++r)
         for (QLabel* cell : labels_[r])
-            cell->setVisible(false);
+            if (!cell->isHidden())
+                cell->setVisible(false);
 }
 
 QString ObjectStateTable::Cell(int row, int column) const

@@ -51,21 +51,36 @@ void StateTool::SetPanelVisibility(const PanelVisibility& visibility)
 
 void StateTool::BeforeFrame(const FrameContext& frame)
 {
-    // Each object's state, from the state this frame starts with: the
-    // frame's recording, which only a tool that asks for it pays.
-    if (!frame.Client().Empty() && ObjectTableOpen())
-        objectStates_ = frame.Recording().Steps();
+    // Each object's state, from the state this frame starts with, and only
+    // while the table is open. Outside stepping the frame's own drawing lists
+    // them (FrameMarker), with no recording or replay of its geometry;
+    // while stepping, the frame's recording that the steps are drawn from.
+    objectRecorder_.reset();
+    if (!frame.Client().Empty() && ObjectTableOpen()) {
+        if (frame.step) {
+            objectStates_ = frame.Recording().Steps();
+        } else {
+            objectStates_.assign(1, FrameStep{0, {}, ObjectKind::Flat, ReadGLState()});
+            objectRecorder_.emplace(objectStates_);
+        }
+    }
+}
+
+ObjectMarker* StateTool::FrameMarker()
+{
+    return objectRecorder_ ? &*objectRecorder_ : nullptr;
 }
 
 void StateTool::AfterFrame(const FrameContext& frame)
 {
-    if (!StateItem->isChecked())
-        return;
-    const std::optional<FrameStep>& step = frame.step;
-    panel_->SetMoment(step ? &*step : nullptr);
-    panel_->ShowLines(DescribeState(step ? step->state : ReadGLState(), frame.View()));
-    if (ObjectTableOpen())
-        panel_->ShowObjects(objectStates_, step ? step->index : 0);
+    if (StateItem->isChecked()) {
+        const std::optional<FrameStep>& step = frame.step;
+        panel_->SetMoment(step ? &*step : nullptr);
+        panel_->ShowLines(DescribeState(step ? step->state : ReadGLState(), frame.View()));
+        if (ObjectTableOpen())
+            panel_->ShowObjects(objectStates_, step ? step->index : 0);
+    }
+    objectRecorder_.reset();
 }
 
 }  // namespace kalv

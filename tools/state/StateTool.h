@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -26,6 +27,9 @@ public:
     StateTool(QAction& item, QWidget& area, std::function<void()> redraw);
 
     void BeforeFrame(const FrameContext& frame) override;
+    // With the per-object table open outside stepping: the frame's own
+    // drawing lists each object's state to it, with no replay.
+    ObjectMarker* FrameMarker() override;
     void AfterFrame(const FrameContext& frame) override;
     void Retranslate() override;
     std::vector<ToolPane> Panes() const override;
@@ -40,6 +44,7 @@ private:
 
     StatePanel* panel_;
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
+    std::optional<StepRecorder> objectRecorder_;  // fills objectStates_ while the frame draws
 };
 
 }  // namespace kalv

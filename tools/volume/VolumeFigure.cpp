@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kalv {
 namespace {
@@ -40,6 +41,45 @@ double HalfHeight(double distance, bool perspective, ClientSize client)
     return perspective ? distance * half : half;
 }
 
+// The part of a line inside `clip` (Liang-Barsky), or nothing: the
+// figure's vector targets do not clip, so what would leave a panel is cut
+// off in the coordinates themselves.
+std::optional<QLineF> ClippedLine(const QLineF& line, const QRectF& clip)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = line.dx(), dy = line.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - clip.left(), clip.right() - line.x1(), line.y1() - clip.top(),
+                         clip.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    return QLineF(line.pointAt(t0), line.pointAt(t1));
+}
+
+void DrawLineIn(QPainter& p, const QRectF& clip, QPointF from, QPointF to)
+{
+    if (const std::optional<QLineF> part = ClippedLine(QLineF(from, to), clip))
+        p.drawLine(*part);
+}
+
+// The panel a clip rectangle of QPainter covers, pixel edges included.
+QRectF ClipOf(const QRect& panel)
+{
+    return QRectF(panel.left(), panel.top(), panel.width(), panel.height());
+}
+
 QColor Of(QRgb rgb, int alpha = 255)
 {
     QColor c = QColor::fromRgb(rgb);
@@ -47,26 +87,27 @@ QColor Of(QRgb rgb, int alpha = 255)
     return c;
 }
 
-void PaintVolumeOutline(QPainter& p, const Axis& x, const Axis& y, bool perspective, ClientSize client)
+void PaintVolumeOutline(QPainter& p, const QRectF& clip, const Axis& x, const Axis& y, bool perspective,
+                        ClientSize client)
 {
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
     const double nearH = HalfHeight(1.0, perspective, client), farH = HalfHeight(100.0, perspective, client);
     if (perspective) {
-        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(farH)));
-        p.drawLine(QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(-farH)));
+        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(farH)));
+        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(-farH)));
     } else {
-        p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(100.0), y(farH)));
-        p.drawLine(QPointF(x(1.0), y(-nearH)), QPointF(x(100.0), y(-farH)));
+        DrawLineIn(p, clip, QPointF(x(1.0), y(nearH)), QPointF(x(100.0), y(farH)));
+        DrawLineIn(p, clip, QPointF(x(1.0), y(-nearH)), QPointF(x(100.0), y(-farH)));
     }
     p.setPen(QPen(QColor(0, 90, 200), 2.0));
-    p.drawLine(QPointF(x(1.0), y(nearH)), QPointF(x(1.0), y(-nearH)));
-    p.drawLine(QPointF(x(100.0), y(farH)), QPointF(x(100.0), y(-farH)));
+    DrawLineIn(p, clip, QPointF(x(1.0), y(nearH)), QPointF(x(1.0), y(-nearH)));
+    DrawLineIn(p, clip, QPointF(x(100.0), y(farH)), QPointF(x(100.0), y(-farH)));
 }
 
-void PaintCutLine(QPainter& p, double atX, double top, double bottom)
+void PaintCutLine(QPainter& p, const QRectF& clip, double atX, double top, double bottom)
 {
     p.setPen(QPen(Of(kCutPlaneColour), 2.0));
-    p.drawLine(QPointF(atX, top), QPointF(atX, bottom));
+    DrawLineIn(p, clip, QPointF(atX, top), QPointF(atX, bottom));
 }
 
 void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step)
@@ -127,8 +168,8 @@ struct Parts {
     const VolumeFigure& f;
     ClientSize client;
     const QLocale& locale;
-    const PixelHistory* history;
 };
+
 
 QRgb OutcomeColour(const FragmentStep& s)
 {
@@ -139,12 +180,12 @@ QRgb OutcomeColour(const FragmentStep& s)
 }
 
 // A pixel row's ray from depth `from` to `to` before the eye.
-void PaintRayLine(QPainter& p, const Axis& x, const Axis& y, double from, double to, int row, const VolumeFigure& f,
-                  const QPen& pen)
+void PaintRayLine(QPainter& p, const QRectF& clip, const Axis& x, const Axis& y, double from, double to, int row,
+                  const VolumeFigure& f, const QPen& pen)
 {
     auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, row, f.perspective, f.client))); };
     p.setPen(pen);
-    p.drawLine(at(from), at(to));
+    DrawLineIn(p, clip, at(from), at(to));
 }
 
 // The axes of the inset and of the side view.
@@ -165,19 +206,23 @@ std::pair<Axis, Axis> SideAxes(const VolumeFigure& f)
 
 // The history's pixel's ray from depth `from` to `to` before the eye, with its
 // fragments as dots where they lie on it.
-void PaintRay(QPainter& p, const Parts& parts, const Axis& x, const Axis& y, double from, double to, bool dots)
+void PaintRay(QPainter& p, const Parts& parts, const QRectF& clip, const Axis& x, const Axis& y, double from,
+              double to, bool dots)
 {
     const VolumeFigure& f = parts.f;
     if (!f.ray)
         return;
     auto at = [&](double d) { return QPointF(x(d), y(RayHeight(d, f.rayRow, f.perspective, parts.client))); };
-    PaintRayLine(p, x, y, from, to, f.rayRow, f, QPen(Of(kRayColour), 1.5, Qt::DashLine));
+    PaintRayLine(p, clip, x, y, from, to, f.rayRow, f, QPen(Of(kRayColour), 1.5, Qt::DashLine));
     if (!dots)
         return;
     p.setPen(QColor(0, 0, 0));
-    for (const FragmentStep& s : parts.history->steps) {
+    for (const FragmentStep& s : f.fragments) {
+        const QPointF dot = at(EyeDepthOfDepth(s.depth, f.perspective));
+        if (!clip.contains(dot))
+            continue;
         p.setBrush(Of(OutcomeColour(s)));
-        p.drawEllipse(at(EyeDepthOfDepth(s.depth, f.perspective)), 4, 4);
+        p.drawEllipse(dot, 4, 4);
     }
     p.setBrush(Qt::NoBrush);
 }
@@ -194,12 +239,13 @@ void PaintInset(QPainter& p, const Parts& parts)
                           QPointF(x(f.side.objectsFarthest), y(f.side.objectsLow))),
                    QColor(120, 120, 120));
     }
-    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
+    const QRectF whole = QRectF(QPointF(0, 0), QSizeF(f.image.size()));  // the inset is not clipped
+    PaintVolumeOutline(p, whole, x, y, f.perspective, parts.client);
     p.setBrush(QColor(0, 0, 0));
     p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
     p.setBrush(Qt::NoBrush);
-    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
-    PaintRay(p, parts, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
+    PaintCutLine(p, whole, x(f.cutDepth), a.top(), a.bottom());
+    PaintRay(p, parts, whole, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
     // The side view's part of it.
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
@@ -214,21 +260,27 @@ void PaintSide(QPainter& p, const Parts& parts)
     const QRect a = f.sideArea;
     const SideViewWindow& w = f.side.window;
     const auto [x, y] = SideAxes(f);
+    const QRectF clip = ClipOf(a);
     p.save();
     p.setClipRect(a);
     p.fillRect(a, QColor(255, 255, 255));
     // Beyond the cut, the depth test throws every fragment away.
-    p.fillRect(QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)),
-               Of(kBehindClearColour, 28));
-    PaintVolumeOutline(p, x, y, f.perspective, parts.client);
-    if (f.side.text) {
+    const QRectF beyond = QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)).intersected(clip);
+    if (!beyond.isEmpty())
+        p.fillRect(beyond, Of(kBehindClearColour, 28));
+    PaintVolumeOutline(p, clip, x, y, f.perspective, parts.client);
+    if (f.side.text && x(30.0) >= clip.left() && x(30.0) <= clip.right()) {
         p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
         p.drawLine(QPointF(x(30.0), a.top()), QPointF(x(30.0), a.bottom()));
-        p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, 200, 16), Qt::AlignLeft, QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"));
+        const double room = std::min(200.0, clip.right() - x(30.0) - 4);
+        const QString plane = p.fontMetrics().elidedText(
+            QCoreApplication::translate("VolumeView", "Ebene des Szenentexts"), Qt::ElideRight, std::max(0, int(room)));
+        if (!plane.isEmpty())
+            p.drawText(QRectF(x(30.0) + 4, a.bottom() - 20, room, 16), Qt::AlignLeft, plane);
     }
     p.drawImage(a.topLeft(), f.side.objects);
-    PaintCutLine(p, x(f.cutDepth), a.top(), a.bottom());
-    PaintRay(p, parts, x, y, w.nearest, w.farthest, true);
+    PaintCutLine(p, clip, x(f.cutDepth), a.top(), a.bottom());
+    PaintRay(p, parts, clip, x, y, w.nearest, w.farthest, true);
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
@@ -280,16 +332,21 @@ void PaintCurve(QPainter& p, const Parts& parts)
     };
     p.setPen(QPen(QColor(0, 0, 0), 2.0));
     curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
+    const QRectF clip = ClipOf(a);
     p.setPen(QPen(Of(kCutPlaneColour), 1.5));
-    p.drawLine(QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
-    PaintCutLine(p, x(f.cutDepth), y(f.clearDepth), a.bottom());
+    DrawLineIn(p, clip, QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
+    PaintCutLine(p, clip, x(f.cutDepth), y(f.clearDepth), a.bottom());
     p.setBrush(Of(kCutPlaneColour));
-    p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
+    if (clip.contains(QPointF(x(f.cutDepth), y(f.clearDepth))))
+        p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
     if (f.ray) {
-        for (const FragmentStep& s : parts.history->steps) {
+        for (const FragmentStep& s : f.fragments) {
+            const QPointF dot(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth));
+            if (!clip.contains(dot))
+                continue;
             p.setPen(QColor(0, 0, 0));
             p.setBrush(Of(OutcomeColour(s)));
-            p.drawEllipse(QPointF(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth)), 5, 5);
+            p.drawEllipse(dot, 5, 5);
         }
     }
     // The whole curve in the corner, the part above boxed.
@@ -306,7 +363,8 @@ void PaintCurve(QPainter& p, const Parts& parts)
     p.setPen(QPen(Of(kCutPlaneColour), 1.0));
     p.drawLine(QPointF(whole.left(), wy(f.clearDepth)), QPointF(whole.right(), wy(f.clearDepth)));
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
-    p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow))));
+    p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow)))
+                   .intersected(ClipOf(whole.adjusted(0, 0, 1, 1))));
     p.setPen(QColor(0, 0, 0));
     p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis 100 Einheiten"));
     p.restore();
@@ -325,6 +383,20 @@ void PaintCurve(QPainter& p, const Parts& parts)
 
 }  // namespace
 
+void PaintVolumeFigure(QPainter& p, const VolumeFigure& f)
+{
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), f.image.size()), QColor(240, 240, 236));
+    p.setFont(FigureFont());
+    const Parts parts{f, f.client, f.locale};
+    PaintInset(p, parts);
+    PaintSide(p, parts);
+    PaintCurve(p, parts);
+    p.setFont(FigureFont(15));
+    p.drawText(TitleRow(f), Qt::AlignRight, f.title);
+    p.restore();
+}
+
 double RayHeight(double eyeDepth, int row, bool perspective, ClientSize client)
 {
     const double ndc = (row + 0.5) / client.height * 2.0 - 1.0;
@@ -337,10 +409,11 @@ void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
     p.save();
     p.setClipRect(f.insetArea);
     const auto [insetX, insetY] = InsetAxes(f);
-    PaintRayLine(p, insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
+    PaintRayLine(p, ClipOf(f.insetArea), insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
     p.setClipRect(f.sideArea.adjusted(1, 1, -1, -1));
     const auto [sideX, sideY] = SideAxes(f);
-    PaintRayLine(p, sideX, sideY, f.side.window.nearest, f.side.window.farthest, row, f, pen);
+    PaintRayLine(p, ClipOf(f.sideArea.adjusted(1, 1, -1, -1)), sideX, sideY, f.side.window.nearest,
+                 f.side.window.farthest, row, f, pen);
     p.restore();
 }
 
@@ -396,6 +469,12 @@ VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
     return f;
 }
 
+QString Title(bool perspective)
+{
+    return perspective ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
+                       : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
+}
+
 void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLocale& locale)
 {
     const SideViewWindow& w = f.side.window;
@@ -406,23 +485,16 @@ void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLoca
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
     f.curveHigh += margin;
-
-    f.image = QImage(size, QImage::Format_RGB32);
-    f.image.fill(QColor(240, 240, 236));
-    QPainter p(&f.image);
-    p.setFont(FigureFont());
     f.ray = history && history->valid;
     f.rayRow = f.ray ? history->y : 0;
-    const Parts parts{f, f.client, locale, history};
-    PaintInset(p, parts);
-    PaintSide(p, parts);
-    PaintCurve(p, parts);
-    p.setFont(FigureFont(15));
-    const QString title = f.perspective
-                              ? QCoreApplication::translate("VolumeView", "Sichtvolumen – Perspektive, 50° Blickwinkel")
-                              : QCoreApplication::translate("VolumeView", "Sichtvolumen – Parallelprojektion");
-    p.drawText(TitleRow(f), Qt::AlignRight, title);
-    f.title = title;
+    if (f.ray)
+        f.fragments = history->steps;
+    f.locale = locale;
+    f.title = Title(f.perspective);
+
+    f.image = QImage(size, QImage::Format_RGB32);
+    QPainter p(&f.image);
+    PaintVolumeFigure(p, f);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct VolumeFigure {
     ClientSize client;  // of the frame drawn from the side
     bool ray = false;   // a pixel's ray is drawn: the history's pixel
     int rayRow = 0;     // its row, GL window coordinates (from the bottom)
+    std::vector<FragmentStep> fragments;  // of the ray's pixel, dots on the ray and the curve
     QString title;      // in the top row, right-aligned
+    QLocale locale;     // of its numbers
 };
 
 // The colour of the plane where window depth equals the clear value.
@@ -46,6 +48,12 @@ inline constexpr double kInsetDistance = 105.0;
 inline constexpr QRgb kRayColour = qRgb(0, 60, 160);
 // The ray of the pixel under the pointer, drawn over a figure shown.
 inline constexpr QRgb kPointerRayColour = qRgb(255, 120, 0);
+
+// Paints the whole figure (what `image` holds) with `painter`, whatever it
+// paints on: the picture, an SVG or a PDF page of figure.image.size(). Its
+// words are text; only the objects drawn from the side are pixels. Every
+// clip is also kept in the coordinates drawn, for targets without clipping.
+void PaintVolumeFigure(QPainter& painter, const VolumeFigure& figure);
 
 // The height in eye space at which the ray through the centre of pixel row
 // `row` (GL window coordinates) lies at a depth before the eye.

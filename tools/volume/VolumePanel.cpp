@@ -2,6 +2,7 @@
 
 #include "OverlayStyle.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QPainter>
 
@@ -14,8 +15,10 @@ constexpr int kFrameWidth = 1;
 
 }  // namespace
 
-VolumePanel::VolumePanel(QWidget* area) : ScrollingPanel(area)
+VolumePanel::VolumePanel(QWidget* area) : ScrollingPanel(area), saveItem_(new QAction(this))
 {
+    addAction(saveItem_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(kFrameWidth);
     Content()->installEventFilter(this);  // the figure is painted on it

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QAction;
+
 namespace kalv {
 
 class VolumePanel : public ScrollingPanel {
@@ -39,6 +41,9 @@ public:
     void SetBehindTheMotion(bool behind);
     bool BehindTheMotion() const { return behind_; }
     bool Wanted() const { return wanted_; }
+    // "Als SVG speichern …" in the panel's context menu; what it saves is
+    // the window's to decide.
+    QAction* SaveItem() const { return saveItem_; }
     const std::optional<VolumeFigure>& Figure() const { return figure_; }
 
 protected:
@@ -46,6 +51,7 @@ protected:
 
 private:
     PanelVisibility visibility_ = ShowAsWanted();
+    QAction* saveItem_;
     bool wanted_ = false;
     std::optional<VolumeFigure> figure_;
     std::optional<int> pointerRow_;

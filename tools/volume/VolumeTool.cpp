@@ -1,9 +1,15 @@
 #include "VolumeTool.h"
 
+#include "VectorFile.h"
 #include "VolumePanel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace kalv {
@@ -21,12 +27,14 @@ VolumeTool::VolumeTool(QAction& item, QWidget& area, std::function<void()> redra
         }
         redraw();  // the pointer's readout follows the tools that read depth
     });
+    connect(panel_->SaveItem(), &QAction::triggered, this, &VolumeTool::SaveFigureWithDialog);
     area.installEventFilter(this);
 }
 
 void VolumeTool::Retranslate()
 {
     panel_->setAccessibleName(tr("Sichtvolumen"));
+    panel_->SaveItem()->setText(tr("Als SVG speichern …"));
     shown_.Forget();  // the figure's words follow with the next frame
 }
 
@@ -70,6 +78,55 @@ void VolumeTool::BeforeFrame(const FrameContext& frame)
                                         &frame.Recording()));
     shown_.Took(frame);
     withRay_ = history != nullptr;
+}
+
+bool VolumeTool::SaveFigure(const QString& path)
+{
+    return Write(panel_->Figure(), path);
+}
+
+bool VolumeTool::Write(const std::optional<VolumeFigure>& figure, const QString& path)
+{
+    QString reason = tr("Es wird gerade keine Abbildung gezeigt.");
+    if (figure) {
+        // Painted once more from what the panel shows: the words become text.
+        const auto paint = [&](QPainter& painter) { PaintVolumeFigure(painter, *figure); };
+        reason = FigureFormatOf(path) == FigureFormat::Pdf
+                     ? WritePdf(figure->image.size(), figure->title, paint, path)
+                     : WriteSvg(figure->image.size(), figure->title, paint, path);
+    }
+    if (reason.isEmpty()) {
+        folder_ = QFileInfo(path).absolutePath();
+        return true;
+    }
+    // Window-modal but not blocking: the animation and tests go on.
+    QWidget* window = area_.window();
+    auto* box = new QMessageBox(QMessageBox::Warning, window->windowTitle(),
+                                tr("Die Abbildung konnte nicht gespeichert werden.\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+void VolumeTool::SaveFigureWithDialog()
+{
+    // The figure shown when the user asked, not one of a frame drawn while
+    // the dialog was open.
+    const std::optional<VolumeFigure> figure = panel_->Figure();
+    QString folder = folder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(area_.window(), tr("Als SVG speichern"), QDir(folder).filePath(tr("Sichtvolumen.svg")),
+                       tr("SVG-Grafiken (*.svg);;PDF-Dokumente (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    Write(figure, dialog.selectedFiles().first());
 }
 
 bool VolumeTool::eventFilter(QObject* watched, QEvent* event)

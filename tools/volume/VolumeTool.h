@@ -7,12 +7,14 @@
 // pictures cost nothing. While the picture moves it follows every third
 // frame only (it costs about a frame), and says so. A pixel history taken
 // of the picture adds the pixel's ray and its fragments as dots, for as
-// long as the picture stays.
+// long as the picture stays. The panel's context menu saves the figure as
+// vector graphics ("Als SVG speichern …").
 
 #include "FrameContext.h"
 #include "PixelHistory.h"
 #include "ProbeSource.h"
 #include "Tool.h"
+#include "VolumeFigure.h"
 
 #include <QObject>
 
@@ -39,6 +41,9 @@ public:
     void Retranslate() override;
     std::vector<ToolPane> Panes() const override;
     void SetPanelVisibility(const PanelVisibility& visibility) override;
+    // The figure shown as SVG, or as PDF where the name ends so: false and
+    // a message on the window when it cannot be written (or none is shown).
+    bool SaveFigure(const QString& path);
 
     QAction* Item = nullptr;
     VolumePanel* Panel() const { return panel_; }
@@ -47,8 +52,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SaveFigureWithDialog();
+    bool Write(const std::optional<VolumeFigure>& figure, const QString& path);
+
     QWidget& area_;
     const ProbeSource& probes_;
+    QString folder_;  // where the last figure was saved
     VolumePanel* panel_;
     static constexpr int kMovingFigureEvery = 3;
     PictureFacts shown_;  // the figure on show

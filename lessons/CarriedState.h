@@ -1,0 +1,66 @@
+#pragma once
+// The GL state one frame leaves to the next and the next one reads
+// (docs/scene-state.md), and which of it a frame writes. What a step of a
+// lesson shows depends on the steps before it only through this state, and
+// each part of it only through the last step before that writes it, with a
+// value from that step's own inputs (StillPicture.h says why). So of the
+// steps before a step only those need drawing whose writes are not all
+// written again later: drawn in order, they leave exactly the state all of
+// them would. A jump to page 1000 then draws a handful of steps, not 999.
+//
+// Not carried, because every frame sets it before it is read or never
+// changes it: the matrices, the viewport and the clear colour; the current
+// colour (the axes set their own, the title sets black); the raster
+// position (each text line sets it); line width and stipple (the axes
+// restore them); blending (never on); light 1's colours, the depth
+// function and the front face (set once at start-up).
+
+#include "LessonState.h"
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kalv {
+
+enum class Carried : std::size_t {
+    ClearDepth,      // acts at the next frame's clear
+    DepthTest,       // the title, the axes and texts meet it before the example sets it
+    Culling,         // on or off
+    CullFaceMode,
+    Lighting,        // GL_LIGHTING and GL_LIGHT1 on (off in a fresh context)
+    Light1Position,  // in eye coordinates
+    TwoSided,        // GL_LIGHT_MODEL_TWO_SIDE
+    FrontAmbient,
+    FrontDiffuse,
+    FrontSpecular,
+    FrontShininess,
+    BackAmbient,
+    BackDiffuse,
+    BackSpecular,
+    BackShininess,
+    Count
+};
+
+using CarriedSet = std::bitset<static_cast<std::size_t>(Carried::Count)>;
+
+// What a frame of the example `exampleId` with this Value1 writes of the
+// carried state; nullopt for an example this table does not know (a row
+// added to the example table and not here), whose step is then always drawn.
+// An id that names no example writes nothing: the frame draws only its title.
+std::optional<CarriedSet> WrittenBy(std::int8_t exampleId, std::int32_t value1);
+
+// The same for a lesson step's state, as the frame drawn for it sees it.
+std::optional<CarriedSet> WrittenBy(const LessonState& state);
+
+// Of frames drawn in this order, each writing written[i] (nullopt: not
+// known), the ones whose writes still stand after the last, in order.
+// Drawing just those leaves the carried state drawing all of them leaves.
+std::vector<std::size_t> StepsThatCount(const std::vector<std::optional<CarriedSet>>& written);
+
+// The states of `before` that need drawing, in order, for what they leave.
+std::vector<const LessonState*> StatesThatCount(const std::vector<const LessonState*>& before);
+
+}  // namespace kalv
