@@ -331,7 +331,7 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     ViewState state;
     state.ExampleId = example;
     form->State() = still ? state : MovingState(example);
-    SetTool(form->LinearDepthItem, linear);
+    SetTool(form->Depth().LinearDepthItem, linear);
     const std::function<void()> step = [&form, still] { still ? form->FormPaint() : form->Timer1Timer(); };
     for (int i = 0; i < 3; ++i)
         step();
