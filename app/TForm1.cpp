@@ -86,9 +86,9 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         {Depth_->DepthViewItem, Volume_->Item}, *Depth_);
     Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), redraw);
     // Before the frame in this order, after it in the opposite one: the
-    // history before the side view that draws its ray, the readout before
-    // the depth view whose values it reads, the depth view last, as it
-    // stops the colour writes for the frame.
+    // history before the side view that draws its ray, then every tool a
+    // row makes, the readout before the depth view whose values it reads,
+    // the depth view last, as it stops the colour writes for the frame.
     Tools_ = {Stepping_, GLState_, History_, Volume_};
     const ToolPlace place{ToolItems_, *centralWidget(), *Surface_, redraw};
     for (const ToolDescription& row : ToolTable())

@@ -50,7 +50,8 @@ struct ToolDescription {
     bool revealsAnswer;       // off and not to be chosen while a lesson's question is open
     const char* optionWords;  // what --tools' help calls it, source text in the "CommandLine" context
     bool alsoWithoutWindow;   // --tools takes it for --snapshot and --gif too
-    // Makes the tool as a child of `area`, with its items; none for a row
+    // Makes the tool as a QObject child of `area`, which owns it, with its
+    // items; none for a row
     // whose tool another row's tool is, and for the tools the window makes
     // itself because others share their findings (the history's probe, the
     // depth view's values).
