@@ -76,7 +76,12 @@ struct CommandLineOptions {
     QString classResults;                // a folder of result files (or one file)
 
     bool steps = false;                  // print the frame's steps
+    bool calls = false;                  // print the frame's calls
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
+
+    // The depth lab: the learner's edits of every frame's calls, the depth buffer's bits.
+    FrameEdits edits;
+    std::optional<int> depthBits;        // 16, 24, 32; none: the target's own
 
     // The window as a lesson needs it at the projector; none is remembered.
     bool fullScreen = false;
@@ -93,7 +98,7 @@ struct CommandLineOptions {
     // A picture, the state, a pixel's history or the steps of one frame.
     bool Drawing() const
     {
-        return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps;
+        return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps || calls;
     }
     // The lesson as handouts or a class's results, without a window.
     bool Classroom() const

@@ -165,6 +165,22 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--snapshot", "a.png", "--tools", "volume"}, "--tools"},
         {{"--gif", "a.gif", "--fullscreen"}, "--fullscreen"},
         {{"--volume", "a.png", "--probe", "1,1"}, "--probe"},
+        {{"--state", "--depth-func", "less"}, "--depth-func"},
+        {{"--state", "--depth-mask", "1"}, "--depth-mask"},
+        {{"--state", "--depth-range", "0.5"}, "--depth-range"},
+        {{"--state", "--depth-range", "0,1.5"}, "--depth-range"},
+        {{"--state", "--polygon-offset", "1,x"}, "--polygon-offset"},
+        {{"--state", "--near", "-1"}, "--near"},
+        {{"--state", "--far", "inf"}, "--far"},
+        {{"--state", "--near", "0.5", "--far", "0.5"}, "--far"},
+        {{"--state", "--depth-bits", "8"}, "--depth-bits"},
+        {{"--state", "--front-face", "CW"}, "--front-face"},
+        {{"--state", "--cull", "yes"}, "--cull"},
+        {{"--state", "--cull-face", "front_and_back"}, "--cull-face"},
+        {{"--state", "--clear-depth", "-0.1"}, "--clear-depth"},
+        // The window does not take the lab yet: refused, not dropped.
+        {{"--depth-func", "GL_ALWAYS"}, "--depth-func"},
+        {{"--clear-depth", "0.5"}, "--clear-depth"},
     };
     for (const BadInput& bad : cases) {
         const ParsedCommandLine parsed = Parse(bad.arguments);
