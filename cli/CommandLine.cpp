@@ -172,19 +172,20 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
     }
     if (const std::optional<QString> text = value("tools")) {
         QStringList names, windowOnly, alsoWithoutWindow;
-        for (const ToolOption& tool : kToolOptions) {
+        for (const ToolOption& tool : ToolOptions()) {
             names << QLatin1String(tool.name);
             (tool.alsoWithoutWindow ? alsoWithoutWindow : windowOnly) << QLatin1String(tool.name);
         }
         bool windowTool = false;
         for (const QString& name : text->split(QLatin1Char(','))) {
-            const auto tool = std::find_if(kToolOptions.begin(), kToolOptions.end(),
+            const std::vector<ToolOption>& options = ToolOptions();
+            const auto tool = std::find_if(options.begin(), options.end(),
                                            [&](const ToolOption& row) { return name == QLatin1String(row.name); });
-            if (tool == kToolOptions.end())
+            if (tool == options.end())
                 return OptionError(QStringLiteral("tools"),
                                    QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (%2)")
                                        .arg(name, names.join(QStringLiteral(", "))));
-            o.tools.*(tool->chosen) = true;
+            o.tools.Add(tool->id);
             windowTool = windowTool || !tool->alsoWithoutWindow;
         }
         if (o.Headless() && windowTool)

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Examples.h"
+#include "ToolRegistry.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,7 +23,7 @@ QString WithExampleRange(const QString& help)
 QString WithTools(const QString& help)
 {
     QStringList listed, alsoWithoutWindow;
-    for (const ToolOption& tool : kToolOptions) {
+    for (const ToolOption& tool : ToolOptions()) {
         listed << QStringLiteral("%1 (%2)").arg(QLatin1String(tool.name), Translated(tool.words));
         if (tool.alsoWithoutWindow)
             alsoWithoutWindow << QLatin1String(tool.name);
@@ -197,15 +198,19 @@ const std::array<Option, 50> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "X,Y"), kRun, nullptr},
 }};
 
-const std::array<ToolOption, 6> kToolOptions{{
-    {"depth", QT_TRANSLATE_NOOP("CommandLine", "Tiefenpuffer"), &ToolChoice::depth, true},
-    {"linear", QT_TRANSLATE_NOOP("CommandLine", "Tiefe linear"), &ToolChoice::linear, true},
-    {"state", QT_TRANSLATE_NOOP("CommandLine", "GL-Zustand"), &ToolChoice::state, false},
-    {"history", QT_TRANSLATE_NOOP("CommandLine", "Pixel-Geschichte"), &ToolChoice::history, false},
-    {"steps", QT_TRANSLATE_NOOP("CommandLine", "Schritt für Schritt"), &ToolChoice::steps, false},
-    {"volume", QT_TRANSLATE_NOOP("CommandLine", "Sichtvolumen"), &ToolChoice::volume, false},
-}};
 // clang-format on
+
+const std::vector<ToolOption>& ToolOptions()
+{
+    static const std::vector<ToolOption> options = [] {
+        std::vector<ToolOption> rows;
+        for (const ToolDescription& tool : ToolTable())
+            if (*tool.name)
+                rows.push_back({tool.id, tool.name, tool.optionWords, tool.alsoWithoutWindow});
+        return rows;
+    }();
+    return options;
+}
 
 QString ExampleRange()
 {

@@ -117,7 +117,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     StartState start = StartStateFor(options);
     if (options.textPercent)
         target->SetTextScale(*options.textPercent / 100.0);
-    const bool depthView = options.depth || options.tools.depth || options.tools.linear;
+    const bool depthView = options.depth || options.tools.Has(ToolId::DepthView) || options.tools.Has(ToolId::LinearDepth);
     // A frame as the window shows it, with the depth view over it when asked.
     // A picture stands still: the depth view shows why pixels hold no depth.
     auto drawShown = [&] {
@@ -138,7 +138,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         if (depthView) {
             target->Bind();
             DepthViewOptions view;
-            view.linear = options.linear || options.tools.linear;
+            view.linear = options.linear || options.tools.Has(ToolId::LinearDepth);
             view.scale = options.depthScale;
             // The legend's text grows with the scene's.
             ShowDepthView(options.size, clearDepth, view, options.textPercent.value_or(100) / 100.0, QLocale(),

@@ -1604,6 +1604,17 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
 </context>
 <context>
+    <name>kalv::DepthTool</name>
+    <message>
+        <source>Tiefenpuffer anzeigen</source>
+        <translation>Show depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear anzeigen</source>
+        <translation>Show depth linearly</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
@@ -1641,6 +1652,13 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::HistoryTool</name>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
     </message>
 </context>
 <context>
@@ -1890,25 +1908,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
 </context>
 <context>
-    <name>kalv::LookInside</name>
-    <message>
-        <source>Tiefenpuffer anzeigen</source>
-        <translation>Show depth buffer</translation>
-    </message>
-    <message>
-        <source>Tiefe linear anzeigen</source>
-        <translation>Show depth linearly</translation>
-    </message>
-    <message>
-        <source>GL-Zustand anzeigen</source>
-        <translation>Show GL state</translation>
-    </message>
-    <message>
-        <source>Pixel-Geschichte</source>
-        <translation>Pixel history</translation>
-    </message>
-</context>
-<context>
     <name>kalv::OutputFile</name>
     <message>
         <source>ist ein Ordner, keine Datei</source>
@@ -2042,6 +2041,13 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Je Objekt</source>
         <translation>Per object</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StateTool</name>
+    <message>
+        <source>GL-Zustand anzeigen</source>
+        <translation>Show GL state</translation>
     </message>
 </context>
 <context>

@@ -231,8 +231,8 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
     EXPECT_TRUE(o.fullScreen);
     EXPECT_EQ(o.textPercent, 150);
     EXPECT_EQ(o.controls, ControlsPlace::Hidden);
-    EXPECT_TRUE(o.tools.depth && o.tools.linear && o.tools.state && o.tools.history && o.tools.steps &&
-                o.tools.volume);
+    for (const ToolDescription& tool : ToolTable())
+        EXPECT_EQ(o.tools.Has(tool.id), *tool.name != '\0') << tool.name;
     EXPECT_EQ(o.probe, QPoint(12, 34));
     EXPECT_FALSE(o.Headless());
 
@@ -249,7 +249,7 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
         Parse({"--snapshot", "a.png", "--text-size", "200", "--tools", "linear"});
     ASSERT_TRUE(picture.options) << picture.error.toStdString();
     EXPECT_EQ(picture.options->textPercent, 200);
-    EXPECT_TRUE(picture.options->tools.linear);
+    EXPECT_TRUE(picture.options->tools.Has(ToolId::LinearDepth));
 }
 
 // A file manager passes the lesson file alone; --lesson opens it in the window too.
