@@ -3,14 +3,15 @@
 #include "Animation.h"
 #include "ExampleMenu.h"
 #include "FrameStepping.h"
-#include "LookInside.h"
-#include "VolumeTool.h"
+#include "HistoryTool.h"
+#include "OptionTable.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 
@@ -58,21 +59,16 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         form.Projector().HideControlsItem->setChecked(true);
     if (o.controls == ControlsPlace::Beside || o.controls == ControlsPlace::Over)
         form.Projector().ControlsBesideItem->setChecked(o.controls == ControlsPlace::Beside);
-    LookInside& tools = form.LookInside();
-    if (o.tools.depth || o.tools.linear)
-        tools.DepthViewItem->setChecked(true);
-    if (o.tools.linear)
-        tools.LinearDepthItem->setChecked(true);
-    if (o.tools.state)
-        tools.StateItem->setChecked(true);
-    if (o.tools.history)
-        tools.HistoryItem->trigger();  // the next click on the scene is probed
-    if (o.tools.steps)
-        form.Stepping().Start();
-    if (o.tools.volume)
-        tools.Volume().Item->setChecked(true);
+    // Each tool named as its item would be chosen: a toggle on, an action
+    // done (the history's: the next click on the scene is probed).
+    for (const ToolOption& tool : ToolOptions()) {
+        if (!o.tools.Has(tool.id))
+            continue;
+        if (QAction* item = form.ToolItemsMade().Item(tool.id))
+            item->isCheckable() ? item->setChecked(true) : item->trigger();
+    }
     if (o.probe)
-        tools.Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
+        form.History().Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
 }
 
 void ApplyStepState(const CommandLineOptions& o, TForm1& form)

@@ -11,7 +11,6 @@
 #include "LessonClassroom.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
-#include "LookInside.h"
 #include "OverlayStyle.h"
 #include "Panes.h"
 #include "PictureSaving.h"
@@ -31,9 +30,10 @@
 #include "ValueKeys.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
-#include "DepthLegendPane.h"
+#include "DepthTool.h"
 #include "HistoryPanel.h"
-#include "StatePanel.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -71,28 +71,45 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Pictures_ = new PictureSaving(*SceneMenu_, *this, [this] { return Frames_->Grab(); },
                                   [this] { return PictureName(ViewState_.ExampleId, Wert1->Value()); });
     Pointer_ = new PointerRouting(*SceneMenu_, *Surface_, ViewState_.Turn,
-                                  {[this] { return LookInside_->ProbeArmed(); },
-                                   [this](const QPointF& pos) { LookInside_->Probe(pos); }},
+                                  {[this] { return History_->ProbeArmed(); },
+                                   [this](const QPointF& pos) { History_->Probe(pos); }},
                                   [this] { Frames_->Paint(FrameCause::Tick); }, [this] { FormPaint(); });
     // Every tool's item from the registry, in its rows' order.
     ToolItems_ = AddToolItems(*SceneMenu_);
-    LookInside_ = new kalv::LookInside(ToolItems_, *Surface_, *centralWidget(), [this] { FormPaint(); });
+    const auto redraw = [this] { FormPaint(); };
+    Depth_ = new DepthTool(ToolItems_, *Surface_, *centralWidget(), redraw);
+    GLState_ = new StateTool(*ToolItems_.Item(ToolId::State), *centralWidget(), redraw);
+    History_ = new HistoryTool(*ToolItems_.Item(ToolId::History), *Surface_, *centralWidget(), redraw);
+    Volume_ = new VolumeTool(*ToolItems_.Item(ToolId::Volume), *centralWidget(), redraw, *History_);
+    Readout_ = new PointerReadout(
+        *Surface_, *centralWidget(), [this](std::optional<int> row) { Volume_->Panel()->SetPointerRow(row); }, redraw,
+        {Depth_->DepthViewItem, Volume_->Item}, *Depth_);
+    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), redraw);
+    // Before the frame in this order, after it in the opposite one: the
+    // history before the side view that draws its ray, then every tool a
+    // row makes, the readout before the depth view whose values it reads,
+    // the depth view last, as it stops the colour writes for the frame.
+    Tools_ = {Stepping_, GLState_, History_, Volume_};
+    const ToolPlace place{ToolItems_, *centralWidget(), *Surface_, redraw};
+    for (const ToolDescription& row : ToolTable())
+        if (row.make)
+            Tools_.push_back(row.make(place));
+    Tools_.insert(Tools_.end(), {Readout_, Depth_});
     // A pane's content shows and hides its pane; what lies over the picture
     // (the crosshair) hides with the controls.
     const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {
         if (Panes_->Holds(panel))
             panel->setVisible(wanted);
-        else if (panel == LookInside_->Readout().Label())
+        else if (panel == Readout_->Label())
             statusBar()->setVisible(wanted);
         else
             Overlays_.SetWanted(panel, wanted);
     };
-    for (QWidget* bar : LookInside_->HistoryView()->CrosshairBars())
-        Overlays_.Add(bar);
-    LookInside_->SetPanelVisibility(visibility);
-    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), [this] { FormPaint(); });
-    Stepping_->SetPanelVisibility(visibility);
-    Tools_ = {LookInside_, Stepping_};
+    for (Tool* tool : Tools_) {
+        for (QWidget* mark : tool->OverScene())
+            Overlays_.Add(mark);
+        tool->SetPanelVisibility(visibility);
+    }
     Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_, *Stepping_, *Preferences_,
                             [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
@@ -105,14 +122,15 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
                                      SetRevealingToolItemsAvailable(ToolItems_, available);
-                                     LookInside_->SetRevealingToolsAvailable(available);
+                                     for (Tool* tool : Tools_)
+                                         tool->SetRevealingToolsAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); },
                                  [this] { return StartState{ViewState_, ShownFields()}; }});
     Lessons_->SetPicture(*DrawingArea, *Surface_);
     // After the frame, not inside it: going back to the step draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
-    LookInside_->HistoryView()->SetPictureArea(DrawingArea);
+    History_->HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
         [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
@@ -121,23 +139,21 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         *SceneMenu_, *this,
         [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
         [this] { return Frames_->DrawingClientSize(); });
-    // The panes, one line each; the first added is the first tab.
-    LookInside_->Readout().Label()->setAttribute(Qt::WA_NativeWindow, false);
-    statusBar()->addWidget(LookInside_->Readout().Label(), 1);
-    LookInside_->Readout().Label()->show();
-    Panes_->Add(Stepping_->Caption(), Stepping_->SteppingItem, QStringLiteral("Schritte"));
+    Readout_->Label()->setAttribute(Qt::WA_NativeWindow, false);
+    statusBar()->addWidget(Readout_->Label(), 1);
+    Readout_->Label()->show();
+    // The panes: the lesson's, then every tool's; the first added is the first tab.
     Panes_->Add(Lessons_->Panel(), nullptr, QStringLiteral("Lektion"));
-    Panes_->Add(LookInside_->StateView(), LookInside_->StateItem, QStringLiteral("GLZustand"));
-    Panes_->Add(LookInside_->HistoryView(), LookInside_->HistoryItem, QStringLiteral("PixelGeschichte"));
-    Panes_->Add(LookInside_->Volume().Panel(), LookInside_->Volume().Item, QStringLiteral("Sichtvolumen"));
-    Panes_->Add(LookInside_->LegendPane(), LookInside_->DepthViewItem, QStringLiteral("Tiefenlegende"));
+    for (Tool* tool : Tools_)
+        for (const ToolPane& pane : tool->Panes())
+            Panes_->Add(pane.content, pane.toggle, pane.objectName);
     Panes_->RestoreLayout(RememberedPaneLayout());
     Panes_->SetCloseGuard(Lessons_->Panel(), [this] { return Lessons_->MayEnd(); });
     connect(Panes_, &kalv::Panes::closedByUser, this, [this](QWidget* content) {
-        if (content == LookInside_->HistoryView())
-            LookInside_->HistoryView()->Close();
-        else if (content == Lessons_->Panel())
+        if (content == Lessons_->Panel())
             Lessons_->Close();
+        for (Tool* tool : Tools_)
+            tool->PaneClosed(content);
     });
     // The frame keeps what the drawing area would show with no pane beside it.
     Surface_->SetFullSize([this] { return Panes_->FullSize(*DrawingArea); });
@@ -368,7 +384,7 @@ RecordingFrame TForm1::RecordingFrameNow()
     const ClientSize size = Frames_->DrawingClientSize();
     frame.size = QSize(size.width, size.height);
     // The open probe names the pixel and the objects that reach it, as its panel shows them.
-    const std::optional<PixelHistory>& history = LookInside_->LastHistory();
+    const std::optional<PixelHistory>& history = History_->LastHistory();
     if (history && history->valid && history->frameHeight == size.height) {
         frame.probe = QPoint(history->x, history->frameHeight - 1 - history->y);
         frame.winner = QString::fromLatin1(kNoObject);

@@ -25,7 +25,11 @@ class FrameStepping;
 class LessonPlayer;
 class LessonClassroom;
 class LessonRecorder;
-class LookInside;
+class DepthTool;
+class HistoryTool;
+class PointerReadout;
+class StateTool;
+class VolumeTool;
 class Panes;
 class PictureSaving;
 class PointerRouting;
@@ -52,7 +56,13 @@ public:
     // The collaborators, one feature each.
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
-    kalv::LookInside& LookInside() const { return *LookInside_; }
+    // The tools, each a collaborator of its own made with its registry rows' items.
+    DepthTool& Depth() const { return *Depth_; }
+    StateTool& GLState() const { return *GLState_; }
+    HistoryTool& History() const { return *History_; }
+    VolumeTool& Volume() const { return *Volume_; }
+    // The depth under the pointer in the status bar, shared by the tools that read depth.
+    PointerReadout& Readout() const { return *Readout_; }
     // The tools' items, made from the tools' registry.
     const ToolItems& ToolItemsMade() const { return ToolItems_; }
     FrameStepping& Stepping() const { return *Stepping_; }
@@ -114,7 +124,9 @@ private:
 
     ViewState ViewState_;
     ToolItems ToolItems_;
-    std::vector<Tool*> Tools_;  // what the frame loop and the language walk, in the registry's order
+    // What the frame loop, the language, the panes, Ctrl+H and a lesson's
+    // question walk, in the frame's order (see Tool.h).
+    std::vector<Tool*> Tools_;
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.
@@ -122,7 +134,11 @@ private:
     kalv::SceneMenu* SceneMenu_ = nullptr;
     PictureSaving* Pictures_ = nullptr;
     PointerRouting* Pointer_ = nullptr;
-    kalv::LookInside* LookInside_ = nullptr;
+    DepthTool* Depth_ = nullptr;
+    StateTool* GLState_ = nullptr;
+    HistoryTool* History_ = nullptr;
+    VolumeTool* Volume_ = nullptr;
+    PointerReadout* Readout_ = nullptr;
     FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;

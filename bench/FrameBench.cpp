@@ -8,7 +8,9 @@
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
 #include "Headless.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "StatePanel.h"
@@ -286,7 +288,7 @@ void SetTool(QAction* item, bool on)
 // is reported apart. Iteration time: a step with the view on.
 void DepthViewSpells(benchmark::State& run, TForm1& form, const std::function<void()>& step)
 {
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     constexpr int kSpell = 4;  // steps, the first of them the switch
     double offMs = 0.0, onMs = 0.0, switchOnMs = 0.0;
     auto timed = [&] {
@@ -297,11 +299,11 @@ void DepthViewSpells(benchmark::State& run, TForm1& form, const std::function<vo
         return Ms(t0, Clock::now());
     };
     for (auto _ : run) {
-        SetTool(tools.DepthViewItem, false);
+        SetTool(tools.Depth().DepthViewItem, false);
         timed();
         for (int i = 1; i < kSpell; ++i)
             offMs += timed();
-        SetTool(tools.DepthViewItem, true);
+        SetTool(tools.Depth().DepthViewItem, true);
         switchOnMs += timed();
         double on = 0.0;
         for (int i = 1; i < kSpell; ++i)
@@ -309,7 +311,7 @@ void DepthViewSpells(benchmark::State& run, TForm1& form, const std::function<vo
         onMs += on;
         run.SetIterationTime(on / (kSpell - 1) / 1000.0);
     }
-    SetTool(tools.DepthViewItem, false);
+    SetTool(tools.Depth().DepthViewItem, false);
     const auto n = static_cast<double>(run.iterations());
     run.counters["without_view_ms"] = offMs / n / (kSpell - 1);
     run.counters["switch_on_ms"] = switchOnMs / n;
@@ -329,7 +331,7 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
     ViewState state;
     state.ExampleId = example;
     form->State() = still ? state : MovingState(example);
-    SetTool(form->LookInside().LinearDepthItem, linear);
+    SetTool(form->Depth().LinearDepthItem, linear);
     const std::function<void()> step = [&form, still] { still ? form->FormPaint() : form->Timer1Timer(); };
     for (int i = 0; i < 3; ++i)
         step();
@@ -344,22 +346,22 @@ void DepthViewFrame(benchmark::State& run, std::int8_t example, ClientSize size,
 // 1.5 times the CPU without), the tools share one recording of the frame.
 using ToolToggle = void (*)(TForm1&, bool);
 
-void StatePanelOn(TForm1& form, bool on) { form.LookInside().StateItem->setChecked(on); }
-void VolumePanelOn(TForm1& form, bool on) { form.LookInside().Volume().Item->setChecked(on); }
+void StatePanelOn(TForm1& form, bool on) { form.GLState().StateItem->setChecked(on); }
+void VolumePanelOn(TForm1& form, bool on) { form.Volume().Item->setChecked(on); }
 // The state panel with its per-object table ("Je Objekt") open: at most 5 % more.
 void ObjectTableOn(TForm1& form, bool on)
 {
     StatePanelOn(form, on);
-    form.LookInside().StateView()->ObjectsButton()->setChecked(on);
+    form.GLState().StateView()->ObjectsButton()->setChecked(on);
 }
 void ThreePanelsOn(TForm1& form, bool on)
 {
     StatePanelOn(form, on);
     VolumePanelOn(form, on);
     if (on)
-        form.LookInside().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+        form.History().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
     else
-        form.LookInside().HistoryView()->Close();
+        form.History().HistoryView()->Close();
 }
 
 void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)

@@ -8,6 +8,7 @@
 #include "Scenes.h"
 #include "Settings.h"
 #include "IntegerText.h"
+#include "LabOptions.h"
 #include "WriteFailure.h"
 
 #include <QCommandLineOption>
@@ -40,7 +41,7 @@ std::unique_ptr<QCommandLineParser> MakeParser()
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.\n"
-                       "Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster im angegebenen Zustand."));
+                       "Ohne --snapshot, --gif, --volume, --state, --history, --steps und --calls öffnet sich das Fenster im angegebenen Zustand."));
     for (const Option& option : kOptions) {
         QStringList names{QLatin1String(option.name)};
         if (option.shortName)
@@ -135,7 +136,7 @@ std::optional<QPoint> ParsePixel(const QString& text)
 
 Fault WindowOnly(const QString& option)
 {
-    return OptionError(option, QCoreApplication::translate("CommandLine", "gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps"));
+    return OptionError(option, QCoreApplication::translate("CommandLine", "gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls"));
 }
 
 // The text of an option given; nullopt when it is not.
@@ -171,19 +172,20 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
     }
     if (const std::optional<QString> text = value("tools")) {
         QStringList names, windowOnly, alsoWithoutWindow;
-        for (const ToolOption& tool : kToolOptions) {
+        for (const ToolOption& tool : ToolOptions()) {
             names << QLatin1String(tool.name);
             (tool.alsoWithoutWindow ? alsoWithoutWindow : windowOnly) << QLatin1String(tool.name);
         }
         bool windowTool = false;
         for (const QString& name : text->split(QLatin1Char(','))) {
-            const auto tool = std::find_if(kToolOptions.begin(), kToolOptions.end(),
+            const std::vector<ToolOption>& options = ToolOptions();
+            const auto tool = std::find_if(options.begin(), options.end(),
                                            [&](const ToolOption& row) { return name == QLatin1String(row.name); });
-            if (tool == kToolOptions.end())
+            if (tool == options.end())
                 return OptionError(QStringLiteral("tools"),
                                    QCoreApplication::translate("CommandLine", "\"%1\" ist kein Werkzeug (%2)")
                                        .arg(name, names.join(QStringLiteral(", "))));
-            o.tools.*(tool->chosen) = true;
+            o.tools.Add(tool->id);
             windowTool = windowTool || !tool->alsoWithoutWindow;
         }
         if (o.Headless() && windowTool)
@@ -293,6 +295,7 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
     o.depth = given.contains(QStringLiteral("depth"));
     o.linear = given.contains(QStringLiteral("linear"));
     o.steps = given.contains(QStringLiteral("steps"));
+    o.calls = given.contains(QStringLiteral("calls"));
 
     Fault error;
     auto value = [&](const char* name) { return ValueOf(given, name); };
@@ -462,8 +465,8 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 0)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer (ganze Zahl ab 0)").arg(*text));
-        else if (o.snapshot.isEmpty() && !o.state && !o.history)
-            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --state oder --history"));
+        else if (o.snapshot.isEmpty() && !o.state && !o.history && !o.calls)
+            error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --state, --history oder --calls"));
         else if (o.frames > 0)
             error = OptionError(QStringLiteral("step"), QCoreApplication::translate("CommandLine", "gilt nicht mit --frames"));
         else if (!o.gif.isEmpty())
@@ -478,6 +481,9 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
                                                            .arg(o.history->y())
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
+    if (!error)
+        if (const std::optional<LabOptionFault> lab = ReadLabOptions(given, o))
+            error = OptionError(lab->option, lab->problem);
     if (!error)
         error = ReadWindowOptions(given, o);
     if (error)

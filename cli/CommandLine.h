@@ -6,15 +6,18 @@
 #include "DepthView.h"
 #include "Language.h"
 #include "Render.h"
+#include "ToolRegistry.h"
 
 #include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kalv {
 
@@ -25,15 +28,18 @@ inline constexpr const char* kLessonSuffix = ".kalv.json";
 // Where the four control groups lie ("--controls").
 enum class ControlsPlace : std::int8_t { Over, Beside, Hidden };
 
-// The tools "--tools" can switch on (kToolOptions names them).
+// The tools "--tools" can switch on (ToolOptions() names them).
+// By their rows in the tools' registry; the linear depth view turns the
+// depth view on, the history is armed for the next click.
 struct ToolChoice {
-    bool depth = false;    // "Tiefenpuffer anzeigen"
-    bool linear = false;   // the depth view, by eye distance (turns the view on)
-    bool state = false;    // "GL-Zustand anzeigen"
-    bool history = false;  // "Pixel-Geschichte": armed for the next click
-    bool steps = false;    // "Schritt für Schritt": the frame shown step by step
-    bool volume = false;   // "Sichtvolumen"
-    bool Any() const { return depth || linear || state || history || steps || volume; }
+    std::vector<ToolId> chosen;  // in the order given, each once
+    bool Has(ToolId id) const { return std::find(chosen.begin(), chosen.end(), id) != chosen.end(); }
+    void Add(ToolId id)
+    {
+        if (!Has(id))
+            chosen.push_back(id);
+    }
+    bool Any() const { return !chosen.empty(); }
 };
 
 struct CommandLineOptions {
@@ -70,7 +76,12 @@ struct CommandLineOptions {
     QString classResults;                // a folder of result files (or one file)
 
     bool steps = false;                  // print the frame's steps
+    bool calls = false;                  // print the frame's calls
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
+
+    // The depth lab: the learner's edits of every frame's calls, the depth buffer's bits.
+    FrameEdits edits;
+    std::optional<int> depthBits;        // 16, 24, 32; none: the target's own
 
     // The window as a lesson needs it at the projector; none is remembered.
     bool fullScreen = false;
@@ -87,7 +98,7 @@ struct CommandLineOptions {
     // A picture, the state, a pixel's history or the steps of one frame.
     bool Drawing() const
     {
-        return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps;
+        return !snapshot.isEmpty() || !volume.isEmpty() || state || history || !gif.isEmpty() || steps || calls;
     }
     // The lesson as handouts or a class's results, without a window.
     bool Classroom() const

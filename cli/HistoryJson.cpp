@@ -1,5 +1,6 @@
 #include "HistoryJson.h"
 
+#include "DepthPrecision.h"
 #include "GLStateReadout.h"
 
 #include <QJsonArray>
@@ -46,7 +47,9 @@ QByteArray PixelHistoryJson(const PixelHistory& h, int height)
             {QStringLiteral("object"), QString::fromStdString(s.object)},
             {QStringLiteral("facing"), FacingName(s.facing)},
             {QStringLiteral("depth"), s.depth},
+            {QStringLiteral("depth_integer"), static_cast<qint64>(StoredDepthInteger(s.depth, h.depthBits))},
             {QStringLiteral("stored"), s.storedBefore},
+            {QStringLiteral("stored_integer"), static_cast<qint64>(StoredDepthInteger(s.storedBefore, h.depthBits))},
             {QStringLiteral("test"), s.depthTest ? QString::fromStdString(GLEnumName(s.depthFunc)) : QStringLiteral("off")},
             {QStringLiteral("result"), OutcomeName(s.outcome)},
         };
@@ -56,10 +59,13 @@ QByteArray PixelHistoryJson(const PixelHistory& h, int height)
     }
     const QJsonObject json{
         {QStringLiteral("pixel"), QJsonArray{h.x, height - 1 - h.y}},
+        {QStringLiteral("depth_bits"), h.depthBits},
         {QStringLiteral("clear"), QJsonObject{{QStringLiteral("depth"), h.clearDepth},
+                                              {QStringLiteral("depth_integer"), static_cast<qint64>(StoredDepthInteger(h.clearDepth, h.depthBits))},
                                               {QStringLiteral("colour"), Colour(h.clearColour)}}},
         {QStringLiteral("fragments"), fragments},
         {QStringLiteral("final"), QJsonObject{{QStringLiteral("depth"), h.finalDepth},
+                                              {QStringLiteral("depth_integer"), static_cast<qint64>(StoredDepthInteger(h.finalDepth, h.depthBits))},
                                               {QStringLiteral("colour"), Colour(h.finalColour)}}},
     };
     return QJsonDocument(json).toJson(QJsonDocument::Compact);

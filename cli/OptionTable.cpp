@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Examples.h"
+#include "ToolRegistry.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,7 +23,7 @@ QString WithExampleRange(const QString& help)
 QString WithTools(const QString& help)
 {
     QStringList listed, alsoWithoutWindow;
-    for (const ToolOption& tool : kToolOptions) {
+    for (const ToolOption& tool : ToolOptions()) {
         listed << QStringLiteral("%1 (%2)").arg(QLatin1String(tool.name), Translated(tool.words));
         if (tool.alsoWithoutWindow)
             alsoWithoutWindow << QLatin1String(tool.name);
@@ -41,7 +42,7 @@ constexpr StateOption kBeside = StateOption::Beside;
 }  // namespace
 
 // clang-format off
-const std::array<Option, 37> kOptions{{
+const std::array<Option, 50> kOptions{{
     // help and version are ours, so that their descriptions are German as well.
     {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
     {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
@@ -134,10 +135,52 @@ const std::array<Option, 37> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und die Schritte des Bildes (Löschen, dann jedes gezeichnete "
                        "Objekt mit dem GL-Zustand, mit dem es gezeichnet wurde) als JSON ausgeben."),
      nullptr, kRun, nullptr},
+    {"calls", 0, kFlag,
+     QT_TRANSLATE_NOOP("CommandLine", "Ohne Fenster zeichnen und die GL-Aufrufe des Bildes in der Reihenfolge ausgeben, in der "
+                       "GL sie erhält: einer je Zeile, darüber der Zustand vom letzten Bild, vor jedem Zeichenaufruf die "
+                       "Nummer seines Schritts, Änderungen angewandt."),
+     nullptr, kRun, nullptr},
     {"step", 0, kInteger,
      QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
-                       "Schritt N (0: nach dem Löschen)."),
+                       "Schritt N (0: nach dem Löschen); mit --calls: die Aufrufe bis dahin markiert."),
      QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    // The depth lab: each overrides the frame's calls in every frame drawn.
+    {"lab", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Szene des Tiefenlabors statt eines Beispiels: zfight (zwei Quadrate im Abstand Value1 "
+                       "× 0,01, Vorgabe 10, im Auge 30 entfernt)."),
+     QT_TRANSLATE_NOOP("CommandLine", "SZENE"), kRun, nullptr},
+    {"depth-func", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Tiefenfunktion: GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GREATER, GL_GEQUAL, GL_NOTEQUAL, "
+                       "GL_ALWAYS oder GL_NEVER (glDepthFunc)."),
+     QT_TRANSLATE_NOOP("CommandLine", "FUNKTION"), kRun, nullptr},
+    {"depth-mask", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Tiefenwerte schreiben: on oder off (glDepthMask)."),
+     QT_TRANSLATE_NOOP("CommandLine", "AN"), kRun, nullptr},
+    {"depth-range", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Fenstertiefe der nahen und fernen Ebene, je von 0 bis 1 (glDepthRange)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N,F"), kRun, nullptr},
+    {"polygon-offset", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Tiefenversatz der Flächen: Faktor F und Einheiten E (glPolygonOffset, "
+                       "GL_POLYGON_OFFSET_FILL an)."),
+     QT_TRANSLATE_NOOP("CommandLine", "F,E"), kRun, nullptr},
+    {"near", 0, kNumber,
+     QT_TRANSLATE_NOOP("CommandLine", "Abstand der nahen Ebene vom Auge, in beiden Projektionen (Vorgabe 1)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    {"far", 0, kNumber,
+     QT_TRANSLATE_NOOP("CommandLine", "Abstand der fernen Ebene vom Auge, in beiden Projektionen (Vorgabe 100)."),
+     QT_TRANSLATE_NOOP("CommandLine", "F"), kRun, nullptr},
+    {"depth-bits", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Bits des Tiefenpuffers ohne Fenster: 16, 24 oder 32 (Vorgabe 24)."),
+     QT_TRANSLATE_NOOP("CommandLine", "BITS"), kRun, nullptr},
+    {"front-face", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Umlaufsinn der Vorderseite: ccw oder cw (glFrontFace)."),
+     QT_TRANSLATE_NOOP("CommandLine", "SINN"), kRun, nullptr},
+    {"cull", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Culling: on oder off (glEnable/glDisable(GL_CULL_FACE))."),
+     QT_TRANSLATE_NOOP("CommandLine", "AN"), kRun, nullptr},
+    {"cull-face", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Weggelassene Seite: front, back oder both (glCullFace)."),
+     QT_TRANSLATE_NOOP("CommandLine", "SEITE"), kRun, nullptr},
+    {"clear-depth", 0, kNumber,
+     QT_TRANSLATE_NOOP("CommandLine", "Löschwert des Tiefenpuffers von 0 bis 1 (glClearDepth), statt des Werts des Beispiels."),
+     QT_TRANSLATE_NOOP("CommandLine", "D"), kRun, nullptr},
     // The window as a lesson needs it at the projector.
     {"fullscreen", 0, kFlag, QT_TRANSLATE_NOOP("CommandLine", "Das Fenster im Vollbild öffnen."), nullptr, kRun, nullptr},
     {"text-size", 0, kInteger,
@@ -155,15 +198,19 @@ const std::array<Option, 37> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "X,Y"), kRun, nullptr},
 }};
 
-const std::array<ToolOption, 6> kToolOptions{{
-    {"depth", QT_TRANSLATE_NOOP("CommandLine", "Tiefenpuffer"), &ToolChoice::depth, true},
-    {"linear", QT_TRANSLATE_NOOP("CommandLine", "Tiefe linear"), &ToolChoice::linear, true},
-    {"state", QT_TRANSLATE_NOOP("CommandLine", "GL-Zustand"), &ToolChoice::state, false},
-    {"history", QT_TRANSLATE_NOOP("CommandLine", "Pixel-Geschichte"), &ToolChoice::history, false},
-    {"steps", QT_TRANSLATE_NOOP("CommandLine", "Schritt für Schritt"), &ToolChoice::steps, false},
-    {"volume", QT_TRANSLATE_NOOP("CommandLine", "Sichtvolumen"), &ToolChoice::volume, false},
-}};
 // clang-format on
+
+const std::vector<ToolOption>& ToolOptions()
+{
+    static const std::vector<ToolOption> options = [] {
+        std::vector<ToolOption> rows;
+        for (const ToolDescription& tool : ToolTable())
+            if (*tool.name)
+                rows.push_back({tool.id, tool.name, tool.optionWords, tool.alsoWithoutWindow});
+        return rows;
+    }();
+    return options;
+}
 
 QString ExampleRange()
 {

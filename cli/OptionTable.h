@@ -7,12 +7,13 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "ToolRegistry.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kalv {
-
-struct ToolChoice;
 
 // What an option's value is, as a terminal or a lesson's JSON gives it.
 enum class OptionValue : std::int8_t {
@@ -42,7 +43,7 @@ struct Option {
 };
 
 // In the order the help lists them.
-extern const std::array<Option, 37> kOptions;
+extern const std::array<Option, 50> kOptions;
 
 // The row of an option's name (without dashes); nullptr for none.
 const Option* FindOption(QStringView name);
@@ -50,16 +51,16 @@ const Option* FindOption(QStringView name);
 // The help of a row in the language installed.
 QString OptionHelp(const Option& option);
 
-// The tools --tools switches on, one row each. Their names are the window's
-// tools; this is the one list of them until the tools list themselves.
+// The tools --tools switches on, one row each, made from the rows of the
+// tools' registry that have a name there.
 struct ToolOption {
+    ToolId id;                   // its row in the tools' registry
     const char* name;            // as --tools takes it
     const char* words;           // what the help says it is, source text in the "CommandLine" context
-    bool ToolChoice::*chosen;
     bool alsoWithoutWindow;      // also for --snapshot and --gif
 };
 
-extern const std::array<ToolOption, 6> kToolOptions;
+const std::vector<ToolOption>& ToolOptions();
 
 // "a, b und c" in the language installed.
 QString ListedWithAnd(const QStringList& items);

@@ -2,34 +2,34 @@
 
 namespace kalv {
 
-void DrawAxes(float xLength, float yLength, float zLength, float lineWidth)
+void DrawAxes(float xLength, float yLength, float zLength, float lineWidth, FrameGL gl)
 {
-    glDisable(GL_LINE_STIPPLE);
+    gl.Disable(GL_LINE_STIPPLE);
 
     GLfloat savedWidth = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &savedWidth);
-    glLineWidth(lineWidth);
+    gl.LineWidth(lineWidth);
 
     // Pure colours even when an example left lighting on.
     const bool lighting = glIsEnabled(GL_LIGHTING) == GL_TRUE;
     if (lighting)
-        glDisable(GL_LIGHTING);
+        gl.Disable(GL_LIGHTING);
 
-    glBegin(GL_LINES);
-    glColor3f(1.0f, 0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(xLength, 0.0f, 0.0f);
-    glColor3f(0.0f, 1.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(0.0f, yLength, 0.0f);
-    glColor3f(0.0f, 0.0f, 1.0f);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, zLength);
-    glEnd();
+    gl.Begin(GL_LINES);
+    gl.Color3f(1.0f, 0.0f, 0.0f);
+    gl.Vertex3f(0.0f, 0.0f, 0.0f);
+    gl.Vertex3f(xLength, 0.0f, 0.0f);
+    gl.Color3f(0.0f, 1.0f, 0.0f);
+    gl.Vertex3f(0.0f, 0.0f, 0.0f);
+    gl.Vertex3f(0.0f, yLength, 0.0f);
+    gl.Color3f(0.0f, 0.0f, 1.0f);
+    gl.Vertex3f(0.0f, 0.0f, 0.0f);
+    gl.Vertex3f(0.0f, 0.0f, zLength);
+    gl.End();
 
     if (lighting)
-        glEnable(GL_LIGHTING);
-    glLineWidth(savedWidth);
+        gl.Enable(GL_LIGHTING);
+    gl.LineWidth(savedWidth);
 }
 
 }  // namespace kalv

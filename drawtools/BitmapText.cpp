@@ -65,12 +65,12 @@ GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight, GlyphMetri
     return base;
 }
 
-void DrawText2D(GLuint listBase, std::string_view text, double x, double y)
+void DrawText2D(GLuint listBase, std::string_view text, double x, double y, FrameGL gl)
 {
-    const PlainTextState plain;
-    glListBase(listBase);
-    glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
-    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    const PlainTextState plain(gl);
+    gl.ListBase(listBase);
+    gl.RasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
+    gl.CallLists(static_cast<GLsizei>(text.size()), reinterpret_cast<const GLubyte*>(text.data()));
 }
 
 }  // namespace kalv

@@ -3,6 +3,7 @@
 // box and roof solids and the church. They take plain numbers, never touch
 // the matrix stack, and save/restore only the few states noted per routine.
 
+#include "FrameCalls.h"
 #include "ObjectMarker.h"
 
 #include <GL/gl.h>
@@ -29,12 +30,14 @@ struct GlyphMetrics {
 
 // List bases of the two glyph blocks built at start-up; 0 means "not built".
 // Marker: set only while a tool takes the frame apart object by object.
+// Calls: set only while the frame's calls are recorded or edited.
 // TextScale: the blocks' size over the designed one ("Textgröße"); above 1
 // the scene texts are laid out by the blocks' metrics (TextBlock).
 struct FontBases {
     GLuint FontBase15 = 0;
     GLuint FontBase20 = 0;
     ObjectMarker* Marker = nullptr;
+    CallLayer* Calls = nullptr;
     double TextScale = 1.0;
     const GlyphMetrics* Metrics15 = nullptr;
     const GlyphMetrics* Metrics20 = nullptr;
@@ -59,23 +62,23 @@ GLuint CreateBitmapFont(const std::string& faceName, int pixelHeight, GlyphMetri
 // Draws Windows-1252 bytes at (x, y) of the plane z = 0 of the current
 // coordinate system, in the current colour, with lighting and blending held
 // off around the glyphs. The list base is left set.
-void DrawText2D(GLuint listBase, std::string_view text, double x, double y);
+void DrawText2D(GLuint listBase, std::string_view text, double x, double y, FrameGL gl = FrameGL(nullptr));
 
 // The three positive half-axes from the origin: x red, y green, z blue.
-void DrawAxes(float xLength, float yLength, float zLength, float lineWidth);
+void DrawAxes(float xLength, float yLength, float zLength, float lineWidth, FrameGL gl = FrameGL(nullptr));
 
 // An axis-aligned box on the footprint centred at (x, y), rising from z to
 // z + h; every face its own primitive of `mode`, wound counter-clockwise
 // seen from outside.
-void DrawBox(GLenum mode, float x, float y, float z, float w, float d, float h);
+void DrawBox(GLenum mode, float x, float y, float z, float w, float d, float h, FrameGL gl = FrameGL(nullptr));
 
 // A roof prism on the same footprint whose ridge is shortened by a at the
 // x0 end and b at the x1 end and shifted by r along y.
 void DrawRoof(GLenum mode, float x, float y, float z, float w, float d, float h,
-              float a, float b, float r);
+              float a, float b, float r, FrameGL gl = FrameGL(nullptr));
 
 // The church of the culling example, turned upright on the caller's matrix;
 // marker, when given, hears the names of its parts.
-void DrawChurch(GLenum mode, ObjectMarker* marker = nullptr);
+void DrawChurch(GLenum mode, ObjectMarker* marker = nullptr, FrameGL gl = FrameGL(nullptr));
 
 }  // namespace kalv

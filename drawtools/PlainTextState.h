@@ -3,31 +3,34 @@
 // and lighting are off (lighting on at glRasterPos would take the raster
 // colour from the material); it restores whichever of the two were on.
 
+#include "FrameCalls.h"
+
 #include <GL/gl.h>
 
 namespace kalv {
 
 class PlainTextState {
 public:
-    PlainTextState()
-        : blend_(glIsEnabled(GL_BLEND) == GL_TRUE), lighting_(glIsEnabled(GL_LIGHTING) == GL_TRUE)
+    explicit PlainTextState(FrameGL gl)
+        : gl_(gl), blend_(glIsEnabled(GL_BLEND) == GL_TRUE), lighting_(glIsEnabled(GL_LIGHTING) == GL_TRUE)
     {
         if (blend_)
-            glDisable(GL_BLEND);
+            gl_.Disable(GL_BLEND);
         if (lighting_)
-            glDisable(GL_LIGHTING);
+            gl_.Disable(GL_LIGHTING);
     }
     ~PlainTextState()
     {
         if (blend_)
-            glEnable(GL_BLEND);
+            gl_.Enable(GL_BLEND);
         if (lighting_)
-            glEnable(GL_LIGHTING);
+            gl_.Enable(GL_LIGHTING);
     }
     PlainTextState(const PlainTextState&) = delete;
     PlainTextState& operator=(const PlainTextState&) = delete;
 
 private:
+    FrameGL gl_;
     bool blend_;
     bool lighting_;
 };

@@ -20,20 +20,20 @@ float Advance(const GlyphMetrics& metrics, std::string_view text)
 
 // A move of the raster position without drawing. Never with a null bitmap:
 // a display list (a tool's replay of the frame) leaves such a move out.
-void MoveRaster(float dx, float dy)
+void MoveRaster(FrameGL gl, float dx, float dy)
 {
     static const GLubyte kNoBits[1] = {0};
-    glBitmap(0, 0, 0.0f, 0.0f, dx, dy, kNoBits);
+    gl.Bitmap(0, 0, 0.0f, 0.0f, dx, dy, kNoBits);
 }
 
 // Where GL puts an anchor's raster position, in window pixels; none where
 // GL marks it invalid (the line then draws nothing).
-std::optional<std::pair<float, float>> RasterOf(double x, double y, const GLint viewport[4])
+std::optional<std::pair<float, float>> RasterOf(FrameGL gl, double x, double y, const GLint viewport[4])
 {
     GLint compiling = 0;
     glGetIntegerv(GL_LIST_INDEX, &compiling);
     if (!compiling) {
-        glRasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
+        gl.RasterPos2f(static_cast<GLfloat>(x), static_cast<GLfloat>(y));
         GLint valid = GL_FALSE;
         glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
         if (!valid)
@@ -113,7 +113,7 @@ void TextBlock::Draw() const
                                     [](const Entry& line) { return line.text.find('\t') != std::string_view::npos; });
     if (!tabbed) {
         for (const Entry& line : lines_)
-            DrawText2D(line.listBase, line.text, line.x, line.y);
+            DrawText2D(line.listBase, line.text, line.x, line.y, FrameGL(fonts_.Calls));
         return;
     }
     DrawAtAnchors(metrics);
@@ -121,46 +121,48 @@ void TextBlock::Draw() const
 
 void TextBlock::DrawAtAnchors(bool metrics) const
 {
-    const PlainTextState plain;
+    const FrameGL gl(fonts_.Calls);
+    const PlainTextState plain(gl);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::vector<std::optional<std::pair<float, float>>> rasters;
     if (metrics)
         for (const Entry& line : lines_)
-            rasters.push_back(RasterOf(line.x, line.y, viewport));
+            rasters.push_back(RasterOf(gl, line.x, line.y, viewport));
     const std::vector<float> columns = metrics ? TabColumns(rasters) : std::vector<float>();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Entry& line = lines_[i];
-        glListBase(line.listBase);
-        glRasterPos2f(static_cast<GLfloat>(line.x), static_cast<GLfloat>(line.y));
+        gl.ListBase(line.listBase);
+        gl.RasterPos2f(static_cast<GLfloat>(line.x), static_cast<GLfloat>(line.y));
         const std::size_t tab = line.text.find('\t');
         if (tab == std::string_view::npos) {
-            glCallLists(static_cast<GLsizei>(line.text.size()), GL_UNSIGNED_BYTE, line.text.data());
+            gl.CallLists(static_cast<GLsizei>(line.text.size()), reinterpret_cast<const GLubyte*>(line.text.data()));
             continue;
         }
         const std::string_view before = line.text.substr(0, tab), after = line.text.substr(tab + 1);
-        glCallLists(static_cast<GLsizei>(before.size()), GL_UNSIGNED_BYTE, before.data());
+        gl.CallLists(static_cast<GLsizei>(before.size()), reinterpret_cast<const GLubyte*>(before.data()));
         // Where the text before the tab ends already at the column, nothing
         // moves; without metrics (or a place) the rest follows on.
         if (metrics && rasters[i]) {
             const float dx = columns[i] - (rasters[i]->first + Advance(*MetricsOf(line), before));
             if (dx != 0.0f)
-                MoveRaster(dx, 0.0f);
+                MoveRaster(gl, dx, 0.0f);
         }
-        glCallLists(static_cast<GLsizei>(after.size()), GL_UNSIGNED_BYTE, after.data());
+        gl.CallLists(static_cast<GLsizei>(after.size()), reinterpret_cast<const GLubyte*>(after.data()));
     }
 }
 
 void TextBlock::DrawLaidOut() const
 {
     // Off before any raster position is set, not only around the glyphs.
-    const PlainTextState plain;
+    const FrameGL gl(fonts_.Calls);
+    const PlainTextState plain(gl);
 
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::vector<std::optional<std::pair<float, float>>> rasters;
     for (const Entry& line : lines_)
-        rasters.push_back(RasterOf(line.x, line.y, viewport));
+        rasters.push_back(RasterOf(gl, line.x, line.y, viewport));
     const std::vector<float> columns = TabColumns(rasters);
 
     // Each line's anchor where GL puts it: a line it marks invalid is left
@@ -187,11 +189,11 @@ void TextBlock::DrawLaidOut() const
 
     for (const TextRun& run : LayOutText(placed, viewport[2])) {
         const Piece& piece = pieces[run.line];
-        glListBase(piece.entry->listBase);
+        gl.ListBase(piece.entry->listBase);
         // Back to the anchor (its depth, its colour), then moved in the window plane.
-        glRasterPos2f(static_cast<GLfloat>(piece.entry->x), static_cast<GLfloat>(piece.entry->y));
-        MoveRaster(run.x - piece.anchorX, run.y - piece.anchorY);
-        glCallLists(static_cast<GLsizei>(run.end - run.begin), GL_UNSIGNED_BYTE, placed[run.line].text.data() + run.begin);
+        gl.RasterPos2f(static_cast<GLfloat>(piece.entry->x), static_cast<GLfloat>(piece.entry->y));
+        MoveRaster(gl, run.x - piece.anchorX, run.y - piece.anchorY);
+        gl.CallLists(static_cast<GLsizei>(run.end - run.begin), reinterpret_cast<const GLubyte*>(placed[run.line].text.data() + run.begin));
     }
 }
 

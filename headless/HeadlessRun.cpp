@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "ClassroomRun.h"
 #include "DepthView.h"
+#include "FrameCallList.h"
 #include "FrameSteps.h"
 #include "GifRun.h"
 #include "Headless.h"
@@ -116,7 +117,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     StartState start = StartStateFor(options);
     if (options.textPercent)
         target->SetTextScale(*options.textPercent / 100.0);
-    const bool depthView = options.depth || options.tools.depth || options.tools.linear;
+    const bool depthView = options.depth || options.tools.Has(ToolId::DepthView) || options.tools.Has(ToolId::LinearDepth);
     // A frame as the window shows it, with the depth view over it when asked.
     // A picture stands still: the depth view shows why pixels hold no depth.
     auto drawShown = [&] {
@@ -137,7 +138,7 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
         if (depthView) {
             target->Bind();
             DepthViewOptions view;
-            view.linear = options.linear || options.tools.linear;
+            view.linear = options.linear || options.tools.Has(ToolId::LinearDepth);
             view.scale = options.depthScale;
             // The legend's text grows with the scene's.
             ShowDepthView(options.size, clearDepth, view, options.textPercent.value_or(100) / 100.0, QLocale(),
@@ -150,7 +151,14 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     // As the window after a few ticks without motion: the fields are copied
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
-    target->Draw(start.view, start.fields);
+    std::optional<FrameCallList> warmUp;
+    if (options.calls) {
+        target->Bind();
+        warmUp = RecordFrameCalls(start.view, start.fields, options.size, target->Fonts(), options.edits);
+        glFinish();
+    } else {
+        target->Draw(start.view, start.fields);
+    }
     // All of the frame drawn next, the one the (first) picture shows.
     std::vector<FrameStep> steps;
     if (options.steps || options.step || options.state) {
@@ -252,6 +260,15 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
     }
     if (options.steps && !WriteOutput(out, FrameStepsJson(steps) + '\n', "--steps", err))
         return 1;
+    if (warmUp) {
+        // The frame after the one shown, from the same inputs: the calls the shown frame made.
+        target->Bind();
+        ViewState view = start.view;
+        const FrameCallList calls =
+            RecordFrameCalls(view, start.fields, options.size, target->Fonts(), options.edits, &*warmUp);
+        if (!WriteOutput(out, QByteArray::fromStdString(FrameCallsText(calls, options.step)), "--calls", err))
+            return 1;
+    }
     files.Keep();
     return 0;
 }
@@ -283,7 +300,18 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
             if (!lesson.options.Drawing())
                 return 0;
         }
-        HeadlessTarget target(options.size);
+        HeadlessTarget target(options.size, options.depthBits.value_or(kWindowDepthBits));
+        if (options.depthBits && target.DepthBits() != *options.depthBits) {
+            std::fprintf(err, "kalverotinen: --depth-bits: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine", "der Grafiktreiber gibt %1 Bit statt %2")
+                                        .arg(target.DepthBits())
+                                        .arg(*options.depthBits)));
+            return 2;
+        }
+        // Every frame of the run through the learner's edits.
+        CallLayer edits(options.edits);
+        if (options.edits.Any())
+            target.SetCallLayer(&edits);
         return RunOn(&target, lesson.options, lesson.lesson, out, err);
     } catch (const GLBindingError& error) {
         std::fprintf(err, "kalverotinen: %s\n", error.what());

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -174,7 +175,13 @@ private:
 
     LessonState State(const QJsonObject& json, const QString& where, const QStringList& extra = {})
     {
-        LessonStateRead read = ReadLessonState(json, extra);
+        // A lesson's candidates repeat the same few states hundreds of times
+        // ("after" lists); each distinct one is read by the options' rules once.
+        const QByteArray key = QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n' + extra.join(u',').toUtf8();
+        auto known = states_.constFind(key);
+        if (known == states_.constEnd())
+            known = states_.insert(key, ReadLessonState(json, extra));
+        const LessonStateRead& read = *known;
         if (!read.problem.isEmpty())
             throw Fault{where, read.key, read.problem};
         for (const QString& key : read.ignored)
@@ -197,6 +204,8 @@ private:
     {
         ignored << (where.isEmpty() ? key : where + QStringLiteral(": ") + key);
     }
+
+    QHash<QByteArray, LessonStateRead> states_;  // by the state's compact JSON and the extra keys allowed
 
     static QJsonValue Required(const QJsonObject& json, const char* key, const QString& where)
     {

@@ -41,32 +41,32 @@ ViewExtent FrameExtent(bool perspective, ClientSize client)
     return {halfHeight * aspect, halfHeight};
 }
 
-void LoadProjection(bool perspective, ClientSize client)
+void LoadProjection(bool perspective, ClientSize client, FrameGL gl)
 {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+    gl.MatrixMode(GL_PROJECTION);
+    gl.LoadIdentity();
     if (KeepsFullView(client)) {
         const ViewExtent view = FrameExtent(perspective, client);
         if (perspective)
-            glFrustum(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
+            gl.Frustum(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
         else
-            glOrtho(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
+            gl.Ortho(-view.halfWidth, view.halfWidth, -view.halfHeight, view.halfHeight, 1.0, 100.0);
         return;
     }
     if (perspective) {
-        gluPerspective(50.0, static_cast<double>(client.width) / static_cast<double>(client.height), 1.0, 100.0);
+        gl.Perspective(50.0, static_cast<double>(client.width) / static_cast<double>(client.height), 1.0, 100.0);
     } else {
         // Always 40 units wide; the height follows the client's proportions.
         const double halfHeight = 20.0 * client.height / client.width;
-        glOrtho(-20.0, 20.0, -halfHeight, halfHeight, 1.0, 100.0);
+        gl.Ortho(-20.0, 20.0, -halfHeight, halfHeight, 1.0, 100.0);
     }
 }
 
-void LoadCamera()
+void LoadCamera(FrameGL gl)
 {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.LoadIdentity();
+    gl.LookAt(0.0, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 }
 
 void CopyFields(const FieldValues& fields, ViewState& state)
@@ -98,26 +98,27 @@ bool DrawFrame(ViewState& state, const FieldValues& fields, ClientSize client, c
         return false;
     }
 
-    glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
+    const FrameGL gl(fonts.Calls);
+    gl.ClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     // Clears to whatever clear depth the last example left.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    glViewport(0, 0, client.width, client.height);
+    gl.Viewport(0, 0, client.width, client.height);
     GLint viewport[4] = {0, 0, client.width, client.height};
     glGetIntegerv(GL_VIEWPORT, viewport);
     // The driver may clamp the viewport to its maximum; project with what it took.
-    LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3], client.fullWidth, client.fullHeight});
-    LoadCamera();
+    LoadProjection(state.Perspective, ClientSize{viewport[2], viewport[3], client.fullWidth, client.fullHeight}, gl);
+    LoadCamera(gl);
     check("clear, viewport, projection and camera");
 
     if (state.AxesVisible) {
         MarkedObject axes(fonts.Marker, "Koordinatenachsen", ObjectKind::Flat);
-        DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+        DrawAxes(5.0f, 5.0f, 5.0f, 2.0f, gl);
         check("the coordinate axes");
     }
 
-    glEnable(GL_AUTO_NORMAL);
-    glEnable(GL_NORMALIZE);
+    gl.Enable(GL_AUTO_NORMAL);
+    gl.Enable(GL_NORMALIZE);
 
     CopyFields(fields, state);
     if (KeepsFullView(client)) {

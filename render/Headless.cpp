@@ -15,7 +15,7 @@
 
 namespace kalv {
 
-HeadlessTarget::HeadlessTarget(ClientSize size) : size_(size)
+HeadlessTarget::HeadlessTarget(ClientSize size, int depthBits) : size_(size), depthBits_(depthBits)
 {
     if (!AddressSpaceFits(size))
         throw std::bad_alloc();
@@ -56,8 +56,10 @@ void HeadlessTarget::CreateFramebuffer()
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    // 24 bits, as the window's depth buffer is granted here.
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, std::max(size_.width, 1), std::max(size_.height, 1));
+    const GLenum format = depthBits_ == 16   ? GL_DEPTH_COMPONENT16
+                          : depthBits_ == 32 ? GL_DEPTH_COMPONENT32
+                                             : GL_DEPTH_COMPONENT24;
+    glRenderbufferStorage(GL_RENDERBUFFER, format, std::max(size_.width, 1), std::max(size_.height, 1));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     // The driver refuses storage it cannot allocate with GL_OUT_OF_MEMORY,
@@ -109,9 +111,17 @@ bool HeadlessTarget::Draw(ViewState& state, const FieldValues& fields)
     if (!context_->MakeCurrent())
         return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const bool drawn = DrawFrame(state, fields, size_, fonts_.Bases());
+    const bool drawn = DrawFrame(state, fields, size_, Fonts());
     glFinish();
     return drawn;
+}
+
+int HeadlessTarget::DepthBits() const
+{
+    Bind();
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits;
 }
 
 Rgb HeadlessTarget::Pixel(int x, int y) const

@@ -14,6 +14,9 @@
 
 namespace kalv {
 
+// The depth bits the window is granted here, and the headless target's unless asked otherwise.
+inline constexpr int kWindowDepthBits = 24;
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
@@ -25,7 +28,9 @@ public:
     // Throws GLBindingError when no context or framebuffer can be had, and
     // std::bad_alloc before making the context when the address-space
     // limit leaves too little for it.
-    explicit HeadlessTarget(ClientSize size);
+    // depthBits: the depth buffer's format (16, 24 or 32); DepthBits()
+    // says what the driver gave.
+    explicit HeadlessTarget(ClientSize size, int depthBits = kWindowDepthBits);
     ~HeadlessTarget();
     HeadlessTarget(const HeadlessTarget&) = delete;
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
@@ -50,10 +55,21 @@ public:
     // mirrored and converted copies (5 MB each at slide size).
     QImage RgbImage() const;
     ClientSize Size() const { return size_; }
+    // The bits of the depth buffer as the framebuffer holds them.
+    int DepthBits() const;
     // Makes the context current with the frame's framebuffer bound, or
     // throws: for tools that read or draw over the frame just drawn.
     void Bind() const;
-    const FontBases& Fonts() const { return fonts_.Bases(); }
+    // The glyph lists, with the call layer every frame drawn here goes
+    // through (the learner's edits, a recording), when one is set.
+    FontBases Fonts() const
+    {
+        FontBases bases = fonts_.Bases();
+        bases.Calls = calls_;
+        return bases;
+    }
+    // Not owned; nullptr: the frames call GL directly.
+    void SetCallLayer(CallLayer* layer) { calls_ = layer; }
     RenderContext& Context() { return *context_; }
 
 private:
@@ -64,9 +80,11 @@ private:
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<RenderContext> context_;
     GlyphLists fonts_;
+    CallLayer* calls_ = nullptr;
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;
     unsigned depth_ = 0;
+    int depthBits_;
 };
 
 }  // namespace kalv

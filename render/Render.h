@@ -160,7 +160,7 @@ ViewExtent FrameExtent(bool perspective, ClientSize client);
 
 // The projection DrawFrame sets, for callers that need to map world points
 // to pixels.
-void LoadProjection(bool perspective, ClientSize client);
-void LoadCamera();
+void LoadProjection(bool perspective, ClientSize client, FrameGL gl = FrameGL(nullptr));
+void LoadCamera(FrameGL gl = FrameGL(nullptr));
 
 }  // namespace kalv

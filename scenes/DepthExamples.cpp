@@ -15,20 +15,21 @@ namespace kalv {
 namespace {
 
 struct QuadricDeleter {
-    void operator()(GLUquadric* q) const { gluDeleteQuadric(q); }
+    FrameGL gl;
+    void operator()(GLUquadric* q) const { gl.DeleteQuadric(q); }
 };
 using Quadric = std::unique_ptr<GLUquadric, QuadricDeleter>;
 
-void EnableLight1()
+void EnableLight1(FrameGL gl)
 {
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT1);
+    gl.Enable(GL_LIGHTING);
+    gl.Enable(GL_LIGHT1);
 }
 
-void ShinyFront()
+void ShinyFront(FrameGL gl)
 {
-    Material(GL_FRONT, GL_SPECULAR, MatWhite);
-    glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+    Material(GL_FRONT, GL_SPECULAR, MatWhite, gl);
+    gl.Materialf(GL_FRONT, GL_SHININESS, 128.0f);
 }
 
 }  // namespace
@@ -55,25 +56,26 @@ std::string FormatClearDepth(double d, const QLocale& locale)
     return out;
 }
 
-void DrawTori(ObjectMarker* marker, std::string_view side)
+void DrawTori(ObjectMarker* marker, std::string_view side, FrameGL gl)
 {
-    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed, gl);
     {
         MarkedObject torus(marker, marker ? "Torus rot" + std::string(side) : std::string());
-        glutSolidTorus(0.6, 2.0, 100, 100);
+        gl.SolidTorus(0.6, 2.0, 100, 100);
     }
 
-    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatBlue);
-    glTranslatef(-2.8f, 0.0f, 0.0f);
-    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatBlue, gl);
+    gl.Translatef(-2.8f, 0.0f, 0.0f);
+    gl.Rotatef(90.0f, 1.0f, 0.0f, 0.0f);
     {
         MarkedObject torus(marker, marker ? "Torus blau" + std::string(side) : std::string());
-        glutSolidTorus(0.6, 2.0, 100, 100);
+        gl.SolidTorus(0.6, 2.0, 100, 100);
     }
 }
 
 void DrawExample61(const ViewState& state, const FontBases& fonts)
 {
+    const FrameGL gl(fonts.Calls);
     const std::string kTitle = Translated(ExampleTitle(kExample61));
     const std::string kEven = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1 gerade:        \tglEnable(GL_DEPTH_TEST)"));
     const std::string kOdd = Translated(QT_TRANSLATE_NOOP("Scenes", "            ungerade:    \tglDisable(GL_DEPTH_TEST)"));
@@ -87,46 +89,47 @@ void DrawExample61(const ViewState& state, const FontBases& fonts)
     }
 
     if (IsOdd(state.Value1))
-        glDisable(GL_DEPTH_TEST);
+        gl.Disable(GL_DEPTH_TEST);
     else
-        glEnable(GL_DEPTH_TEST);
+        gl.Enable(GL_DEPTH_TEST);
 
-    EnableLight1();
+    EnableLight1(gl);
     // Same direction as at start-up (w = 0), now under the camera transform.
-    glLightfv(GL_LIGHT1, GL_POSITION, Light1Position.data());
+    gl.Lightfv(GL_LIGHT1, GL_POSITION, Light1Position.data());
 
-    RotateByState(state);  // both objects, no push
+    RotateByState(state, gl);  // both objects, no push
 
-    Quadric quadric(gluNewQuadric());
+    Quadric quadric(gl.NewQuadric(), QuadricDeleter{gl});
     if (!quadric)
         return;  // out of memory in GLU: draw the frame without the objects
-    gluQuadricDrawStyle(quadric.get(), GLU_FILL);
+    gl.QuadricDrawStyle(quadric.get(), GLU_FILL);
 
-    Material(GL_FRONT_AND_BACK, GL_SPECULAR, MatBlack);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
-    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed);
+    Material(GL_FRONT_AND_BACK, GL_SPECULAR, MatBlack, gl);
+    gl.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatRed, gl);
 
-    glPushMatrix();
-    glTranslatef(0.0f, -4.0f, 0.0f);
-    glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
+    gl.PushMatrix();
+    gl.Translatef(0.0f, -4.0f, 0.0f);
+    gl.Rotatef(-90.0f, 1.0f, 0.0f, 0.0f);
     {
         MarkedObject cone(fonts.Marker, "Kegel");
-        gluCylinder(quadric.get(), 3.0, 0.0, 8.0, 100, 50);  // open cone, apex up
+        gl.Cylinder(quadric.get(), 3.0, 0.0, 8.0, 100, 50);  // open cone, apex up
     }
-    glPopMatrix();
+    gl.PopMatrix();
 
-    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatGreen);
-    glPushMatrix();
-    glTranslatef(-1.0f, 0.0f, -5.0f);
+    Material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, MatGreen, gl);
+    gl.PushMatrix();
+    gl.Translatef(-1.0f, 0.0f, -5.0f);
     {
         MarkedObject sphere(fonts.Marker, "Kugel");
-        gluSphere(quadric.get(), 2.0, 50, 50);
+        gl.Sphere(quadric.get(), 2.0, 50, 50);
     }
-    glPopMatrix();
+    gl.PopMatrix();
 }
 
 void DrawExample62(const ViewState& state, const FontBases& fonts)
 {
+    const FrameGL gl(fonts.Calls);
     static const std::string kHeads = Text("glEnable(GL_DEPTH_TEST)      \tglDisable(GL_DEPTH_TEST)");
     const std::string kTitle = Translated(ExampleTitle(kExample62));
     const std::string kFoot = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer aktiviert und deaktiviert"));
@@ -139,28 +142,29 @@ void DrawExample62(const ViewState& state, const FontBases& fonts)
         block.Draw();
     }
 
-    EnableLight1();
-    ShinyFront();
-    glEnable(GL_DEPTH_TEST);
-    glClearDepth(1.0);
+    EnableLight1(gl);
+    ShinyFront(gl);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.ClearDepth(1.0);
 
-    glPushMatrix();
-    glTranslatef(-4.5f, 0.0f, 0.0f);
-    RotateByState(state);
-    DrawTori(fonts.Marker, " links");
-    glPopMatrix();
+    gl.PushMatrix();
+    gl.Translatef(-4.5f, 0.0f, 0.0f);
+    RotateByState(state, gl);
+    DrawTori(fonts.Marker, " links", gl);
+    gl.PopMatrix();
 
-    glDisable(GL_DEPTH_TEST);
+    gl.Disable(GL_DEPTH_TEST);
 
-    glPushMatrix();
-    glTranslatef(4.5f, 0.0f, 0.0f);
-    RotateByState(state);
-    DrawTori(fonts.Marker, " rechts");
-    glPopMatrix();
+    gl.PushMatrix();
+    gl.Translatef(4.5f, 0.0f, 0.0f);
+    RotateByState(state, gl);
+    DrawTori(fonts.Marker, " rechts", gl);
+    gl.PopMatrix();
 }
 
 void DrawExample63(const ViewState& state, const FontBases& fonts)
 {
+    const FrameGL gl(fonts.Calls);
     const std::string kTitle = Translated(ExampleTitle(kExample63));
     const std::string kLine1 = Translated(QT_TRANSLATE_NOOP("Scenes", "z-Buffer mit glClearDepth(0.98) initialisiert"));
     const std::string kLine2 = Translated(QT_TRANSLATE_NOOP("Scenes", "Value1: Änderung des Parameters von glClearDepth(..)"));
@@ -179,16 +183,16 @@ void DrawExample63(const ViewState& state, const FontBases& fonts)
         block.Draw();
     }
 
-    EnableLight1();
-    glEnable(GL_DEPTH_TEST);
-    glClearDepth(d);  // governs the next frame's clear; GL clamps to [0, 1]
-    ShinyFront();
+    EnableLight1(gl);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.ClearDepth(d);  // governs the next frame's clear; GL clamps to [0, 1]
+    ShinyFront(gl);
 
-    glPushMatrix();
-    RotateByState(state);  // before the translation: the pair swings round the origin
-    glTranslatef(-4.5f, 0.0f, 0.0f);
-    DrawTori(fonts.Marker);
-    glPopMatrix();
+    gl.PushMatrix();
+    RotateByState(state, gl);  // before the translation: the pair swings round the origin
+    gl.Translatef(-4.5f, 0.0f, 0.0f);
+    DrawTori(fonts.Marker, {}, gl);
+    gl.PopMatrix();
 }
 
 }  // namespace kalv

@@ -19,7 +19,8 @@ const char* ExampleNumber(std::int8_t exampleId)
 
 void DrawExample(const ViewState& state, const FontBases& fonts)
 {
-    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
+    const FrameGL gl(fonts.Calls);
+    gl.Color4f(0.0f, 0.0f, 0.0f, 1.0f);  // the colour of every text this frame
     {
         MarkedObject marked(fonts.Marker, "Text", ObjectKind::Flat);
         const std::string title = Translated(kProgramTitle);
@@ -28,7 +29,9 @@ void DrawExample(const ViewState& state, const FontBases& fonts)
         block.Draw();
     }
 
-    if (const Example* example = FindExample(state.ExampleId))
+    if (state.ExampleId == kLabZFight)
+        DrawZFight(state, fonts);
+    else if (const Example* example = FindExample(state.ExampleId))
         example->draw(state, fonts);
 }
 

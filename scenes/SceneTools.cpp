@@ -6,7 +6,7 @@
 
 namespace kalv {
 
-void ApplyUserTurn(const float turn[4])
+void ApplyUserTurn(const float turn[4], FrameGL gl)
 {
     if (IsIdentityTurn(turn))
         return;
@@ -38,21 +38,21 @@ void ApplyUserTurn(const float turn[4])
             x4[j * 4 + i] = sum;
         }
     x4[15] = 1.0;
-    glMultMatrixd(x4);
+    gl.MultMatrixd(x4);
 }
 
-void RotateByState(const ViewState& state)
+void RotateByState(const ViewState& state, FrameGL gl)
 {
-    ApplyUserTurn(state.Turn);
+    ApplyUserTurn(state.Turn, gl);
     const float* axis = state.RotAxis;
     if (axis[0] == 0.0f && axis[1] == 0.0f && axis[2] == 0.0f)
         return;
-    glRotatef(state.RotAngle, axis[0], axis[1], axis[2]);
+    gl.Rotatef(state.RotAngle, axis[0], axis[1], axis[2]);
 }
 
-void Material(GLenum face, GLenum pname, const Vec4& value)
+void Material(GLenum face, GLenum pname, const Vec4& value, FrameGL gl)
 {
-    glMaterialfv(face, pname, value.data());
+    gl.Materialfv(face, pname, value.data());
 }
 
 std::string Text(std::string_view utf8)

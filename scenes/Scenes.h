@@ -18,6 +18,8 @@ enum ExampleIds : std::int8_t {
     kExample63 = 3,
     kExample64 = 11,
     kExample65 = 12,
+    // The depth lab's scene: not in the table, so in no menu.
+    kLabZFight = 101,
 };
 
 // Black title, then the example chosen by state.ExampleId. Each example sets
@@ -41,6 +43,16 @@ const char* ExampleTitle(std::int8_t exampleId);
 // "6.1" ... "6.5", the number teachers and the command line call an example
 // by; nullptr for an id that names no example.
 const char* ExampleNumber(std::int8_t exampleId);
+
+// Two overlapping quads, red behind blue, Value1 hundredths of a unit apart
+// along their normal at eye distance 30, tilted 20 degrees about the
+// vertical so that their depths vary across the picture: where the depth
+// buffer cannot tell them apart, the overlap shows stripes of both.
+void DrawZFight(const ViewState& state, const FontBases& fonts);
+
+// Where DrawZFight puts the quads: half their side, their tilt.
+inline constexpr double kZFightHalfSide = 6.0;
+inline constexpr double kZFightTilt = 20.0;
 
 // The clear depth example 6.3 uses for a given Value1.
 double ClearDepthFor(std::int32_t value1);

@@ -1,15 +1,35 @@
 #pragma once
-// What the frame loop knows of a tool: its part of the frame's inputs, its
-// work before and after the frame with the frame's context, its words, and
-// what it keeps on the GL context. The loop walks the tools in the
-// registry's order; a tool that only lies beside the frame leaves the
-// hooks it does not need empty.
+// What the frame loop and the window know of a tool: its part of the
+// frame's inputs, its work before and after the frame with the frame's
+// context, its words, what it keeps on the GL context, its panes beside the
+// scene and its marks over it, and whether it may tell a lesson's answer.
+// The loop walks the tools in the window's order before the frame and in
+// the opposite order after it, as nested guards are undone: a tool that
+// changes the GL state for the frame (the depth view stops the colour
+// writes) puts it back before the tools that came before it read it. A
+// tool leaves the hooks it does not need empty.
 
 #include "FrameContext.h"
 #include "ObjectMarker.h"
+#include "PanelVisibility.h"
 #include "StillPicture.h"
 
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QWidget;
+
 namespace kalv {
+
+// A pane beside the scene: its content, the item its × unchecks (none: the
+// tool closes it itself), the dock's name in the remembered layout.
+struct ToolPane {
+    QWidget* content = nullptr;
+    QAction* toggle = nullptr;
+    QString objectName;
+};
 
 class Tool {
 public:
@@ -27,6 +47,18 @@ public:
     virtual void Retranslate() {}
     // The context is about to go (current now): what the tool keeps on it goes first.
     virtual void ReleaseContextObjects() {}
+    // Its panes beside the scene, in the order they join the window.
+    virtual std::vector<ToolPane> Panes() const { return {}; }
+    // What it lays over the picture (a crosshair), hidden with the controls.
+    virtual std::vector<QWidget*> OverScene() const { return {}; }
+    // The window's say in what of the tool shows (see PanelVisibility.h).
+    virtual void SetPanelVisibility(const PanelVisibility& /*visibility*/) {}
+    // Its pane's × was clicked, for a pane without a toggle to uncheck.
+    virtual void PaneClosed(QWidget* /*content*/) {}
+    // While a lesson's question is open the tools that would tell its answer
+    // are off (the window switches their items off by the registry); a tool
+    // gives up what its item does not end, such as an armed probe.
+    virtual void SetRevealingToolsAvailable(bool /*available*/) {}
 
 protected:
     ~Tool() = default;

@@ -6,25 +6,26 @@
 
 namespace kalv {
 
-const std::vector<ToolDescription>& ToolTable()
+const std::vector<ToolDescription>& ProgramTools()
 {
     static const std::vector<ToolDescription> table{
-        {ToolId::DepthView, "depth", "kalv::LookInside",
-         QT_TRANSLATE_NOOP("kalv::LookInside", "Tiefenpuffer anzeigen"), Qt::CTRL | Qt::Key_T, ToolItemKind::Toggle,
-         true},
-        {ToolId::LinearDepth, "linear", "kalv::LookInside",
-         QT_TRANSLATE_NOOP("kalv::LookInside", "Tiefe linear anzeigen"), {}, ToolItemKind::Toggle, true},
+        {ToolId::DepthView, "depth", "kalv::DepthTool",
+         QT_TRANSLATE_NOOP("kalv::DepthTool", "Tiefenpuffer anzeigen"), Qt::CTRL | Qt::Key_T, ToolItemKind::Toggle,
+         true, QT_TRANSLATE_NOOP("CommandLine", "Tiefenpuffer"), true},
+        {ToolId::LinearDepth, "linear", "kalv::DepthTool",
+         QT_TRANSLATE_NOOP("kalv::DepthTool", "Tiefe linear anzeigen"), {}, ToolItemKind::Toggle, true,
+         QT_TRANSLATE_NOOP("CommandLine", "Tiefe linear"), true},
         {ToolId::DepthScale, "", "kalv::DepthScaleItems",
-         QT_TRANSLATE_NOOP("kalv::DepthScaleItems", "Grauskala der Tiefe"), {}, ToolItemKind::Submenu, false},
-        {ToolId::State, "state", "kalv::LookInside", QT_TRANSLATE_NOOP("kalv::LookInside", "GL-Zustand anzeigen"),
-         Qt::CTRL | Qt::Key_G, ToolItemKind::Toggle, true},
-        {ToolId::History, "history", "kalv::LookInside", QT_TRANSLATE_NOOP("kalv::LookInside", "Pixel-Geschichte"),
-         {}, ToolItemKind::Action, true},
-        {ToolId::Volume, "volume", "kalv::VolumeTool", QT_TRANSLATE_NOOP("kalv::VolumeTool", "Sichtvolumen"),
-         Qt::CTRL | Qt::Key_B, ToolItemKind::Toggle, true},
+         QT_TRANSLATE_NOOP("kalv::DepthScaleItems", "Grauskala der Tiefe"), {}, ToolItemKind::Submenu, false, "", false},
+        {ToolId::State, "state", "kalv::StateTool", QT_TRANSLATE_NOOP("kalv::StateTool", "GL-Zustand anzeigen"),
+         Qt::CTRL | Qt::Key_G, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "GL-Zustand"), false},
+        {ToolId::History, "history", "kalv::HistoryTool", QT_TRANSLATE_NOOP("kalv::HistoryTool", "Pixel-Geschichte"),
+         {}, ToolItemKind::Action, true, QT_TRANSLATE_NOOP("CommandLine", "Pixel-Geschichte"), false},
         {ToolId::Steps, "steps", "kalv::FrameStepping",
          QT_TRANSLATE_NOOP("kalv::FrameStepping", "Schritt für Schritt"), Qt::CTRL | Qt::Key_E, ToolItemKind::Toggle,
-         true},
+         true, QT_TRANSLATE_NOOP("CommandLine", "Schritt für Schritt"), false},
+        {ToolId::Volume, "volume", "kalv::VolumeTool", QT_TRANSLATE_NOOP("kalv::VolumeTool", "Sichtvolumen"),
+         Qt::CTRL | Qt::Key_B, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "Sichtvolumen"), false},
     };
     return table;
 }

@@ -194,9 +194,10 @@ bool FrameLoop::Render(FrameContext& frame)
             bases.Marker = marker;  // one tool asks for it (the per-object table)
     const bool drawn = frame.step ? stepping_.Draw(frame)
                                   : DrawFrame(state_, frame.fields, client, bases, frame.errors);
+    // Undone in the opposite order, as nested guards are (see Tool.h).
     if (drawn)
-        for (Tool* tool : tools_)
-            tool->AfterFrame(frame);
+        for (auto tool = tools_.rbegin(); tool != tools_.rend(); ++tool)
+            (*tool)->AfterFrame(frame);
     recordings_ += frame.Recordings();
     return drawn;
 }

@@ -41,7 +41,7 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    // tools: every tool, in the registry's order; stepping is one of them
+    // tools: every tool, in the window's order (see Tool.h); stepping is one of them
     // and, while active, draws the frame in its steps.
     FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
               const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);

@@ -213,9 +213,9 @@
     </message>
     <message>
         <source>Tiefentest, Tiefenpuffer und Culling in OpenGL an fünf Beispielen.
-Ohne --snapshot, --gif, --volume, --state, --history und --steps öffnet sich das Fenster im angegebenen Zustand.</source>
+Ohne --snapshot, --gif, --volume, --state, --history, --steps und --calls öffnet sich das Fenster im angegebenen Zustand.</source>
         <translation>Depth test, depth buffer and culling in OpenGL in five examples.
-Without --snapshot, --gif, --volume, --state, --history and --steps the window opens in the given state.</translation>
+Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the window opens in the given state.</translation>
     </message>
     <message>
         <source>Ohne Fenster zeichnen, das Bild als PNG in DATEI schreiben und enden. Endet DATEI nicht auf .png, wird .png angehängt (ebenso beim Speichern im Fenster), außer bei einem Gerät wie /dev/stdout.</source>
@@ -250,8 +250,8 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>kalverotinen: --%1 given twice</translation>
     </message>
     <message>
-        <source>gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history oder --steps</source>
-        <translation>applies to the window only, not with --snapshot, --gif, --volume, --state, --history or --steps</translation>
+        <source>gilt nur für das Fenster, nicht mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls</source>
+        <translation>applies to the window only, not with --snapshot, --gif, --volume, --state, --history, --steps or --calls</translation>
     </message>
     <message>
         <source>nicht zusammen mit --lesson (der Schritt gibt den Zustand)</source>
@@ -326,10 +326,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Draw without a window and print the steps of the picture (the clear, then each drawn object with the GL state it was drawn with) as JSON.</translation>
     </message>
     <message>
-        <source>Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach Schritt N (0: nach dem Löschen).</source>
-        <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear).</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist kein Werkzeug (%2)</source>
         <translation>&quot;%1&quot; is not a tool (%2)</translation>
     </message>
@@ -340,10 +336,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>&quot;%1&quot; ist keine Schrittnummer (ganze Zahl ab 0)</source>
         <translation>&quot;%1&quot; is not a step number (a whole number from 0)</translation>
-    </message>
-    <message>
-        <source>gilt nur mit --snapshot, --state oder --history</source>
-        <translation>applies only with --snapshot, --state or --history</translation>
     </message>
     <message>
         <source>gilt nicht mit --frames</source>
@@ -422,6 +414,166 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>%1: no result files (*%2)</translation>
     </message>
     <message>
+        <source>gilt nur mit --snapshot, --state, --history oder --calls</source>
+        <translation>applies only with --snapshot, --state, --history or --calls</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster zeichnen und die GL-Aufrufe des Bildes in der Reihenfolge ausgeben, in der GL sie erhält: einer je Zeile, darüber der Zustand vom letzten Bild, vor jedem Zeichenaufruf die Nummer seines Schritts, Änderungen angewandt.</source>
+        <translation>Draw without a window and print the picture&apos;s GL calls in the order GL receives them: one a line, above them the state from the last picture, the number of its step before each drawing call, edits applied.</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach Schritt N (0: nach dem Löschen); mit --calls: die Aufrufe bis dahin markiert.</source>
+        <translation>With --snapshot, --state or --history: the picture, state or pixel history after step N (0: after the clear); with --calls: the calls up to it marked.</translation>
+    </message>
+    <message>
+        <source>Tiefenfunktion: GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GREATER, GL_GEQUAL, GL_NOTEQUAL, GL_ALWAYS oder GL_NEVER (glDepthFunc).</source>
+        <translation>Depth function: GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GREATER, GL_GEQUAL, GL_NOTEQUAL, GL_ALWAYS or GL_NEVER (glDepthFunc).</translation>
+    </message>
+    <message>
+        <source>FUNKTION</source>
+        <translation>FUNCTION</translation>
+    </message>
+    <message>
+        <source>Tiefenwerte schreiben: on oder off (glDepthMask).</source>
+        <translation>Write depth values: on or off (glDepthMask).</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe der nahen und fernen Ebene, je von 0 bis 1 (glDepthRange).</source>
+        <translation>Window depth of the near and the far plane, each from 0 to 1 (glDepthRange).</translation>
+    </message>
+    <message>
+        <source>N,F</source>
+        <translation>N,F</translation>
+    </message>
+    <message>
+        <source>Abstand der nahen Ebene vom Auge, in beiden Projektionen (Vorgabe 1).</source>
+        <translation>Distance of the near plane from the eye, in both projections (default 1).</translation>
+    </message>
+    <message>
+        <source>Abstand der fernen Ebene vom Auge, in beiden Projektionen (Vorgabe 100).</source>
+        <translation>Distance of the far plane from the eye, in both projections (default 100).</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bits des Tiefenpuffers ohne Fenster: 16, 24 oder 32 (Vorgabe 24).</source>
+        <translation>Bits of the depth buffer without a window: 16, 24 or 32 (default 24).</translation>
+    </message>
+    <message>
+        <source>BITS</source>
+        <translation>BITS</translation>
+    </message>
+    <message>
+        <source>Umlaufsinn der Vorderseite: ccw oder cw (glFrontFace).</source>
+        <translation>Winding of the front face: ccw or cw (glFrontFace).</translation>
+    </message>
+    <message>
+        <source>SINN</source>
+        <translation>WINDING</translation>
+    </message>
+    <message>
+        <source>Culling: on oder off (glEnable/glDisable(GL_CULL_FACE)).</source>
+        <translation>Culling: on or off (glEnable/glDisable(GL_CULL_FACE)).</translation>
+    </message>
+    <message>
+        <source>Weggelassene Seite: front, back oder both (glCullFace).</source>
+        <translation>Face culled: front, back or both (glCullFace).</translation>
+    </message>
+    <message>
+        <source>SEITE</source>
+        <translation>FACE</translation>
+    </message>
+    <message>
+        <source>Löschwert des Tiefenpuffers von 0 bis 1 (glClearDepth), statt des Werts des Beispiels.</source>
+        <translation>Clear value of the depth buffer from 0 to 1 (glClearDepth), in place of the example&apos;s.</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>der Grafiktreiber gibt %1 Bit statt %2</source>
+        <translation>the graphics driver gives %1 bits instead of %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Tiefenfunktion (%2)</source>
+        <translation>&quot;%1&quot; is not a depth function (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist weder on noch off</source>
+        <translation>&quot;%1&quot; is neither on nor off</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Tiefenbereich N,F (zwei Zahlen von 0 bis 1)</source>
+        <translation>&quot;%1&quot; is not a depth range N,F (two numbers from 0 to 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Abstand der nahen Ebene (eine Zahl größer als 0)</source>
+        <translation>&quot;%1&quot; is not a distance of the near plane (a number above 0)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Abstand der fernen Ebene (eine Zahl größer als 0)</source>
+        <translation>&quot;%1&quot; is not a distance of the far plane (a number above 0)</translation>
+    </message>
+    <message>
+        <source>die ferne Ebene (%1) muss weiter als die nahe (%2) liegen</source>
+        <translation>the far plane (%1) must lie farther than the near one (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Vorderseite (%2)</source>
+        <translation>&quot;%1&quot; is not a front-face winding (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Seite (%2)</source>
+        <translation>&quot;%1&quot; is not a face (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Löschwert der Tiefe (eine Zahl von 0 bis 1)</source>
+        <translation>&quot;%1&quot; is not a depth clear value (a number from 0 to 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Bitzahl des Tiefenpuffers (%2)</source>
+        <translation>&quot;%1&quot; is not a number of depth buffer bits (%2)</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls</source>
+        <translation>applies only with --snapshot, --gif, --volume, --state, --history, --steps or --calls</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Versatz F,E (zwei Zahlen: Faktor und Einheiten)</source>
+        <translation>&quot;%1&quot; is not an offset F,E (two numbers: factor and units)</translation>
+    </message>
+    <message>
+        <source>Tiefenversatz der Flächen: Faktor F und Einheiten E (glPolygonOffset, GL_POLYGON_OFFSET_FILL an).</source>
+        <translation>Depth offset of the polygons: factor F and units E (glPolygonOffset, GL_POLYGON_OFFSET_FILL on).</translation>
+    </message>
+    <message>
+        <source>F,E</source>
+        <translation>F,E</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Szene des Labors (zfight)</source>
+        <translation>&quot;%1&quot; is not a scene of the lab (zfight)</translation>
+    </message>
+    <message>
+        <source>nicht zusammen mit --example oder --lesson</source>
+        <translation>not together with --example or --lesson</translation>
+    </message>
+    <message>
+        <source>Szene des Tiefenlabors statt eines Beispiels: zfight (zwei Quadrate im Abstand Value1 × 0,01, Vorgabe 10, im Auge 30 entfernt).</source>
+        <translation>A scene of the depth lab in place of an example: zfight (two quads Value1 × 0.01 apart, default 10, 30 from the eye).</translation>
+    </message>
+    <message>
+        <source>SZENE</source>
+        <translation>SCENE</translation>
+    </message>
+    <message>
         <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve in DATEI schreiben: als SVG oder PDF, wenn der Name auf .svg oder .pdf endet, sonst als PNG (mit --history: die Fragmente des Pixels als Punkte).</source>
         <translation>Draw without a window and write the view volume from the side with the depth curve to FILE: as SVG or PDF when the name ends in .svg or .pdf, else as PNG (with --history: the pixel&apos;s fragments as points).</translation>
     </message>
@@ -441,16 +593,16 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>depth written</translation>
     </message>
     <message>
-        <source>Fenstertiefe %1</source>
-        <translation>Window depth %1</translation>
-    </message>
-    <message>
         <source>Tiefe vor dem Auge %1 (z im Augenraum)</source>
         <translation>Depth in front of the eye %1 (z in eye space)</translation>
     </message>
     <message>
         <source>Abstand längs des Strahls %1</source>
         <translation>Distance along the ray %1</translation>
+    </message>
+    <message>
+        <source>Fenstertiefe %1 = %2 (%3 Bit)</source>
+        <translation>Window depth %1 = %2 (%3 bits)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +697,25 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Beispiel 6.5 (Kirche, Culling)</source>
         <translation>Example 6.5 (Church, culling)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameCalls</name>
+    <message>
+        <source>Zustand vom letzten Bild:</source>
+        <translation>State from the last picture:</translation>
+    </message>
+    <message>
+        <source>aus Beispiel %1</source>
+        <translation>from example %1</translation>
+    </message>
+    <message>
+        <source>geändert</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>hinzugefügt</source>
+        <translation>added</translation>
     </message>
 </context>
 <context>
@@ -1062,10 +1233,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>Pixel (%1, %2)</translation>
     </message>
     <message>
-        <source>1. Löschen: Farbe %1, Tiefe %2</source>
-        <translation>1. Clear: colour %1, depth %2</translation>
-    </message>
-    <message>
         <source>: Tiefe %1, vorher %2</source>
         <translation>: depth %1, before %2</translation>
     </message>
@@ -1074,8 +1241,12 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
         <translation>No object covers this pixel.</translation>
     </message>
     <message>
-        <source>Ergebnis: Farbe %1, Tiefe %2</source>
-        <translation>Result: colour %1, depth %2</translation>
+        <source>1. Löschen: Farbe %1, Tiefe %2</source>
+        <translation>1. Clear: colour %1, depth %2</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Farbe %1, Tiefe %2 = %3</source>
+        <translation>Result: colour %1, depth %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1368,14 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>            ungerade:    	glDisable(GL_DEPTH_TEST)</source>
         <translation>            odd:         	glDisable(GL_DEPTH_TEST)</translation>
+    </message>
+    <message>
+        <source>Z-Fighting: zwei Quadrate, rot hinter blau</source>
+        <translation>Z-fighting: two quads, red behind blue</translation>
+    </message>
+    <message>
+        <source>Value1: Abstand in 0,01 Einheiten, jetzt %1</source>
+        <translation>Value1: distance in units of 0.01, now %1</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1604,17 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
+    <name>kalv::DepthTool</name>
+    <message>
+        <source>Tiefenpuffer anzeigen</source>
+        <translation>Show depth buffer</translation>
+    </message>
+    <message>
+        <source>Tiefe linear anzeigen</source>
+        <translation>Show depth linearly</translation>
+    </message>
+</context>
+<context>
     <name>kalv::FrameLoop</name>
     <message>
         <source>Der OpenGL-Kontext konnte nicht aktiviert werden.</source>
@@ -1462,6 +1652,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::HistoryTool</name>
+    <message>
+        <source>Pixel-Geschichte</source>
+        <translation>Pixel history</translation>
     </message>
 </context>
 <context>
@@ -1731,25 +1928,6 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     </message>
 </context>
 <context>
-    <name>kalv::LookInside</name>
-    <message>
-        <source>Tiefenpuffer anzeigen</source>
-        <translation>Show depth buffer</translation>
-    </message>
-    <message>
-        <source>Tiefe linear anzeigen</source>
-        <translation>Show depth linearly</translation>
-    </message>
-    <message>
-        <source>GL-Zustand anzeigen</source>
-        <translation>Show GL state</translation>
-    </message>
-    <message>
-        <source>Pixel-Geschichte</source>
-        <translation>Pixel history</translation>
-    </message>
-</context>
-<context>
     <name>kalv::OutputFile</name>
     <message>
         <source>ist ein Ordner, keine Datei</source>
@@ -1883,6 +2061,13 @@ Without --snapshot, --gif, --volume, --state, --history and --steps the window o
     <message>
         <source>Je Objekt</source>
         <translation>Per object</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::StateTool</name>
+    <message>
+        <source>GL-Zustand anzeigen</source>
+        <translation>Show GL state</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,22 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--snapshot", "a.png", "--tools", "volume"}, "--tools"},
         {{"--gif", "a.gif", "--fullscreen"}, "--fullscreen"},
         {{"--volume", "a.png", "--probe", "1,1"}, "--probe"},
+        {{"--state", "--depth-func", "less"}, "--depth-func"},
+        {{"--state", "--depth-mask", "1"}, "--depth-mask"},
+        {{"--state", "--depth-range", "0.5"}, "--depth-range"},
+        {{"--state", "--depth-range", "0,1.5"}, "--depth-range"},
+        {{"--state", "--polygon-offset", "1,x"}, "--polygon-offset"},
+        {{"--state", "--near", "-1"}, "--near"},
+        {{"--state", "--far", "inf"}, "--far"},
+        {{"--state", "--near", "0.5", "--far", "0.5"}, "--far"},
+        {{"--state", "--depth-bits", "8"}, "--depth-bits"},
+        {{"--state", "--front-face", "CW"}, "--front-face"},
+        {{"--state", "--cull", "yes"}, "--cull"},
+        {{"--state", "--cull-face", "front_and_back"}, "--cull-face"},
+        {{"--state", "--clear-depth", "-0.1"}, "--clear-depth"},
+        // The window does not take the lab yet: refused, not dropped.
+        {{"--depth-func", "GL_ALWAYS"}, "--depth-func"},
+        {{"--clear-depth", "0.5"}, "--clear-depth"},
     };
     for (const BadInput& bad : cases) {
         const ParsedCommandLine parsed = Parse(bad.arguments);
@@ -215,8 +231,8 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
     EXPECT_TRUE(o.fullScreen);
     EXPECT_EQ(o.textPercent, 150);
     EXPECT_EQ(o.controls, ControlsPlace::Hidden);
-    EXPECT_TRUE(o.tools.depth && o.tools.linear && o.tools.state && o.tools.history && o.tools.steps &&
-                o.tools.volume);
+    for (const ToolDescription& tool : ToolTable())
+        EXPECT_EQ(o.tools.Has(tool.id), *tool.name != '\0') << tool.name;
     EXPECT_EQ(o.probe, QPoint(12, 34));
     EXPECT_FALSE(o.Headless());
 
@@ -233,7 +249,7 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
         Parse({"--snapshot", "a.png", "--text-size", "200", "--tools", "linear"});
     ASSERT_TRUE(picture.options) << picture.error.toStdString();
     EXPECT_EQ(picture.options->textPercent, 200);
-    EXPECT_TRUE(picture.options->tools.linear);
+    EXPECT_TRUE(picture.options->tools.Has(ToolId::LinearDepth));
 }
 
 // A file manager passes the lesson file alone; --lesson opens it in the window too.

@@ -59,6 +59,15 @@ TEST(CommandLineProcess, BadInputFailsInOneLineAndWritesNothing)
         {{"--depth", "--state"}, "--depth"},
         {{"--volume", file, "--size", "12"}, "--size"},
         {{"--volume", ""}, "--volume"},
+        // The depth lab's values.
+        {{"--snapshot", file, "--depth-bits", "12"}, "--depth-bits"},
+        {{"--snapshot", file, "--near", "0"}, "--near"},
+        {{"--snapshot", file, "--near", "5", "--far", "2"}, "--far"},
+        {{"--snapshot", file, "--near", "200"}, "--near"},
+        {{"--snapshot", file, "--depth-range", "2,1"}, "--depth-range"},
+        {{"--snapshot", file, "--depth-func", "GL_SOMETIMES"}, "--depth-func"},
+        {{"--snapshot", file, "--clear-depth", "1.5"}, "--clear-depth"},
+        {{"--calls", "--depth-mask", "half"}, "--depth-mask"},
     };
     for (const auto& [arguments, option] : cases) {
         const Outcome run = Kalverotinen(arguments);
@@ -437,6 +446,36 @@ TEST(CommandLineProcess, HelpAndVersionNeedNoDisplayWhileDrawingDoes)
         EXPECT_EQ(run.err, QStringLiteral("kalverotinen: the X11 display \":4711\" cannot be opened, so no window can be opened\n"));
     }
     EXPECT_TRUE(Entries(dir).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The listing of 6.3's frame: the state it starts from above (its own
+// clear depth, from its frame before), the calls up to a step marked, an
+// edit applied and said.
+TEST(CommandLineProcess, CallsListTheFrameWithItsCarriedStateAndEdits)
+{
+    const Outcome plain = Kalverotinen({"--example", "6.3", "--calls", "--size", "200x160", "--step", "2"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QStringList lines = plain.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 20);
+    EXPECT_EQ(lines[0], QStringLiteral("// Zustand vom letzten Bild:"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("//   glClearDepth(0.98); aus Beispiel 6.3"))) << plain.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral(">     glClearColor(1.0, 1.0, 0.9, 1.0);"))) << plain.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("> 0   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  3   glutSolidTorus(0.6, 2.0, 100, 100);  // Torus rot")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(">     glClearDepth(0.98);")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("      glPopMatrix();")));
+
+    const Outcome edited = Kalverotinen({"--example", "6.3", "--calls", "--size", "200x160", "--clear-depth", "0.976",
+                                         "--depth-func", "GL_LEQUAL"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
+    const QStringList editedLines = edited.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("//   glClearDepth(0.976); aus Beispiel 6.3"))) << edited.out.toStdString();
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("      glClearDepth(0.976);  // geändert")));
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("      glDepthFunc(GL_LEQUAL);  // hinzugefügt")));
 }
 
 }  // namespace

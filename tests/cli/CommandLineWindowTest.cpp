@@ -7,7 +7,9 @@
 #include "PictureDifference.h"
 #include "CommandLine.h"
 #include "DrawingSurface.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "DepthLegendPane.h"
 #include "DepthLegend.h"
 #include "Panes.h"
@@ -247,8 +249,8 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
     const QStringList arguments = {"--example", "6.2", "--motion", "y", "--angle", "40", "--paused", "--axes"};
     ApplyToWindow(Options(arguments), form);
     // Floating, the legend's pane leaves the scene its width.
-    form.Panes().PaneOf(form.LookInside().LegendPane())->setFloating(true);
-    form.LookInside().DepthViewItem->setChecked(true);
+    form.Panes().PaneOf(form.Depth().LegendPane())->setFloating(true);
+    form.Depth().DepthViewItem->setChecked(true);
     WaitFrames(form, 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Surface()->size() == form.DrawingArea->size(); }, 3000));
     WaitFrames(form, 2);
@@ -261,10 +263,10 @@ TEST_F(CommandLineWindowTest, DepthSnapshotIsTheWindowsOwnDepthView)
     EXPECT_EQ(snapshot.pixel(0, 0), kClearMarkerColour);
     // The headless picture carries the legend in its corner; the window's
     // stands in its pane, pixel for pixel the same.
-    const DepthRange& range = form.LookInside().LegendPane()->Range();
+    const DepthRange& range = form.Depth().LegendPane()->Range();
     const std::optional<QRect> box = DepthLegendBox(shown.size(), 1.0, range);
     ASSERT_TRUE(box.has_value());
-    const QImage paneLegend = form.LookInside().LegendPane()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage paneLegend = form.Depth().LegendPane()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(DifferingPixels(snapshot.copy(*box), paneLegend, 0), "");
     // The window's depth buffer has more bits than the offscreen one: a
     // grey can round one level apart, a missing view cannot. Under the
@@ -293,12 +295,12 @@ TEST_F(CommandLineWindowTest, LessonOptionsSetTheMenusItemsAndNothingIsRemembere
     EXPECT_EQ(RememberedTextPercent(), 100);
     EXPECT_TRUE(form.Projector().HideControlsItem->isChecked());
     EXPECT_FALSE(form.Panel2->isVisible());
-    EXPECT_TRUE(form.LookInside().DepthViewItem->isChecked());
-    EXPECT_TRUE(form.LookInside().LinearDepthItem->isChecked());
-    EXPECT_TRUE(form.LookInside().StateItem->isChecked());
-    EXPECT_TRUE(form.LookInside().Volume().Item->isChecked());
+    EXPECT_TRUE(form.Depth().DepthViewItem->isChecked());
+    EXPECT_TRUE(form.Depth().LinearDepthItem->isChecked());
+    EXPECT_TRUE(form.GLState().StateItem->isChecked());
+    EXPECT_TRUE(form.Volume().Item->isChecked());
     WaitFrames(form, 2);
-    const std::optional<PixelHistory>& history = form.LookInside().LastHistory();
+    const std::optional<PixelHistory>& history = form.History().LastHistory();
     ASSERT_TRUE(history && history->valid);
     EXPECT_EQ(history->x, 200);
     EXPECT_EQ(history->y, form.Frames().DrawingClientSize().height - 1 - 150);
@@ -355,7 +357,7 @@ TEST_F(CommandLineWindowTest, SavePictureWithTheDepthViewOnSavesTheDepthView)
     ApplyToWindow(Options({"--example", "6.2"}), form);
     WaitFrames(form, 2);
     const QImage colour = form.Frames().Grab();
-    form.LookInside().DepthViewItem->setChecked(true);
+    form.Depth().DepthViewItem->setChecked(true);
     WaitFrames(form, 2);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tiefe.png"));
@@ -501,20 +503,20 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
     ApplyToWindow(Options(arguments), form);
     // Floating (as on a second screen) the panes take no room from the
     // scene: the picture is the one the command line draws at its size.
-    form.Panes().PaneOf(form.LookInside().StateView())->setFloating(true);
-    form.Panes().PaneOf(form.LookInside().HistoryView())->setFloating(true);
-    form.LookInside().StateItem->setChecked(true);
-    form.LookInside().StateView()->ObjectsButton()->setChecked(true);  // "Je Objekt"
+    form.Panes().PaneOf(form.GLState().StateView())->setFloating(true);
+    form.Panes().PaneOf(form.History().HistoryView())->setFloating(true);
+    form.GLState().StateItem->setChecked(true);
+    form.GLState().StateView()->ObjectsButton()->setChecked(true);  // "Je Objekt"
     WaitFrames(form, 3);
     // On the blue torus' left, where its faces overlap (device = logical pixels here).
     const QPoint origin = form.centralWidget()->mapFromGlobal(form.Surface()->mapToGlobal(QPoint(0, 0)));
     const QPoint pixel = test::OnScreen(form, -2.0, 0.0, 0.0) - origin;
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, pixel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().HistoryView()->isVisible(); }, 3000));
-    const PixelHistory& shown = *form.LookInside().LastHistory();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.History().HistoryView()->isVisible(); }, 3000));
+    const PixelHistory& shown = *form.History().LastHistory();
     ASSERT_GE(shown.steps.size(), 2u);
     const QString named = QStringLiteral("Pixel (%1, %2)").arg(pixel.x()).arg(pixel.y());
-    EXPECT_TRUE(form.LookInside().HistoryView()->Text().startsWith(named)) << form.LookInside().HistoryView()->Text().toStdString();
+    EXPECT_TRUE(form.History().HistoryView()->Text().startsWith(named)) << form.History().HistoryView()->Text().toStdString();
 
     const ClientSize client = form.Frames().DrawingClientSize();
     const QList<QJsonObject> printed =
@@ -538,7 +540,7 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
     }
 
     const QJsonArray objects = printed[0]["objects"].toArray();
-    const ObjectStateTable& table = form.LookInside().StateView()->Objects();
+    const ObjectStateTable& table = form.GLState().StateView()->Objects();
     ASSERT_EQ(table.RowCount(), objects.size());
     for (int row = 1; row <= table.RowCount(); ++row) {
         const QJsonObject o = objects[row - 1].toObject();
@@ -549,7 +551,7 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
         EXPECT_EQ(table.Cell(row, 3), o["front_face"].toString());
         EXPECT_EQ(table.Cell(row, 4), QString::number(o["clear_depth"].toDouble(), 'f', 4).replace('.', ','));
     }
-    form.LookInside().StateItem->setChecked(false);
+    form.GLState().StateItem->setChecked(false);
 }
 
 TEST_F(CommandLineWindowTest, ToolsStepsOpensTheWindowStepping)

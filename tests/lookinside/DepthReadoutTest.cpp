@@ -62,15 +62,16 @@ TEST(DepthReadoutTest, SaysDepthBeforeTheEyeAndTheDistanceAlongTheRay)
     reading.eyeDepth = 29.4312;
     reading.rayDistance = 29.7479;
     reading.clear = true;
+    reading.stored = 16374562;  // round(0.976 (2^24 - 1))
     const QLocale german(QLocale::German);
     EXPECT_EQ(ReadoutText(reading, german),
-              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
+              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000 = 16374562 (24 Bit)\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
                              "Abstand längs des Strahls 29,75\nhält noch den Löschwert"));
     // In the parallel projection every ray runs along the axis: no distance of its own.
     reading.rayDistance.reset();
     reading.clear = false;
     EXPECT_EQ(ReadoutText(reading, german),
-              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
+              QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000 = 16374562 (24 Bit)\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
                              "Tiefe geschrieben"));
 }
 

@@ -2,7 +2,9 @@
 // The shown main window at a projector's size with every tool panel open.
 
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Panes.h"
 #include "ShownWindow.h"
 #include "StatePanel.h"
@@ -52,12 +54,12 @@ protected:
     // Every tool with a panel on, and a history taken at the scene's centre.
     void OpenAllPanels()
     {
-        LookInside& tools = form.LookInside();
-        tools.DepthViewItem->setChecked(true);
-        tools.StateItem->setChecked(true);
-        tools.Probe(QPointF(form.DrawingArea->width() / 2.0, form.DrawingArea->height() / 2.0));
+        TForm1& tools = form;
+        tools.Depth().DepthViewItem->setChecked(true);
+        tools.GLState().StateItem->setChecked(true);
+        tools.History().Probe(QPointF(form.DrawingArea->width() / 2.0, form.DrawingArea->height() / 2.0));
         form.FormPaint();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tools.StateView()->isVisible() && tools.HistoryView()->isVisible(); },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools.GLState().StateView()->isVisible() && tools.History().HistoryView()->isVisible(); },
                                     5000));
         form.FormPaint();  // the panels placed with the legend of the last frame
         QTest::qWait(50);

@@ -11,7 +11,9 @@
 #include "LessonPictures.h"
 #include "LessonRecorder.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Panes.h"
 #include "PictureDifference.h"
 #include "StartOnWindow.h"
@@ -248,7 +250,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
 {
     // Floating (as on a second screen), the history's and the lesson's panes
     // leave the scene its size: the frames are the command line's.
-    form.Panes().PaneOf(form.LookInside().HistoryView())->setFloating(true);
+    form.Panes().PaneOf(form.History().HistoryView())->setFloating(true);
     form.Panes().PaneOf(form.Lessons().Panel())->setFloating(true);
     form.Projector().ControlsBesideItem->setChecked(true);
     auto apply = [&](QStringList state) {
@@ -305,9 +307,9 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
             }
         }
     ASSERT_GT(bluest, 40) << "the sphere is in the frame";
-    form.LookInside().Probe(QPointF(probe) + QPointF(0.5, 0.5));
+    form.History().Probe(QPointF(probe) + QPointF(0.5, 0.5));
     form.FormPaint();
-    ASSERT_TRUE(form.LookInside().LastHistory() && form.LookInside().LastHistory()->valid);
+    ASSERT_TRUE(form.History().LastHistory() && form.History().LastHistory()->valid);
     const RecordingFrame probed = recorder.FrameNow();
     {
         StepDialog dialog(RecordedState(form.State(), FieldValues{0, 1, 0, 0}, 0), &recorder.Recorded().steps[0].state,

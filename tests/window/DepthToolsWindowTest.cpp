@@ -7,7 +7,9 @@
 #include "ExampleGeometry.h"
 #include "FrameLoop.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PointerReadout.h"
 #include "Probe.h"
 #include "Scenes.h"
@@ -33,7 +35,7 @@ namespace {
 
 class DepthToolsWindowTest : public test::StillWindow {
 protected:
-    LookInside& Tools() { return form.LookInside(); }
+    TForm1& Tools() { return form; }
     // The left cube of 6.4: its centre's pixel, in the surface's logical pixels.
     QPoint LeftCube()
     {
@@ -46,10 +48,10 @@ protected:
     // it; its pane closed again, so that the area is as before.
     double StoredDepth(QPoint at)
     {
-        Tools().Probe(at);
-        EXPECT_TRUE(Tools().LastHistory() && Tools().LastHistory()->valid);
-        const double depth = Tools().LastHistory()->finalDepth;
-        Tools().HistoryView()->Close();
+        Tools().History().Probe(at);
+        EXPECT_TRUE(Tools().History().LastHistory() && Tools().History().LastHistory()->valid);
+        const double depth = Tools().History().LastHistory()->finalDepth;
+        Tools().History().HistoryView()->Close();
         Settle();
         return depth;
     }
@@ -57,24 +59,24 @@ protected:
 
 TEST_F(DepthToolsWindowTest, TheScaleIsOneExclusiveChoiceThatAsksForTheDepthView)
 {
-    DepthScaleItems& scales = Tools().Scales();
+    DepthScaleItems& scales = Tools().Depth().Scales();
     EXPECT_TRUE(scales.Items->isExclusive());
     QStringList captions;
     for (QAction* item : scales.Items->actions())
         captions << item->text();
     EXPECT_EQ(captions, (QStringList{"an dieses Bild angepasst", "0 bis 1", "nur Objekte"}));
     EXPECT_TRUE(scales.ItemFor(DepthScale::Frame)->isChecked());
-    EXPECT_FALSE(Tools().FrameInputs().depthView);
+    EXPECT_FALSE(Tools().Depth().On());
 
     scales.ItemFor(DepthScale::Full)->trigger();
-    EXPECT_TRUE(Tools().FrameInputs().depthView) << "choosing a scale switches the view on";
-    EXPECT_EQ(Tools().FrameInputs().depthOptions.scale, DepthScale::Full);
+    EXPECT_TRUE(Tools().Depth().On()) << "choosing a scale switches the view on";
+    EXPECT_EQ(Tools().Depth().Options().scale, DepthScale::Full);
     EXPECT_FALSE(scales.ItemFor(DepthScale::Frame)->isChecked());
     scales.ItemFor(DepthScale::Objects)->trigger();
     EXPECT_EQ(scales.Chosen(), DepthScale::Objects);
     EXPECT_FALSE(scales.ItemFor(DepthScale::Full)->isChecked());
     scales.ItemFor(DepthScale::Frame)->trigger();
-    Tools().DepthViewItem->setChecked(false);
+    Tools().Depth().DepthViewItem->setChecked(false);
 }
 
 // 6.4's left cube: in "0 bis 1" its grey is the stored depth itself; beside
@@ -84,13 +86,13 @@ TEST_F(DepthToolsWindowTest, TheChosenScaleGreysTheShownPicture)
 {
     form.State().ExampleId = kExample64;
     form.Wert1->SetValue(0);
-    Tools().DepthViewItem->setChecked(true);  // the readout's status bar takes its room
+    Tools().Depth().DepthViewItem->setChecked(true);  // the readout's status bar takes its room
     Settle();
     const QPoint cube = LeftCube();
     const double d = StoredDepth(cube);
     ASSERT_LT(d, 1.0) << "the probe missed the cube";
     auto greyWith = [&](DepthScale scale) {
-        Tools().Scales().ItemFor(scale)->trigger();
+        Tools().Depth().Scales().ItemFor(scale)->trigger();
         Settle();  // still: the rejection colours too
         // The drawing area's own pixels (no other window over them), at ratio 1.
         return qRed(form.Frames().Grab().pixel(cube));
@@ -101,7 +103,7 @@ TEST_F(DepthToolsWindowTest, TheChosenScaleGreysTheShownPicture)
     const int objects = greyWith(DepthScale::Objects);
     EXPECT_GT(frame, 200);
     EXPECT_LT(objects, frame - 60);
-    Tools().DepthViewItem->setChecked(false);
+    Tools().Depth().DepthViewItem->setChecked(false);
 }
 
 // The readout at a pixel the frame wrote, and at one that kept 6.3's clear

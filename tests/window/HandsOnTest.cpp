@@ -7,7 +7,9 @@
 #include "DrawingSurface.h"
 #include "HeadlessRun.h"
 #include "Language.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "SceneMenu.h"
 #include "Settings.h"
 #include "Scenes.h"
@@ -111,10 +113,10 @@ TEST_F(HandsOnTest, AnArmedProbeAndCtrlClickTakeThePressInsteadOfTurning)
 {
     form.State().ExampleId = kExample61;
     Settled();
-    form.LookInside().HistoryItem->trigger();
+    form.History().HistoryItem->trigger();
     Drag(QPoint(80, 0));
     EXPECT_TRUE(IsIdentityTurn(form.State().Turn));
-    EXPECT_TRUE(form.LookInside().LastHistory().has_value()) << "the probe took the press";
+    EXPECT_TRUE(form.History().LastHistory().has_value()) << "the probe took the press";
 
     Drag(QPoint(80, 0), Qt::ControlModifier);
     EXPECT_TRUE(IsIdentityTurn(form.State().Turn));

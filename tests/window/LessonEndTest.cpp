@@ -10,7 +10,9 @@
 #include "LessonPanel.h"
 #include "LessonPictures.h"
 #include "LessonPlayer.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PictureDifference.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
@@ -90,8 +92,8 @@ protected:
     }
     std::vector<QAction*> RevealingTools()
     {
-        LookInside& tools = form.LookInside();
-        return {tools.DepthViewItem, tools.LinearDepthItem, tools.StateItem, tools.HistoryItem, tools.Volume().Item,
+        TForm1& tools = form;
+        return {tools.Depth().DepthViewItem, tools.Depth().LinearDepthItem, tools.GLState().StateItem, tools.History().HistoryItem, tools.Volume().Item,
                 form.Stepping().SteppingItem};
     }
     // The picture on screen is the one the lesson draws for the step.
@@ -169,8 +171,8 @@ TEST_F(LessonEndTest, EndingFromEachStepAndAfterAJumpLeavesNothingOfTheLesson)
                 EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
             // The tools work again: one switched on stays on, the window's own states are free.
             Press(Qt::Key_T, Qt::ControlModifier);
-            EXPECT_TRUE(form.LookInside().DepthViewItem->isChecked());
-            form.LookInside().DepthViewItem->setChecked(false);
+            EXPECT_TRUE(form.Depth().DepthViewItem->isChecked());
+            form.Depth().DepthViewItem->setChecked(false);
             Press(Qt::Key_4, Qt::ControlModifier);
             Settle();
             EXPECT_FALSE(panel().SceneLeft()) << "no lesson, nothing to leave";
@@ -187,12 +189,12 @@ TEST_F(LessonEndTest, EscEndsTheLessonAfterTheArmedProbeAndStepping)
         if (stepping)
             form.Stepping().Start();
         else
-            form.LookInside().HistoryItem->trigger();
-        ASSERT_TRUE(stepping ? form.Stepping().Active() : form.LookInside().ProbeArmed());
+            form.History().HistoryItem->trigger();
+        ASSERT_TRUE(stepping ? form.Stepping().Active() : form.History().ProbeArmed());
         panel().NextButton()->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel().NextButton()->hasFocus(); }, 3000));
         Press(Qt::Key_Escape);
-        EXPECT_FALSE(stepping ? form.Stepping().Active() : form.LookInside().ProbeArmed());
+        EXPECT_FALSE(stepping ? form.Stepping().Active() : form.History().ProbeArmed());
         EXPECT_TRUE(lessons().HasLesson());
     }
     panel().NextButton()->setFocus();
@@ -258,8 +260,8 @@ TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningResto
          [&] { form.Preferences().SetTextPercent(100, false); }, false},
         {"controls beside", [&] { form.Projector().ControlsBesideItem->toggle(); },
          [&] { form.Projector().ControlsBesideItem->toggle(); }, false},
-        {"depth view", [&] { form.LookInside().DepthViewItem->setChecked(true); },
-         [&] { form.LookInside().DepthViewItem->setChecked(false); }, false},
+        {"depth view", [&] { form.Depth().DepthViewItem->setChecked(true); },
+         [&] { form.Depth().DepthViewItem->setChecked(false); }, false},
     };
     for (const auto& c : inputs) {
         SCOPED_TRACE(c.input);

@@ -14,7 +14,9 @@
 #include "LessonPlayer.h"
 #include "Panes.h"
 #include "LessonRecorder.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "OptionTable.h"
 #include "PictureDifference.h"
 #include "ProjectorItems.h"
@@ -215,8 +217,8 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
 {
     const QString path = Write(kQuestions);
     ASSERT_TRUE(lessons().Open(path));
-    form.LookInside().StateItem->setChecked(true);
-    form.LookInside().Volume().Item->setChecked(true);
+    form.GLState().StateItem->setChecked(true);
+    form.Volume().Item->setChecked(true);
     Press(Qt::Key_PageDown, Qt::ControlModifier);
 
     // Asked: the scene still shows the step before, the tools are off and stay off.
@@ -225,17 +227,17 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_EQ(panel().ChoiceCount(), 2);
     EXPECT_EQ(form.Wert1->Value(), 0);
     EXPECT_TRUE(panel().NoteText().isEmpty()) << "the note explains the answer: it waits";
-    LookInside& tools = form.LookInside();
-    EXPECT_FALSE(tools.StateItem->isChecked());
+    TForm1& tools = form;
+    EXPECT_FALSE(tools.GLState().StateItem->isChecked());
     EXPECT_FALSE(tools.Volume().Item->isChecked());
     const auto revealing = [&] {
-        return std::vector<QAction*>{tools.DepthViewItem, tools.LinearDepthItem, tools.StateItem, tools.HistoryItem,
+        return std::vector<QAction*>{tools.Depth().DepthViewItem, tools.Depth().LinearDepthItem, tools.GLState().StateItem, tools.History().HistoryItem,
                                      tools.Volume().Item, form.Stepping().SteppingItem};
     };
     for (QAction* item : revealing())
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     Press(Qt::Key_T, Qt::ControlModifier);
-    EXPECT_FALSE(tools.DepthViewItem->isChecked());
+    EXPECT_FALSE(tools.Depth().DepthViewItem->isChecked());
     Press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(form.Stepping().Active()) << "stepping would show the frame's objects one by one";
     Press(Qt::Key_PageDown, Qt::ControlModifier);
@@ -269,7 +271,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     const LessonRead read = LoadLesson(path);
     ASSERT_TRUE(read.lesson);
     ASSERT_EQ(PixelWinner(*read.lesson, 2), QStringLiteral("Kegel")) << "the lesson's fact, from the frame";
-    EXPECT_FALSE(tools.HistoryItem->isEnabled());
+    EXPECT_FALSE(tools.History().HistoryItem->isEnabled());
     Press(Qt::Key_Right);
     Press(Qt::Key_Left);
     Press(Qt::Key_Return);

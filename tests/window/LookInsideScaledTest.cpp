@@ -8,7 +8,9 @@
 #include "DepthView.h"
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Probe.h"
 #include "Scenes.h"
 #include "ShownWindow.h"
@@ -109,9 +111,9 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     // only over the legend; without them it stands above it.
     for (QWidget* group : form.ControlGroups())
         group->hide();
-    form.LookInside().DepthViewItem->setChecked(true);  // draws and presents
-    form.LookInside().StateItem->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
+    form.Depth().DepthViewItem->setChecked(true);  // draws and presents
+    form.GLState().StateItem->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.GLState().StateView()->isVisible(); }, 3000));
     Relayout();  // the state's pane and the readout's status bar have taken their room
     form.FormPaint();
 
@@ -164,14 +166,14 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
     // No legend over the picture: it stands in its pane, 290 x about 135
     // logical pixels drawn in device pixels.
     EXPECT_TRUE(legend.isEmpty()) << legend.x() << "," << legend.y() << " " << legend.width() << "x" << legend.height();
-    const QPixmap inPane = form.LookInside().LegendPane()->pixmap();
-    EXPECT_TRUE(form.LookInside().LegendPane()->isVisible());
+    const QPixmap inPane = form.Depth().LegendPane()->pixmap();
+    EXPECT_TRUE(form.Depth().LegendPane()->isVisible());
     EXPECT_EQ(inPane.devicePixelRatio(), kRatio);
     EXPECT_NEAR(inPane.width(), 290 * kRatio, 2);
     EXPECT_NEAR(inPane.height(), 135 * kRatio, 20);
 
     // The state's pane beside the scene, right of it.
-    const QDockWidget* pane = form.Panes().PaneOf(form.LookInside().StateView());
+    const QDockWidget* pane = form.Panes().PaneOf(form.GLState().StateView());
     EXPECT_GE(pane->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
 }
 
@@ -207,9 +209,9 @@ TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
                         Qt::ControlModifier, 1000);
     qt_handleMouseEvent(form.Surface(), pointer, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
                         Qt::ControlModifier, 1010);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().HistoryView()->isVisible(); }, 3000));
-    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
-    const PixelHistory& history = *form.LookInside().LastHistory();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.History().HistoryView()->isVisible(); }, 3000));
+    ASSERT_TRUE(form.History().LastHistory().has_value());
+    const PixelHistory& history = *form.History().LastHistory();
     ASSERT_TRUE(history.valid);
     EXPECT_EQ(history.x, odd->x());
     EXPECT_EQ(history.y, client.height - 1 - odd->y());

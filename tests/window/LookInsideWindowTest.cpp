@@ -6,7 +6,9 @@
 #include "HistoryPanel.h"
 #include "HistoryText.h"
 #include "Language.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Panes.h"
 #include "ProjectorItems.h"
 #include "SceneMenu.h"
@@ -42,19 +44,19 @@ TEST_F(LookInsideWindowTest, RightClickOffersTheToolsAllOff)
     QStringList captions;
     for (QAction* item : menu->actions())
         // The other tools' items (saving a picture) share the menu.
-        if (item == form.LookInside().DepthViewItem || item == form.LookInside().LinearDepthItem || item == form.LookInside().StateItem ||
-            item == form.LookInside().HistoryItem)
+        if (item == form.Depth().DepthViewItem || item == form.Depth().LinearDepthItem || item == form.GLState().StateItem ||
+            item == form.History().HistoryItem)
             captions << item->text();
     EXPECT_EQ(captions, (QStringList{"Tiefenpuffer anzeigen", "Tiefe linear anzeigen", "GL-Zustand anzeigen",
                                      "Pixel-Geschichte"}));
-    EXPECT_EQ(form.LookInside().DepthViewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-    EXPECT_EQ(form.LookInside().StateItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    for (QAction* item : {form.LookInside().DepthViewItem, form.LookInside().LinearDepthItem, form.LookInside().StateItem}) {
+    EXPECT_EQ(form.Depth().DepthViewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(form.GLState().StateItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    for (QAction* item : {form.Depth().DepthViewItem, form.Depth().LinearDepthItem, form.GLState().StateItem}) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked());
     }
-    EXPECT_FALSE(form.LookInside().StateView()->isVisible());
-    EXPECT_FALSE(form.LookInside().HistoryView()->isVisible());
+    EXPECT_FALSE(form.GLState().StateView()->isVisible());
+    EXPECT_FALSE(form.History().HistoryView()->isVisible());
     menu->close();
 }
 
@@ -65,33 +67,33 @@ TEST_F(LookInsideWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpi
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000));
 
     QTest::keyClick(form.Wert1, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(form.LookInside().FrameInputs().depthView);
+    EXPECT_TRUE(form.Depth().On());
     QTest::keyClick(form.Wert1, Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.LookInside().StateView()->isVisible(); }, 3000));
-    EXPECT_EQ(form.LookInside().StateView()->Name(0), QStringLiteral("GL_DEPTH_TEST"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.GLState().StateView()->isVisible(); }, 3000));
+    EXPECT_EQ(form.GLState().StateView()->Name(0), QStringLiteral("GL_DEPTH_TEST"));
     // Beside the drawing area, right of it.
-    const QDockWidget* pane = form.Panes().PaneOf(form.LookInside().StateView());
+    const QDockWidget* pane = form.Panes().PaneOf(form.GLState().StateView());
     ASSERT_NE(pane, nullptr);
     EXPECT_GE(pane->x(), form.DrawingArea->mapTo(&form, QPoint(form.DrawingArea->width(), 0)).x());
 
     QTest::keyClick(form.Wert1, Qt::Key_T, Qt::ControlModifier);
     QTest::keyClick(form.Wert1, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_FALSE(form.LookInside().FrameInputs().depthView);
-    EXPECT_FALSE(form.LookInside().StateView()->isVisible());
+    EXPECT_FALSE(form.Depth().On());
+    EXPECT_FALSE(form.GLState().StateView()->isVisible());
 }
 
 // Ticking the linear view alone used to change nothing on screen: it asks
 // for the depth view, which it switches on; unticked, the view stays.
 TEST_F(LookInsideWindowTest, TheLinearViewSwitchesTheDepthViewOn)
 {
-    LookInside& tools = form.LookInside();
-    tools.LinearDepthItem->setChecked(true);
-    EXPECT_TRUE(tools.FrameInputs().depthView);
-    EXPECT_TRUE(tools.FrameInputs().depthOptions.linear);
-    tools.LinearDepthItem->setChecked(false);
-    EXPECT_TRUE(tools.FrameInputs().depthView);
-    EXPECT_FALSE(tools.FrameInputs().depthOptions.linear);
-    tools.DepthViewItem->setChecked(false);
+    TForm1& tools = form;
+    tools.Depth().LinearDepthItem->setChecked(true);
+    EXPECT_TRUE(tools.Depth().On());
+    EXPECT_TRUE(tools.Depth().Options().linear);
+    tools.Depth().LinearDepthItem->setChecked(false);
+    EXPECT_TRUE(tools.Depth().On());
+    EXPECT_FALSE(tools.Depth().Options().linear);
+    tools.Depth().DepthViewItem->setChecked(false);
 }
 
 // With the view on, the window draws its frames with colour writes off (the
@@ -104,10 +106,10 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
         form.State().ExampleId = kExample65;
         form.Wert1->SetValue(1);
         form.FormPaint();
-        form.LookInside().DepthViewItem->setChecked(view);  // draws and presents
+        form.Depth().DepthViewItem->setChecked(view);  // draws and presents
         form.FormPaint();
         form.FormPaint();
-        form.LookInside().DepthViewItem->setChecked(false);
+        form.Depth().DepthViewItem->setChecked(false);
         // The readout's status bar gone, the area is as never viewed.
         QTest::qWaitFor([&] { return !form.statusBar()->isVisible(); }, 3000);
         QApplication::processEvents();
@@ -135,9 +137,9 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
     form.State().ExampleId = kExample61;
     const QPoint where = SceneCentre();
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, where);
-    HistoryPanel* panel = form.LookInside().HistoryView();
+    HistoryPanel* panel = form.History().HistoryView();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000));
-    EXPECT_TRUE(form.LookInside().LastHistory().has_value() && form.LookInside().LastHistory()->valid);
+    EXPECT_TRUE(form.History().LastHistory().has_value() && form.History().LastHistory()->valid);
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Löschen")));
     // Named as --history names it: from the top left, y down.
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(where.x()).arg(where.y())))
@@ -160,15 +162,15 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
     // A plain click probes only after the menu item; Esc gives that up.
     QTest::mouseClick(form.Surface(), Qt::LeftButton, {}, where);
     EXPECT_FALSE(panel->isVisible());
-    form.LookInside().HistoryItem->trigger();
-    EXPECT_TRUE(form.LookInside().ProbeArmed());
+    form.History().HistoryItem->trigger();
+    EXPECT_TRUE(form.History().ProbeArmed());
     form.Surface()->requestActivate();
     QTest::keyClick(form.Surface(), Qt::Key_Escape);
-    EXPECT_FALSE(form.LookInside().ProbeArmed());
-    form.LookInside().HistoryItem->trigger();
+    EXPECT_FALSE(form.History().ProbeArmed());
+    form.History().HistoryItem->trigger();
     QTest::mouseClick(form.Surface(), Qt::LeftButton, {}, where);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 3000));
-    EXPECT_FALSE(form.LookInside().ProbeArmed());
+    EXPECT_FALSE(form.History().ProbeArmed());
 }
 
 // A language switch while the controls and the tools' panels are put away:
@@ -177,8 +179,8 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
 TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoStateAsChanged)
 {
     form.State().ExampleId = kExample61;
-    form.LookInside().StateItem->setChecked(true);
-    StatePanel* state = form.LookInside().StateView();
+    form.GLState().StateItem->setChecked(true);
+    StatePanel* state = form.GLState().StateView();
     ASSERT_TRUE(QTest::qWaitFor([&] { return state->isVisible() && state->LineCount() > 0; }, 3000));
     const auto anyHighlighted = [&] {
         for (int line = 0; line < state->LineCount(); ++line)
@@ -189,7 +191,7 @@ TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoSta
     ASSERT_TRUE(QTest::qWaitFor([&] { return !anyHighlighted(); }, 5000));  // the example's own start has faded
     const QString germanValue = state->Value(0);
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, SceneCentre());
-    HistoryPanel* history = form.LookInside().HistoryView();
+    HistoryPanel* history = form.History().HistoryView();
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible(); }, 3000));
     ASSERT_TRUE(history->Text().contains(QStringLiteral("Löschen")));
 
@@ -207,8 +209,8 @@ TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoSta
     form.Projector().HideControlsItem->setChecked(false);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && state->isVisible(); }, 3000));
-    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
-    EXPECT_EQ(history->Text(), DescribeHistory(*form.LookInside().LastHistory()).join(QLatin1Char('\n')));
+    ASSERT_TRUE(form.History().LastHistory().has_value());
+    EXPECT_EQ(history->Text(), DescribeHistory(*form.History().LastHistory()).join(QLatin1Char('\n')));
     EXPECT_TRUE(history->Text().contains(QStringLiteral("1. Clear: colour"))) << history->Text().toStdString();
     EXPECT_NE(state->Value(0), germanValue) << "the state panel is told in English";
     for (int line = 0; line < state->LineCount(); ++line)

@@ -7,7 +7,9 @@
 #include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "ObjectStateTable.h"
 #include "Scenes.h"
 #include "StillWindow.h"
@@ -69,12 +71,12 @@ TEST_F(PanelsFollowTest, TheHistoryGoesOutdatedAndIsTakenAgainOnceThePictureIsSt
 {
     Show(kExample61, 1);
     const QPoint overlap = SurfacePixel(-0.5, 0.0, 0.0);
-    form.LookInside().Probe(QPointF(overlap) + QPointF(0.5, 0.5));
-    HistoryPanel* panel = form.LookInside().HistoryView();
+    form.History().Probe(QPointF(overlap) + QPointF(0.5, 0.5));
+    HistoryPanel* panel = form.History().HistoryView();
     ASSERT_TRUE(panel->IsOpen());
     EXPECT_EQ(panel->Title(), QStringLiteral("Pixel-Geschichte"));
-    EXPECT_EQ(Objects(*form.LookInside().LastHistory()), (std::vector<std::string>{"Kegel", "Kugel"}));
-    EXPECT_EQ(Written(*form.LookInside().LastHistory(), "Kugel"), std::make_pair(2, 2));  // front and back
+    EXPECT_EQ(Objects(*form.History().LastHistory()), (std::vector<std::string>{"Kegel", "Kugel"}));
+    EXPECT_EQ(Written(*form.History().LastHistory(), "Kugel"), std::make_pair(2, 2));  // front and back
     const QString before = panel->Text();
 
     form.Wert1->SetValue(2);
@@ -85,7 +87,7 @@ TEST_F(PanelsFollowTest, TheHistoryGoesOutdatedAndIsTakenAgainOnceThePictureIsSt
     form.FormPaint();  // still: taken again, same pixel
     EXPECT_FALSE(panel->Outdated());
     EXPECT_EQ(panel->Title(), QStringLiteral("Pixel-Geschichte"));
-    EXPECT_EQ(Written(*form.LookInside().LastHistory(), "Kugel"), std::make_pair(0, 2));
+    EXPECT_EQ(Written(*form.History().LastHistory(), "Kugel"), std::make_pair(0, 2));
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("Pixel (%1, %2)").arg(overlap.x()).arg(overlap.y())));
 
     // Closed, it stays closed.
@@ -102,8 +104,8 @@ TEST_F(PanelsFollowTest, TheHistoryFollowsTheStep)
 {
     Show(kExample61, 1);
     const QPoint overlap = SurfacePixel(-0.5, 0.0, 0.0);
-    form.LookInside().Probe(QPointF(overlap) + QPointF(0.5, 0.5));
-    HistoryPanel* panel = form.LookInside().HistoryView();
+    form.History().Probe(QPointF(overlap) + QPointF(0.5, 0.5));
+    HistoryPanel* panel = form.History().HistoryView();
     FrameStepping& stepping = form.Stepping();
     stepping.Start();
     int cone = 0;
@@ -113,13 +115,13 @@ TEST_F(PanelsFollowTest, TheHistoryFollowsTheStep)
     ASSERT_GT(cone, 0);
     stepping.GoTo(cone);
     EXPECT_EQ(panel->Title(), QStringLiteral("Pixel-Geschichte bis Schritt %1").arg(cone));
-    EXPECT_EQ(Objects(*form.LookInside().LastHistory()), (std::vector<std::string>{"Kegel"}));
+    EXPECT_EQ(Objects(*form.History().LastHistory()), (std::vector<std::string>{"Kegel"}));
     stepping.GoTo(0);
-    EXPECT_TRUE(form.LookInside().LastHistory()->steps.empty());
+    EXPECT_TRUE(form.History().LastHistory()->steps.empty());
     stepping.Leave();
     form.FormPaint();
     EXPECT_EQ(panel->Title(), QStringLiteral("Pixel-Geschichte"));
-    EXPECT_EQ(Objects(*form.LookInside().LastHistory()), (std::vector<std::string>{"Kegel", "Kugel"}));
+    EXPECT_EQ(Objects(*form.History().LastHistory()), (std::vector<std::string>{"Kegel", "Kugel"}));
 }
 
 // The state panel says what it shows, and its table shows 6.4's right cube
@@ -127,8 +129,8 @@ TEST_F(PanelsFollowTest, TheHistoryFollowsTheStep)
 TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
 {
     Show(kExample64, 0);
-    form.LookInside().StateItem->setChecked(true);
-    StatePanel* panel = form.LookInside().StateView();
+    form.GLState().StateItem->setChecked(true);
+    StatePanel* panel = form.GLState().StateView();
     EXPECT_EQ(panel->Moment(), QStringLiteral("nach dem Bild"));
     // Folded away at first: the panel is as small as its lines.
     const ObjectStateTable& table = panel->Objects();
@@ -162,7 +164,7 @@ TEST_F(PanelsFollowTest, TheStatePanelNamesItsMomentAndListsEachObject)
     EXPECT_EQ(panel->Moment(), QStringLiteral("nach dem Bild"));
     QTest::mouseClick(panel->ObjectsButton(), Qt::LeftButton);
     EXPECT_FALSE(table.isVisible());
-    form.LookInside().StateItem->setChecked(false);
+    form.GLState().StateItem->setChecked(false);
 }
 
 // Without a pointer: armed, the arrow keys move a crosshair (Shift: ten
@@ -173,9 +175,9 @@ TEST_F(PanelsFollowTest, ArrowKeysMoveTheCrosshairAndEnterTakesTheHistory)
     Show(kExample61, 1);
     form.Stepping().Start();
     const int step = form.Stepping().Step();
-    LookInside& tools = form.LookInside();
-    tools.HistoryItem->trigger();
-    ASSERT_TRUE(tools.ProbeArmed());
+    TForm1& tools = form;
+    tools.History().HistoryItem->trigger();
+    ASSERT_TRUE(tools.History().ProbeArmed());
     const ClientSize client = form.Frames().DrawingClientSize();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(form.Surface(), Qt::Key_Right);
@@ -183,30 +185,30 @@ TEST_F(PanelsFollowTest, ArrowKeysMoveTheCrosshairAndEnterTakesTheHistory)
     QTest::keyClick(form.Surface(), Qt::Key_Left);
     EXPECT_EQ(form.Stepping().Step(), step);
     const QPoint expected(client.width / 2 + 2, client.height / 2 + 10);
-    for (QWidget* bar : tools.HistoryView()->CrosshairBars()) {
+    for (QWidget* bar : tools.History().HistoryView()->CrosshairBars()) {
         EXPECT_TRUE(bar->isVisible());
         EXPECT_FALSE(bar->geometry().contains(expected));
         EXPECT_LT((bar->geometry().center() - expected).manhattanLength(), 15);
     }
     QTest::keyClick(form.Surface(), Qt::Key_Return);
-    EXPECT_FALSE(tools.ProbeArmed());
-    ASSERT_TRUE(tools.HistoryView()->IsOpen());
-    EXPECT_TRUE(tools.HistoryView()->Text().startsWith(
+    EXPECT_FALSE(tools.History().ProbeArmed());
+    ASSERT_TRUE(tools.History().HistoryView()->IsOpen());
+    EXPECT_TRUE(tools.History().HistoryView()->Text().startsWith(
         QStringLiteral("Pixel (%1, %2)").arg(expected.x()).arg(expected.y())))
-        << tools.HistoryView()->Text().toStdString();
-    const PixelHistory byKeys = *tools.LastHistory();
+        << tools.History().HistoryView()->Text().toStdString();
+    const PixelHistory byKeys = *tools.History().LastHistory();
     form.Stepping().Leave();
 
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, expected);
-    EXPECT_EQ(tools.LastHistory()->x, byKeys.x);
-    EXPECT_EQ(tools.LastHistory()->y, byKeys.y);
+    EXPECT_EQ(tools.History().LastHistory()->x, byKeys.x);
+    EXPECT_EQ(tools.History().LastHistory()->y, byKeys.y);
 
     // Esc gives up the crosshair; the bars go back to the history's pixel.
-    tools.HistoryItem->trigger();
+    tools.History().HistoryItem->trigger();
     QTest::keyClick(form.Surface(), Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(form.Surface(), Qt::Key_Escape);
-    EXPECT_FALSE(tools.ProbeArmed());
-    for (QWidget* bar : tools.HistoryView()->CrosshairBars())
+    EXPECT_FALSE(tools.History().ProbeArmed());
+    for (QWidget* bar : tools.History().HistoryView()->CrosshairBars())
         EXPECT_LT((bar->geometry().center() - expected).manhattanLength(), 15);
 }
 

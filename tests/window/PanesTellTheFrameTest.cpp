@@ -10,8 +10,13 @@
 #include "DragTurn.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
+#include "LessonPanel.h"
+#include "LessonPlayer.h"
+#include "Panes.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "ObjectStateTable.h"
 #include "PixelHistory.h"
 #include "Preferences.h"
@@ -26,6 +31,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -69,13 +76,13 @@ protected:
     void OpenPanes(QPointF at)
     {
         Show(kExample61, 1);
-        LookInside& tools = form.LookInside();
-        tools.StateItem->setChecked(true);
+        TForm1& tools = form;
+        tools.GLState().StateItem->setChecked(true);
         tools.Volume().Item->setChecked(true);
         probe_ = at;
-        tools.Probe(at);
+        tools.History().Probe(at);
         form.FormPaint();
-        ASSERT_TRUE(tools.HistoryView()->IsOpen());
+        ASSERT_TRUE(tools.History().HistoryView()->IsOpen());
     }
 
     // The pixel the probe names, in GL window coordinates.
@@ -91,7 +98,7 @@ protected:
     void ExpectPanesTellTheFrameOnScreen(const std::string& change)
     {
         SCOPED_TRACE(change);
-        LookInside& tools = form.LookInside();
+        TForm1& tools = form;
         ASSERT_TRUE(form.Frames().MakeContextCurrent());
         ViewState view = form.State();
         CopyFields(Fields(), view);
@@ -99,9 +106,9 @@ protected:
         const auto [x, y] = ProbedPixel();
         const PixelHistory truth = TakePixelHistory(view, Fields(), Client(), form.Frames().Fonts(), x, y, step);
 
-        EXPECT_FALSE(tools.HistoryView()->Outdated());
-        ASSERT_TRUE(tools.LastHistory().has_value());
-        EXPECT_TRUE(SameHistory(*tools.LastHistory(), truth));
+        EXPECT_FALSE(tools.History().HistoryView()->Outdated());
+        ASSERT_TRUE(tools.History().LastHistory().has_value());
+        EXPECT_TRUE(SameHistory(*tools.History().LastHistory(), truth));
 
         const std::optional<VolumeFigure>& figure = tools.Volume().Panel()->Figure();
         ASSERT_TRUE(figure.has_value());
@@ -131,7 +138,7 @@ protected:
         // The state after the frame: what the context holds now.
         const std::vector<StateLine> lines =
             DescribeState(form.Stepping().Active() ? form.Stepping().Steps()[step].state : ReadGLState(), view);
-        const StatePanel& state = *tools.StateView();
+        const StatePanel& state = *tools.GLState().StateView();
         ASSERT_EQ(state.LineCount(), static_cast<int>(lines.size()));
         for (int i = 0; i < state.LineCount(); ++i)
             EXPECT_EQ(state.Value(i), lines[static_cast<std::size_t>(i)].value) << state.Name(i).toStdString();
@@ -147,9 +154,15 @@ protected:
     }
 
     // A pixel that `change` alters: probed there, the history must change with it.
-    QPointF PixelChangedBy(const std::function<void(TForm1&)>& change)
+    // prepare: what the change starts from, after the reset.
+    QPointF PixelChangedBy(const std::function<void(TForm1&)>& change,
+                           const std::function<void(TForm1&)>& prepare = {})
     {
         Reset();
+        if (prepare) {
+            prepare(form);
+            Settle();
+        }
         const QImage before = form.Frames().Grab();
         change(form);
         Settle();
@@ -170,12 +183,33 @@ struct InputChange {
     const char* name;
     std::function<void(TForm1&)> apply;
     bool drawsItself = false;  // the window draws the first frame of the change
+    std::function<void(TForm1&)> before = {};  // what the change starts from, after the reset
+    std::function<void(TForm1&)> after = {};   // what the next change must not find
 };
+
+// Two pages of a lesson: the table's still 6.1, then 6.4.
+constexpr const char* kTwoPages = R"({"format": 1, "title": "Seiten", "language": "de", "steps": [
+    {"state": {"example": "6.1", "value1": 1}, "note": "Vorher."},
+    {"state": {"example": "6.4", "value1": 2}, "note": "Nachher."}]})";
+
+// The lesson at its first page, its pane floated, so that the picture keeps its size.
+void OpenTwoPages(TForm1& form, const QString& path)
+{
+    ASSERT_TRUE(form.Lessons().Open(path, 0));
+    form.Panes().PaneOf(form.Lessons().Panel())->setFloating(true);
+    QCoreApplication::processEvents();
+}
 
 // Each change moves the picture for one frame (the history then says
 // "veraltet"); the next tick finds it standing still.
 TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWithinOneFrame)
 {
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("seiten.kalv.json"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kTwoPages);
+    file.close();
     const InputChange changes[] = {
         {"Value1", [](TForm1& f) { f.Wert1->SetValue(2); }},
         {"example", [](TForm1& f) { f.State().ExampleId = kExample64; }},
@@ -184,21 +218,38 @@ TEST_F(PanesTellTheFrameTest, AfterEveryChangeThePanesTellThePictureOnScreenWith
         {"axes", [](TForm1& f) { f.State().AxesVisible = !f.State().AxesVisible; }},
         {"text size", [](TForm1& f) { f.Preferences().SetTextPercent(200, false); }, true},
         {"language", [](TForm1& f) { f.Preferences().SetLanguage(Language::English, false); }, true},
+        // "Bewegung" turns the scene by a tick and is switched off: it stands where it stopped.
+        {"motion on and off", [](TForm1& f) {
+             ChooseMotion(f.State(), 4);
+             f.State().MotionEnabled = true;
+             AdvanceRotation(f.State());
+             f.State().MotionEnabled = false;
+         }},
+        {"lesson page", [](TForm1& f) { f.Lessons().Next(); }, true,
+         [&](TForm1& f) { OpenTwoPages(f, lesson); }, [](TForm1& f) { f.Lessons().Close(); }},
     };
     for (const InputChange& change : changes) {
         SCOPED_TRACE(change.name);
-        const QPointF pixel = PixelChangedBy(change.apply);
+        const QPointF pixel = PixelChangedBy(change.apply, change.before);
+        if (change.after)
+            change.after(form);
+        if (HasFatalFailure())
+            return;
         Reset();
+        if (change.before)
+            change.before(form);
         OpenPanes(pixel);
         if (HasFatalFailure())
             return;
         change.apply(form);
         if (!change.drawsItself) {
             form.FormPaint();  // the first frame of the new picture
-            EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+            EXPECT_TRUE(form.History().HistoryView()->Outdated());
         }
         form.Timer1Timer();  // the next tick: the picture stands still
         ExpectPanesTellTheFrameOnScreen(change.name);
+        if (change.after)
+            change.after(form);
     }
     form.Preferences().SetTextPercent(100, false);
     form.Preferences().SetLanguage(Language::German, false);
@@ -212,7 +263,7 @@ TEST_F(PanesTellTheFrameTest, TheHistoryIsCurrentOneTickAfterTheMotionStops)
     ChooseMotion(form.State(), 4);
     for (int i = 0; i < 3; ++i) {
         form.Timer1Timer();
-        EXPECT_TRUE(form.LookInside().HistoryView()->Outdated());
+        EXPECT_TRUE(form.History().HistoryView()->Outdated());
     }
     form.State().MotionEnabled = false;  // "Bewegung" off: it stops where it stands
     form.Timer1Timer();
@@ -224,10 +275,10 @@ TEST_F(PanesTellTheFrameTest, TheHistoryIsCurrentOneTickAfterTheMotionStops)
 TEST_F(PanesTellTheFrameTest, ANewProbeBringsItsOwnRay)
 {
     OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
-    const int firstRow = form.LookInside().Volume().Panel()->Figure()->rayRow;
+    const int firstRow = form.Volume().Panel()->Figure()->rayRow;
     probe_ = QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0 + 40.0);
-    form.LookInside().Probe(probe_);
-    EXPECT_NE(form.LookInside().Volume().Panel()->Figure()->rayRow, firstRow);
+    form.History().Probe(probe_);
+    EXPECT_NE(form.Volume().Panel()->Figure()->rayRow, firstRow);
     ExpectPanesTellTheFrameOnScreen("a new probe");
 }
 
@@ -259,22 +310,22 @@ TEST_F(PanesTellTheFrameTest, StepsAreFollowedAndTheWholeFrameStaysWhole)
 // each object's state.
 TEST_F(PanesTellTheFrameTest, OneRecordingOfTheGeometryPerDrawnFrame)
 {
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     form.State().ExampleId = kExample62;
     ChooseMotion(form.State(), 4);
-    tools.StateItem->setChecked(true);
-    tools.StateView()->ObjectsButton()->setChecked(true);
+    tools.GLState().StateItem->setChecked(true);
+    tools.GLState().StateView()->ObjectsButton()->setChecked(true);
     form.FormPaint();
     const long long tableAlone = form.Frames().Recordings();
     for (int i = 0; i < 3; ++i)
         form.Timer1Timer();
     EXPECT_EQ(form.Frames().Recordings(), tableAlone);
-    EXPECT_GT(tools.StateView()->Objects().RowCount(), 0);
+    EXPECT_GT(tools.GLState().StateView()->Objects().RowCount(), 0);
 
     OpenPanes(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
 
-    tools.DepthViewItem->setChecked(true);
-    tools.StateView()->ObjectsButton()->setChecked(true);
+    tools.Depth().DepthViewItem->setChecked(true);
+    tools.GLState().StateView()->ObjectsButton()->setChecked(true);
     form.State().ExampleId = kExample62;
     ChooseMotion(form.State(), 4);
     int presented = 0;
@@ -313,7 +364,7 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
         const ClientSize a = Client(), b = untouched.Frames().DrawingClientSize();
         return !a.Empty() && a.width == b.width && a.height == b.height;
     }, 5000));
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     const QPointF centre(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0);
     struct Frame {
         std::int8_t example;
@@ -321,18 +372,18 @@ TEST_F(PanesTellTheFrameTest, FramesWithThePanesAreTheFramesWithout)
         std::function<void()> tool;
     };
     const std::vector<Frame> sequence{
-        {kExample61, 0, [&] { tools.StateItem->setChecked(true); }},
+        {kExample61, 0, [&] { tools.GLState().StateItem->setChecked(true); }},
         {kExample63, -40, {}},
-        {kExample61, 1, [&] { tools.Probe(centre); }},
-        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(true); }},
+        {kExample61, 1, [&] { tools.History().Probe(centre); }},
+        {kExample62, 0, [&] { tools.GLState().StateView()->ObjectsButton()->setChecked(true); }},
         {kExample63, 5, {}},
         {kExample65, 1, {}},
         {kExample61, 0, {}},
         {kExample64, 1, [&] { form.Stepping().Start(); }},
         {kExample62, 0, [&] { form.Stepping().GoTo(3); }},
         {kExample63, -40, [&] { form.Stepping().Leave(); }},
-        {kExample62, 0, [&] { tools.StateView()->ObjectsButton()->setChecked(false); }},
-        {kExample65, 1, [&] { tools.StateItem->setChecked(false); }},
+        {kExample62, 0, [&] { tools.GLState().StateView()->ObjectsButton()->setChecked(false); }},
+        {kExample65, 1, [&] { tools.GLState().StateItem->setChecked(false); }},
         {kExample61, 1, {}},
     };
     for (std::size_t i = 0; i < sequence.size(); ++i) {

@@ -13,7 +13,9 @@
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
 #include "StepDialog.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PanelsWindow.h"
 #include "Probe.h"
 #include "Panes.h"
@@ -26,7 +28,6 @@
 #include "Settings.h"
 #include "SpinEdit.h"
 #include "StatePanel.h"
-#include "TitleLine.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
 
@@ -55,44 +56,6 @@ namespace {
 std::string Text(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-// The last row with ink of anything but the background, in a picture of the
-// title alone (no example chosen).
-int TitleInkBottom(ClientSize size, bool perspective, double textScale)
-{
-    HeadlessTarget target(size);
-    target.SetTextScale(textScale);
-    ViewState state;
-    state.Perspective = perspective;
-    target.Draw(state, FieldValues{});
-    const QImage picture = target.RgbImage();
-    const QRgb background = picture.pixel(0, picture.height() - 1);
-    for (int y = picture.height() - 1; y >= 0; --y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != background)
-                return y;
-    return -1;
-}
-
-// Also where the picture keeps a wider full picture's view.
-TEST(TitleLine, TheRowBelowTheTitleIsJustBelowItsInkAtEverySizeAndProjection)
-{
-    for (const ClientSize size : {ClientSize{1024, 741}, ClientSize{1920, 1053}, ClientSize{800, 300},
-                                  ClientSize{500, 741, 1024, 741}})
-        for (const bool perspective : {true, false})
-            for (const double scale : {1.0, 1.5, 2.0}) {
-                SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " perspective " << perspective
-                                                << " scale " << scale);
-                const int ink = TitleInkBottom(size, perspective, scale);
-                const int below = BelowTitleLine(size, perspective, scale);
-                if (ink < 0) {
-                    EXPECT_LE(below, 0);  // the title lies above the picture
-                    continue;
-                }
-                EXPECT_GT(below, ink);
-                EXPECT_LE(below, ink + 1 + 3 * scale);  // no band wasted under it
-            }
 }
 
 // The picture keeps the full picture's view: the same world point lies at
@@ -129,7 +92,7 @@ protected:
         RememberPaneLayout({});
     }
 
-    LookInside& Tools() { return form.LookInside(); }
+    TForm1& Tools() { return form; }
 
     void Settle()
     {
@@ -154,14 +117,14 @@ TEST_F(PanesTest, EachToolsPaneStandsBesideTheSceneTitledByItsTool)
 {
     form.State().ExampleId = kExample64;
     const QRect before = AreaInWindow();
-    Tools().StateItem->setChecked(true);
+    Tools().GLState().StateItem->setChecked(true);
     Settle();
-    ExpectPaneBeside(Tools().StateView());
-    EXPECT_EQ(form.Panes().PaneOf(Tools().StateView())->windowTitle(), QStringLiteral("GL-Zustand"));
+    ExpectPaneBeside(Tools().GLState().StateView());
+    EXPECT_EQ(form.Panes().PaneOf(Tools().GLState().StateView())->windowTitle(), QStringLiteral("GL-Zustand"));
     EXPECT_LT(AreaInWindow().width(), before.width()) << "the drawing area made room";
     EXPECT_EQ(AreaInWindow().height(), before.height());
-    EXPECT_EQ(form.Panes().PaneOf(Tools().StateView())->objectName(), QStringLiteral("GLZustand"));
-    EXPECT_EQ(form.dockWidgetArea(form.Panes().PaneOf(Tools().StateView())), Qt::RightDockWidgetArea);
+    EXPECT_EQ(form.Panes().PaneOf(Tools().GLState().StateView())->objectName(), QStringLiteral("GLZustand"));
+    EXPECT_EQ(form.dockWidgetArea(form.Panes().PaneOf(Tools().GLState().StateView())), Qt::RightDockWidgetArea);
 
     Tools().Volume().Item->setChecked(true);
     Settle();
@@ -170,7 +133,7 @@ TEST_F(PanesTest, EachToolsPaneStandsBesideTheSceneTitledByItsTool)
     EXPECT_EQ(form.Panes().OpenPanes().size(), 2u);
 
     // Switched off, the pane goes and the area has its room back.
-    Tools().StateItem->setChecked(false);
+    Tools().GLState().StateItem->setChecked(false);
     Tools().Volume().Item->setChecked(false);
     Settle();
     EXPECT_TRUE(form.Panes().OpenPanes().empty());
@@ -180,20 +143,20 @@ TEST_F(PanesTest, EachToolsPaneStandsBesideTheSceneTitledByItsTool)
 TEST_F(PanesTest, ThePanesCrossSwitchesItsToolOffAndTheMenuItemFollows)
 {
     form.State().ExampleId = kExample61;
-    Tools().StateItem->setChecked(true);
-    Tools().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    Tools().GLState().StateItem->setChecked(true);
+    Tools().History().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
     Settle();
-    QDockWidget* state = form.Panes().PaneOf(Tools().StateView());
-    QDockWidget* history = form.Panes().PaneOf(Tools().HistoryView());
-    ASSERT_TRUE(Tools().HistoryView()->IsOpen());
+    QDockWidget* state = form.Panes().PaneOf(Tools().GLState().StateView());
+    QDockWidget* history = form.Panes().PaneOf(Tools().History().HistoryView());
+    ASSERT_TRUE(Tools().History().HistoryView()->IsOpen());
     state->close();  // as its title's ×
     Settle();
-    EXPECT_FALSE(Tools().StateItem->isChecked());
+    EXPECT_FALSE(Tools().GLState().StateItem->isChecked());
     EXPECT_FALSE(state->isVisible());
     history->close();
     Settle();
-    EXPECT_FALSE(Tools().HistoryView()->IsOpen());
-    for (QWidget* bar : Tools().HistoryView()->CrosshairBars())
+    EXPECT_FALSE(Tools().History().HistoryView()->IsOpen());
+    for (QWidget* bar : Tools().History().HistoryView()->CrosshairBars())
         EXPECT_FALSE(bar->isVisible());
     // A frame does not bring them back.
     form.FormPaint();
@@ -211,7 +174,7 @@ TEST_F(PanesTest, ThePanesCrossSwitchesItsToolOffAndTheMenuItemFollows)
     form.Panes().PaneOf(form.Lessons().Panel())->close();
     EXPECT_FALSE(form.Lessons().HasLesson());
     EXPECT_FALSE(form.Lessons().NextItem->isEnabled());
-    EXPECT_TRUE(Tools().StateItem->isEnabled()) << "the tools a question put away come back";
+    EXPECT_TRUE(Tools().GLState().StateItem->isEnabled()) << "the tools a question put away come back";
 }
 
 // Esc: the armed probe first, then stepping, then the focused pane, else the
@@ -219,13 +182,13 @@ TEST_F(PanesTest, ThePanesCrossSwitchesItsToolOffAndTheMenuItemFollows)
 TEST_F(PanesTest, EscClosesTheFocusedPaneElseTheLastOpenedAfterTheProbeAndStepping)
 {
     form.State().ExampleId = kExample61;
-    Tools().StateItem->setChecked(true);
+    Tools().GLState().StateItem->setChecked(true);
     Tools().Volume().Item->setChecked(true);
     Settle();
-    Tools().HistoryItem->trigger();
-    ASSERT_TRUE(Tools().ProbeArmed());
+    Tools().History().HistoryItem->trigger();
+    ASSERT_TRUE(Tools().History().ProbeArmed());
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(Tools().ProbeArmed());
+    EXPECT_FALSE(Tools().History().ProbeArmed());
     EXPECT_EQ(form.Panes().OpenPanes().size(), 2u) << "the first Esc gives up the probe alone";
 
     form.Stepping().SteppingItem->setChecked(true);
@@ -236,11 +199,11 @@ TEST_F(PanesTest, EscClosesTheFocusedPaneElseTheLastOpenedAfterTheProbeAndSteppi
     EXPECT_EQ(form.Panes().OpenPanes().size(), 2u);
 
     // The focus in the state pane (its button): that pane closes, not the newer one.
-    Tools().StateView()->ObjectsButton()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().StateView()->ObjectsButton()->hasFocus(); }, 3000));
-    EXPECT_EQ(form.Panes().Focused(), form.Panes().PaneOf(Tools().StateView()));
-    QTest::keyClick(Tools().StateView()->ObjectsButton(), Qt::Key_Escape);
-    EXPECT_FALSE(Tools().StateItem->isChecked());
+    Tools().GLState().StateView()->ObjectsButton()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Tools().GLState().StateView()->ObjectsButton()->hasFocus(); }, 3000));
+    EXPECT_EQ(form.Panes().Focused(), form.Panes().PaneOf(Tools().GLState().StateView()));
+    QTest::keyClick(Tools().GLState().StateView()->ObjectsButton(), Qt::Key_Escape);
+    EXPECT_FALSE(Tools().GLState().StateItem->isChecked());
     EXPECT_TRUE(Tools().Volume().Item->isChecked());
 
     // The focus in a value field: the first Esc leaves the field, the
@@ -257,10 +220,10 @@ TEST_F(PanesTest, EscClosesTheFocusedPaneElseTheLastOpenedAfterTheProbeAndSteppi
     // No pane open: Esc is full screen's again.
     form.Projector().FullScreenItem->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isFullScreen(); }, 3000));
-    Tools().StateItem->setChecked(true);
+    Tools().GLState().StateItem->setChecked(true);
     Settle();
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(Tools().StateItem->isChecked());
+    EXPECT_FALSE(Tools().GLState().StateItem->isChecked());
     EXPECT_TRUE(form.isFullScreen()) << "the pane went first";
     Key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isFullScreen(); }, 3000));
@@ -304,26 +267,26 @@ TEST_F(PanesTest, NoPaneCoversTheSceneAndThePictureKeepsAllItShowsWithoutPanes)
         bool beside, hidden;
     };
     const Placement placements[] = {{"over", false, false}, {"beside", true, false}, {"hidden", false, true}};
-    LookInside& tools = Tools();
+    TForm1& tools = Tools();
     // The tools whose panes leave the picture as it is; the others change
     // it (the depth view, a step, a lesson's state) and are checked for
     // their place alone.
     const std::vector<std::pair<const char*, std::function<void(bool)>>> keeping{
-        {"state", [&](bool on) { tools.StateItem->setChecked(on); }},
+        {"state", [&](bool on) { tools.GLState().StateItem->setChecked(on); }},
         {"history", [&](bool on) {
              if (on)
-                 tools.Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+                 tools.History().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
              else
-                 tools.HistoryView()->Close();
+                 tools.History().HistoryView()->Close();
          }},
         {"volume", [&](bool on) { tools.Volume().Item->setChecked(on); }},
     };
     const std::vector<std::pair<const char*, std::function<void(bool)>>> changing{
-        {"legend", [&](bool on) { tools.DepthViewItem->setChecked(on); }},
+        {"legend", [&](bool on) { tools.Depth().DepthViewItem->setChecked(on); }},
         {"caption", [&](bool on) { form.Stepping().SteppingItem->setChecked(on); }},
     };
-    const std::vector<QWidget*> contents{tools.StateView(), tools.HistoryView(), tools.Volume().Panel(),
-                                         tools.LegendPane(), form.Stepping().Caption(), form.Lessons().Panel()};
+    const std::vector<QWidget*> contents{tools.GLState().StateView(), tools.History().HistoryView(), tools.Volume().Panel(),
+                                         tools.Depth().LegendPane(), form.Stepping().Caption(), form.Lessons().Panel()};
     auto expectNothingCovered = [&] {
         for (QWidget* content : contents)
             if (content->isVisible())
@@ -438,26 +401,26 @@ TEST_F(PanesTest, AProbeThatOpensTheFirstPaneFollowsItsScenePoint)
     };
     auto lastWritten = [&] {
         std::string object;
-        for (const FragmentStep& step : Tools().LastHistory()->steps)
+        for (const FragmentStep& step : Tools().History().LastHistory()->steps)
             if (step.outcome == Outcome::Written)
                 object = step.object;
         return object;
     };
     const QPoint before = coneMiddle();
-    Tools().Probe(QPointF((before.x() + 0.5) / ratio, (before.y() + 0.5) / ratio));
-    ASSERT_TRUE(Tools().LastHistory().has_value());
+    Tools().History().Probe(QPointF((before.x() + 0.5) / ratio, (before.y() + 0.5) / ratio));
+    ASSERT_TRUE(Tools().History().LastHistory().has_value());
     const std::string hit = lastWritten();
     ASSERT_FALSE(hit.empty());
     Settle();
     ASSERT_EQ(form.Panes().OpenPanes().size(), 1u);
     const QPoint after = coneMiddle();
     ASSERT_NE(after, before) << "the pane left the picture as it was: the test would show nothing";
-    const PixelHistory& again = *Tools().LastHistory();
-    EXPECT_FALSE(Tools().HistoryView()->Outdated());
+    const PixelHistory& again = *Tools().History().LastHistory();
+    EXPECT_FALSE(Tools().History().HistoryView()->Outdated());
     EXPECT_LE(std::abs(again.x - after.x()), 1) << again.x << " for " << after.x();
     EXPECT_LE(std::abs(again.frameHeight - 1 - again.y - after.y()), 1);
     EXPECT_EQ(lastWritten(), hit);
-    Tools().HistoryView()->Close();
+    Tools().History().HistoryView()->Close();
 }
 
 // A lesson step recorded beside a docked pane is a step of the full-size
@@ -466,7 +429,7 @@ TEST_F(PanesTest, AProbeThatOpensTheFirstPaneFollowsItsScenePoint)
 TEST_F(PanesTest, AStepRecordedBesidePanesIsOfTheFullSizeFrame)
 {
     form.State().ExampleId = kExample61;
-    Tools().StateItem->setChecked(true);
+    Tools().GLState().StateItem->setChecked(true);
     Settle();
     const ClientSize window = form.Frames().DrawingClientSize();
     ASSERT_GT(window.fullWidth, window.width) << "the pane takes room";
@@ -475,7 +438,7 @@ TEST_F(PanesTest, AStepRecordedBesidePanesIsOfTheFullSizeFrame)
     const test::Pixel inWindow = test::Project(window, true, -0.5, 0.0, 0.0);
     const test::Pixel inFull = test::Project(full, true, -0.5, 0.0, 0.0);
     const double ratio = form.Surface()->devicePixelRatio();
-    Tools().Probe(QPointF((inWindow.x + 0.5) / ratio, (window.height - 1 - inWindow.y + 0.5) / ratio));
+    Tools().History().Probe(QPointF((inWindow.x + 0.5) / ratio, (window.height - 1 - inWindow.y + 0.5) / ratio));
     Settle();
     const RecordingFrame frame = form.Recorder().FrameNow();
     EXPECT_EQ(frame.size, QSize(full.width, full.height));
@@ -485,24 +448,24 @@ TEST_F(PanesTest, AStepRecordedBesidePanesIsOfTheFullSizeFrame)
     ASSERT_FALSE(frame.picture.isNull());
     EXPECT_NEAR(static_cast<double>(frame.picture.width()) / frame.picture.height(),
                 static_cast<double>(full.width) / full.height, 0.01);
-    Tools().HistoryView()->Close();
-    Tools().StateItem->setChecked(false);
+    Tools().History().HistoryView()->Close();
+    Tools().GLState().StateItem->setChecked(false);
 }
 
 TEST_F(PanesTest, WherePanesLieIsRememberedAndWhetherTheyShowIsTheirTools)
 {
-    Tools().StateItem->setChecked(true);
+    Tools().GLState().StateItem->setChecked(true);
     Settle();
-    QDockWidget* state = form.Panes().PaneOf(Tools().StateView());
+    QDockWidget* state = form.Panes().PaneOf(Tools().GLState().StateView());
     form.addDockWidget(Qt::LeftDockWidgetArea, state);
     Settle();
     form.close();
     TForm1 next;
     next.ShowOnWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
-    QDockWidget* again = next.Panes().PaneOf(next.LookInside().StateView());
+    QDockWidget* again = next.Panes().PaneOf(next.GLState().StateView());
     EXPECT_FALSE(again->isVisible()) << "every tool starts off";
-    next.LookInside().StateItem->setChecked(true);
+    next.GLState().StateItem->setChecked(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return again->isVisible(); }, 3000));
     EXPECT_EQ(next.dockWidgetArea(again), Qt::LeftDockWidgetArea);
 }

@@ -8,7 +8,9 @@
 #include "HistoryPanel.h"
 #include "LessonMarks.h"
 #include "LessonPlayer.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "PointerReadout.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
@@ -54,9 +56,9 @@ protected:
 TEST_F(PointerMappingTest, ProbeReadoutAndCrosshairMeetThePointersDevicePixelInEveryPlacement)
 {
     form.State().ExampleId = kExample61;
-    LookInside& tools = form.LookInside();
-    tools.DepthViewItem->setChecked(true);  // the readout; its bar and the legend's pane stay for the whole test
-    tools.StateItem->setChecked(true);
+    TForm1& tools = form;
+    tools.Depth().DepthViewItem->setChecked(true);  // the readout; its bar and the legend's pane stay for the whole test
+    tools.GLState().StateItem->setChecked(true);
     const double ratio = form.Surface()->devicePixelRatio();
     struct Placement {
         const char* name;
@@ -73,13 +75,13 @@ TEST_F(PointerMappingTest, ProbeReadoutAndCrosshairMeetThePointersDevicePixelInE
         const QPoint device(static_cast<int>(std::floor(pointer.x() * ratio)),
                             static_cast<int>(std::floor(pointer.y() * ratio)));
 
-        tools.Probe(pointer);
+        tools.History().Probe(pointer);
         Relayout();
-        ASSERT_TRUE(tools.LastHistory().has_value());
-        EXPECT_EQ(tools.LastHistory()->x, device.x());
-        EXPECT_EQ(tools.LastHistory()->y, client.height - 1 - device.y());
+        ASSERT_TRUE(tools.History().LastHistory().has_value());
+        EXPECT_EQ(tools.History().LastHistory()->x, device.x());
+        EXPECT_EQ(tools.History().LastHistory()->y, client.height - 1 - device.y());
         // The crosshair: its bars on the pixel's row (left and right) and column (above and below).
-        const std::array<QWidget*, 4>& bars = tools.HistoryView()->CrosshairBars();
+        const std::array<QWidget*, 4>& bars = tools.History().HistoryView()->CrosshairBars();
         const QPoint at = OnScreen(QPoint(static_cast<int>(std::floor(pointer.x())), static_cast<int>(std::floor(pointer.y()))));
         // Hidden with the controls, a bar keeps its place (a hidden native
         // window's own position is not kept up to date: its parent's is).
@@ -100,10 +102,10 @@ TEST_F(PointerMappingTest, ProbeReadoutAndCrosshairMeetThePointersDevicePixelInE
         ASSERT_TRUE(QTest::qWaitFor([&] { return tools.Readout().Reading().has_value(); }, 3000));
         EXPECT_EQ(QPoint(tools.Readout().Reading()->x, tools.Readout().Reading()->y),
                   QPoint(static_cast<int>(std::floor(whole.x() * ratio)), static_cast<int>(std::floor(whole.y() * ratio))));
-        tools.HistoryView()->Close();
+        tools.History().HistoryView()->Close();
     }
-    tools.DepthViewItem->setChecked(false);
-    tools.StateItem->setChecked(false);
+    tools.Depth().DepthViewItem->setChecked(false);
+    tools.GLState().StateItem->setChecked(false);
     Place(false, false);
 }
 

@@ -6,7 +6,10 @@
 #include "ExampleMenu.h"
 #include "Headless.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthLegendPane.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "Scenes.h"
@@ -44,13 +47,13 @@ protected:
     // neither each other nor, beside the scene, the picture.
     void ExpectNothingCovered()
     {
-        LookInside& tools = form.LookInside();
-        ExpectPaneBeside(tools.StateView());
-        ExpectPaneBeside(tools.HistoryView());
+        TForm1& tools = form;
+        ExpectPaneBeside(tools.GLState().StateView());
+        ExpectPaneBeside(tools.History().HistoryView());
         const QRect area = form.DrawingArea->geometry();
         std::vector<QRect> all;
-        if (const std::optional<QRect> legend = tools.LegendArea())
-            all.push_back(legend->translated(area.topLeft()));
+        if (tools.Depth().On())
+            ExpectPaneBeside(tools.Depth().LegendPane());
         for (QWidget* group : form.ControlGroups())
             if (group->isVisible()) {
                 all.push_back(group->geometry());
@@ -116,12 +119,12 @@ TEST_F(ProjectorRoomTest, BesideTheSceneTheGroupsCoverNothingHideWithCtrlHAndRet
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == besidePanes; }, 5000));
     for (QWidget* group : form.ControlGroups())
         EXPECT_FALSE(group->isVisible());
-    ExpectPaneBeside(form.LookInside().StateView());
+    ExpectPaneBeside(form.GLState().StateView());
     Key(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == areaBesidePanes; }, 5000));
-    form.LookInside().StateItem->setChecked(false);
-    form.LookInside().HistoryView()->Close();
-    form.LookInside().DepthViewItem->setChecked(false);
+    form.GLState().StateItem->setChecked(false);
+    form.History().HistoryView()->Close();
+    form.Depth().DepthViewItem->setChecked(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.DrawingArea->geometry() == area; }, 5000));
 
     form.Projector().ControlsBesideItem->trigger();
@@ -205,22 +208,22 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
 {
     form.State().ExampleId = kExample64;
     OpenAllPanels();
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     // What each asks its pane for (the pane decides what it gets).
-    const QSize state100 = tools.StateView()->sizeHint();
-    const QSize history100 = tools.HistoryView()->sizeHint();
-    const QRect legend100 = *tools.LegendArea();
+    const QSize state100 = tools.GLState().StateView()->sizeHint();
+    const QSize history100 = tools.History().HistoryView()->sizeHint();
+    const QSize legend100 = tools.Depth().LegendPane()->sizeHint();
     for (const int percent : {150, 200}) {
         SCOPED_TRACE(testing::Message() << percent << " %");
         form.Preferences().SetTextPercent(percent, false);
         const double scale = percent / 100.0;
-        EXPECT_EQ(tools.StateView()->font().pixelSize(), std::lround(13 * scale));
-        EXPECT_EQ(tools.HistoryView()->font().pixelSize(), std::lround(13 * scale));
+        EXPECT_EQ(tools.GLState().StateView()->font().pixelSize(), std::lround(13 * scale));
+        EXPECT_EQ(tools.History().HistoryView()->font().pixelSize(), std::lround(13 * scale));
         // Text takes about its size's share (margins do not grow).
-        EXPECT_GT(tools.StateView()->sizeHint().height(), state100.height() * (scale - 0.25));
-        EXPECT_GT(tools.HistoryView()->sizeHint().width(), history100.width() * (scale - 0.25));
+        EXPECT_GT(tools.GLState().StateView()->sizeHint().height(), state100.height() * (scale - 0.25));
+        EXPECT_GT(tools.History().HistoryView()->sizeHint().width(), history100.width() * (scale - 0.25));
         form.FormPaint();
-        EXPECT_NEAR(tools.LegendArea()->width(), legend100.width() * scale, 2);
+        EXPECT_GT(tools.Depth().LegendPane()->sizeHint().width(), legend100.width() * (scale - 0.25));
         for (const QSize outer : {QSize(1024, 768), QSize(1920, 1080)}) {
             SCOPED_TRACE(testing::Message() << outer.width() << "x" << outer.height());
             Resize(outer);
@@ -236,7 +239,7 @@ TEST_F(ProjectorRoomTest, AtTheLargerTextSizesThePanelsAndTheLegendGrowAndStillC
     ExpectNothingCovered();
 
     form.Preferences().SetTextPercent(100, false);
-    EXPECT_EQ(tools.StateView()->sizeHint(), state100);
+    EXPECT_EQ(tools.GLState().StateView()->sizeHint(), state100);
 }
 
 TEST_F(ProjectorRoomTest, TheStartHintTellsWhereToBeginUntilTheFirstExampleAndF1OpensTheGuide)

@@ -4,7 +4,9 @@
 #include "DrawingSurface.h"
 #include "Headless.h"
 #include "HistoryPanel.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "VolumePanel.h"
 #include "VolumeTool.h"
 #include "SceneMenu.h"
@@ -176,15 +178,15 @@ TEST_F(ProjectorTest, AToolPanelThatIsOffStaysOffWhenTheControlsReturn)
 // history's crosshair); the panes beside the scene cover nothing and stay.
 TEST_F(ProjectorTest, TheCrosshairHidesWithTheControlsThePanesStay)
 {
-    LookInside& tools = form.LookInside();
+    TForm1& tools = form;
     form.State().ExampleId = kExample61;
-    tools.StateItem->trigger();
+    tools.GLState().StateItem->trigger();
     const QPoint pixel(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
     QTest::mouseClick(form.Surface(), Qt::LeftButton, Qt::ControlModifier, pixel);
-    HistoryPanel* history = tools.HistoryView();
+    HistoryPanel* history = tools.History().HistoryView();
     tools.Volume().Item->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && tools.StateView()->isVisible(); }, 3000));
-    const std::vector<QWidget*> panes{tools.StateView(), history, tools.Volume().Panel()};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible() && tools.GLState().StateView()->isVisible(); }, 3000));
+    const std::vector<QWidget*> panes{tools.GLState().StateView(), history, tools.Volume().Panel()};
     for (QWidget* bar : history->CrosshairBars())
         ASSERT_TRUE(bar->isVisible());
 
@@ -201,9 +203,9 @@ TEST_F(ProjectorTest, TheCrosshairHidesWithTheControlsThePanesStay)
         EXPECT_TRUE(bar->isVisible());
     // Switched off while the controls are hidden, the state pane stays off when they return.
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
-    tools.StateItem->trigger();
+    tools.GLState().StateItem->trigger();
     Press(QKeyCombination(Qt::CTRL, Qt::Key_H));
-    EXPECT_FALSE(tools.StateView()->isVisible());
+    EXPECT_FALSE(tools.GLState().StateView()->isVisible());
     EXPECT_TRUE(history->isVisible());
 }
 
@@ -211,11 +213,11 @@ TEST_F(ProjectorTest, InFullScreenEscFirstGivesUpAnArmedProbeThenLeaves)
 {
     Press(Qt::Key_F11);
     ASSERT_TRUE(form.Projector().IsFullScreenView());
-    form.LookInside().HistoryItem->trigger();
-    ASSERT_TRUE(form.LookInside().ProbeArmed());
+    form.History().HistoryItem->trigger();
+    ASSERT_TRUE(form.History().ProbeArmed());
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form.LookInside().ProbeArmed());
+    EXPECT_FALSE(form.History().ProbeArmed());
     EXPECT_TRUE(form.Projector().IsFullScreenView());
 
     Press(Qt::Key_Escape);

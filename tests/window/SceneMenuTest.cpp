@@ -6,7 +6,9 @@
 #include "DrawingSurface.h"
 #include "FrameStepping.h"
 #include "LessonPlayer.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "OptionTable.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
@@ -90,8 +92,8 @@ TEST_F(SceneMenuTest, EveryToolsRowIsAnItemThatReachesItsTool)
         EXPECT_EQ(item->shortcut(), tool.shortcut.key() ? QKeySequence(tool.shortcut) : QKeySequence());
     }
     // The items are the tools' own.
-    EXPECT_EQ(items.Item(ToolId::DepthView), form.LookInside().DepthViewItem);
-    EXPECT_EQ(items.Item(ToolId::Volume), form.LookInside().Volume().Item);
+    EXPECT_EQ(items.Item(ToolId::DepthView), form.Depth().DepthViewItem);
+    EXPECT_EQ(items.Item(ToolId::Volume), form.Volume().Item);
     EXPECT_EQ(items.Item(ToolId::Steps), form.Stepping().SteppingItem);
     items.Item(ToolId::Steps)->setChecked(true);
     EXPECT_TRUE(form.Stepping().Active());
@@ -131,7 +133,7 @@ TEST_F(SceneMenuTest, AQuestionSwitchesOffTheToolsTheTableSaysReveal)
 TEST(ToolRegistry, EveryNameIsOneTheCommandLineTakes)
 {
     std::vector<std::string> options;
-    for (const ToolOption& option : kToolOptions)
+    for (const ToolOption& option : ToolOptions())
         options.emplace_back(option.name);
     std::vector<std::string> names = ToolNames();
     std::sort(options.begin(), options.end());

@@ -6,7 +6,9 @@
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
 #include "FrameStepping.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "Panes.h"
 #include "Probe.h"
 #include "Scenes.h"
@@ -168,8 +170,8 @@ TEST_F(SteppingWindowTest, TheObjectJustDrawnIsRinged)
 TEST_F(SteppingWindowTest, TheStatePanelShowsTheStateOfTheStep)
 {
     Show(kExample64, 0);
-    form.LookInside().StateItem->setChecked(true);
-    StatePanel* panel = form.LookInside().StateView();
+    form.GLState().StateItem->setChecked(true);
+    StatePanel* panel = form.GLState().StateView();
     ASSERT_EQ(panel->Name(3), QStringLiteral("GL_CULL_FACE"));
     EXPECT_EQ(panel->Value(3), QStringLiteral("aus"));
     stepping().Start();
@@ -178,7 +180,7 @@ TEST_F(SteppingWindowTest, TheStatePanelShowsTheStateOfTheStep)
     EXPECT_TRUE(Caption().endsWith(QStringLiteral("Würfel rechts")));
     stepping().Leave();
     EXPECT_EQ(panel->Value(3), QStringLiteral("aus"));
-    form.LookInside().StateItem->setChecked(false);
+    form.GLState().StateItem->setChecked(false);
 }
 
 // The animation waits while stepping and goes on after it.
@@ -211,11 +213,11 @@ TEST_F(SteppingWindowTest, FramesAfterSteppingAreTheFramesNeverStepped)
                 stepping().Start();
                 for (const FrameStep& s : std::vector<FrameStep>(stepping().Steps())) {
                     stepping().GoTo(s.index);
-                    form.LookInside().DepthViewItem->setChecked(s.index % 2 == 1);
+                    form.Depth().DepthViewItem->setChecked(s.index % 2 == 1);
                 }
                 stepping().GoTo(IndexOf(before == kExample64 ? "Würfel rechts" : "Kirche: Dach"));
                 stepping().Leave();
-                form.LookInside().DepthViewItem->setChecked(false);
+                form.Depth().DepthViewItem->setChecked(false);
                 Relayout();  // the readout's status bar gone again
             }
             form.State().ExampleId = kExample61;

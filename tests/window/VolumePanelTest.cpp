@@ -5,7 +5,9 @@
 
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
-#include "LookInside.h"
+#include "DepthTool.h"
+#include "HistoryTool.h"
+#include "StateTool.h"
 #include "SceneMenu.h"
 #include "Scenes.h"
 #include "StillWindow.h"
@@ -30,7 +32,7 @@ namespace {
 
 class VolumePanelTest : public test::StillWindow {
 protected:
-    VolumeTool& Volume() { return form.LookInside().Volume(); }
+    VolumeTool& Volume() { return form.Volume(); }
     VolumePanel& Panel() { return *Volume().Panel(); }
 };
 
@@ -162,9 +164,9 @@ TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
     Settle();
     EXPECT_FALSE(Panel().Figure()->ray);
     const QPoint where(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2);
-    form.LookInside().Probe(where);
-    ASSERT_TRUE(form.LookInside().LastHistory().has_value());
-    const PixelHistory& history = *form.LookInside().LastHistory();
+    form.History().Probe(where);
+    ASSERT_TRUE(form.History().LastHistory().has_value());
+    const PixelHistory& history = *form.History().LastHistory();
     ASSERT_TRUE(Panel().Figure()->ray);
     EXPECT_EQ(Panel().Figure()->rayRow, history.y);
     form.FormPaint();
@@ -178,7 +180,7 @@ TEST_F(VolumePanelTest, AHistoryTakenAddsThePixelsRayUntilTheFrameChanges)
     form.FormPaint();
     EXPECT_FALSE(Panel().BehindTheMotion());
     ASSERT_TRUE(Panel().Figure()->ray) << "the frame stands still again";
-    EXPECT_EQ(Panel().Figure()->rayRow, form.LookInside().LastHistory()->y);
+    EXPECT_EQ(Panel().Figure()->rayRow, form.History().LastHistory()->y);
     Volume().Item->setChecked(false);
 }
 

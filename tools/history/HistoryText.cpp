@@ -1,6 +1,7 @@
 #include "HistoryText.h"
 
 #include "Decimal.h"
+#include "DepthPrecision.h"
 #include "StateReading.h"
 
 #include <QCoreApplication>
@@ -99,8 +100,9 @@ QStringList DescribeHistory(const PixelHistory& history, const QLocale& locale)
     }
     if (history.steps.empty())
         lines << QCoreApplication::translate("PixelHistory", "Kein Objekt bedeckt dieses Pixel.");
-    lines << QCoreApplication::translate("PixelHistory", "Ergebnis: Farbe %1, Tiefe %2")
-                 .arg(Colour(history.finalColour), Depth(history.finalDepth, locale));
+    lines << QCoreApplication::translate("PixelHistory", "Ergebnis: Farbe %1, Tiefe %2 = %3")
+                 .arg(Colour(history.finalColour), Depth(history.finalDepth, locale))
+                 .arg(StoredDepthInteger(history.finalDepth, history.depthBits));
     return lines;
 }
 

@@ -322,6 +322,9 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     history.x = x;
     history.y = y;
     history.frameHeight = client.height;
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);  // the frame's framebuffer, before the replay's is bound
+    history.depthBits = bits;
     if (client.Empty() || x < 0 || y < 0 || x >= client.width || y >= client.height)
         return history;
 

@@ -58,6 +58,7 @@ struct PixelHistory {
     std::vector<FragmentStep> steps;
     ColourRgba finalColour;
     double finalDepth = 1.0;
+    int depthBits = 24;  // of the frame's depth buffer: the integers its depths are stored as
 };
 
 // Takes the history of pixel (x, y) of the frame that DrawFrame draws from

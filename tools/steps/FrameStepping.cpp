@@ -36,6 +36,11 @@ QWidget* FrameStepping::Caption() const
     return caption_;
 }
 
+std::vector<ToolPane> FrameStepping::Panes() const
+{
+    return {{Caption(), SteppingItem, QStringLiteral("Schritte")}};
+}
+
 void FrameStepping::SetPanelVisibility(const PanelVisibility& visibility)
 {
     caption_->SetVisibility(visibility);

@@ -61,7 +61,8 @@ public:
     void AfterFrame(const FrameContext& frame) override;
 
     QWidget* Caption() const;
-    void SetPanelVisibility(const PanelVisibility& visibility);
+    std::vector<ToolPane> Panes() const override;
+    void SetPanelVisibility(const PanelVisibility& visibility) override;
     void Retranslate() override;
 
     QAction* SteppingItem = nullptr;  // "Schritt für Schritt", Ctrl+E

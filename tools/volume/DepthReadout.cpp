@@ -27,6 +27,9 @@ void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective)
     client_ = client;
     storedClear_ = clearProbe_->stored;
     perspective_ = perspective;
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    depthBits_ = bits;
     values_ = nullptr;
     lastRead_.reset();
     pixelsRead_ = 0;
@@ -115,6 +118,9 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
     if (perspective_)
         reading.rayDistance = RayDistance(reading.eyeDepth, x, y, client_);
     reading.clear = *stored == storedClear_;
+    reading.depthBits = depthBits_;
+    // GL widens the buffer's integer to 32 bits by repeating its bits: the top ones are the integer.
+    reading.stored = depthBits_ >= 1 && depthBits_ <= 32 ? *stored >> (32 - depthBits_) : 0;
     return reading;
 }
 
@@ -133,7 +139,10 @@ QString ReadoutText(const DepthReading& reading, const QLocale& locale)
 {
     QStringList lines{
         QCoreApplication::translate("DepthReadout", "Pixel (%1, %2)").arg(reading.x).arg(reading.y),
-        QCoreApplication::translate("DepthReadout", "Fenstertiefe %1").arg(FormatDecimal(reading.depth, 6, locale)),
+        QCoreApplication::translate("DepthReadout", "Fenstertiefe %1 = %2 (%3 Bit)")
+            .arg(FormatDecimal(reading.depth, 6, locale))
+            .arg(reading.stored)
+            .arg(reading.depthBits),
         QCoreApplication::translate("DepthReadout", "Tiefe vor dem Auge %1 (z im Augenraum)")
             .arg(FormatDecimal(reading.eyeDepth, 2, locale))};
     if (reading.rayDistance)

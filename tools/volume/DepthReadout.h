@@ -27,6 +27,8 @@ struct DepthReading {
     // ray (through its centre): longer than eyeDepth off the view axis.
     std::optional<double> rayDistance;
     bool clear = false;        // the pixel still holds the clear value
+    int depthBits = 24;        // of the frame's depth buffer
+    std::int64_t stored = 0;   // the integer it holds there: round(depth (2^bits - 1))
 };
 
 class FrameDepth {
@@ -61,6 +63,7 @@ private:
     const std::uint32_t* values_ = nullptr;  // own_'s, or borrowed
     std::uint32_t storedClear_ = 0;
     bool perspective_ = true;
+    int depthBits_ = 24;  // the kept buffer's, read from it
     int pixelsRead_ = 0;
     struct Pixel {
         int x, y;

@@ -1,6 +1,8 @@
 #include "PointerReadout.h"
 
 #include "DepthCanvas.h"
+#include "DepthTool.h"
+#include "DepthView.h"
 #include "DrawingSurface.h"
 #include "PictureMapping.h"
 
@@ -8,15 +10,18 @@
 #include <QLabel>
 #include <QOpenGLContext>
 
+#include <QAction>
+
 #include <algorithm>
 #include <cmath>
 
 namespace kalv {
 
 PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
-                               std::function<void()> redraw)
+                               std::function<void()> redraw, std::vector<const QAction*> wantedBy,
+                               const DepthTool& depth)
     : QObject(&area), surface_(surface), area_(area), row_(std::move(row)), redraw_(std::move(redraw)),
-      label_(new QLabel(&area))
+      wantedBy_(std::move(wantedBy)), depthTool_(depth), label_(new QLabel(&area))
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setMargin(2);
@@ -27,8 +32,29 @@ PointerReadout::PointerReadout(DrawingSurface& surface, QWidget& area, std::func
     surface.installEventFilter(this);
 }
 
-void PointerReadout::AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective,
-                                DepthCanvas* canvas)
+namespace {
+
+bool AnyOn(const std::vector<const QAction*>& items)
+{
+    return std::any_of(items.begin(), items.end(), [](const QAction* item) { return item->isChecked(); });
+}
+
+}  // namespace
+
+void PointerReadout::BeforeFrame(const FrameContext& frame)
+{
+    // The clear value this frame starts with is the one its clear wrote.
+    if (!frame.Client().Empty() && AnyOn(wantedBy_))
+        clearDepth_ = CurrentClearDepth();
+}
+
+void PointerReadout::AfterFrame(const FrameContext& frame)
+{
+    Update(AnyOn(wantedBy_), frame.Client(), clearDepth_, frame.View().Perspective, depthTool_.Canvas());
+}
+
+void PointerReadout::Update(bool wanted, ClientSize client, double clearDepth, bool perspective,
+                            DepthCanvas* canvas)
 {
     const bool was = wanted_;
     wanted_ = wanted && !client.Empty();

@@ -10,12 +10,14 @@
 
 #include "DepthReadout.h"
 #include "PanelVisibility.h"
+#include "Tool.h"
 
 #include <QObject>
 #include <QPointF>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QOpenGLContext;
@@ -24,27 +26,35 @@ class QWidget;
 namespace kalv {
 
 class DepthCanvas;
+class DepthTool;
 class DrawingSurface;
 
-class PointerReadout : public QObject {
+// Not a row of the registry: the tools that read depth share it.
+class PointerReadout : public QObject, public Tool {
     Q_OBJECT
 public:
     // row: told the pointer's pixel row (GL window coordinates), or nullopt
     // when the readout has none (for the ray in the side view).
     // redraw: draws and presents a frame now (for the frame's depth when
     // the pointer comes over the scene after it was drawn).
+    // wantedBy: the items of the tools that read depth (one on: the readout
+    // shows). depth: the depth view, whose values it reads while the view is
+    // on; its AfterFrame comes first, its context objects go after these.
     PointerReadout(DrawingSurface& surface, QWidget& area, std::function<void(std::optional<int>)> row,
-                   std::function<void()> redraw = {});
+                   std::function<void()> redraw, std::vector<const QAction*> wantedBy, const DepthTool& depth);
 
+    void BeforeFrame(const FrameContext& frame) override;
+    void AfterFrame(const FrameContext& frame) override;
+    void ReleaseContextObjects() override { Forget(); }
     // After each frame, with its context current. wanted: a tool that reads
     // depth is on. canvas: the depth view's, holding this frame's values
     // (read, not copied, until the next frame or Forget), or nullptr.
     // The label's visibility says whether the readout is wanted at all;
     // off the scene it is empty.
-    void AfterFrame(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
+    void Update(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
     // Before the canvas goes: nothing of it is read any more.
     void Forget();
-    void SetVisibility(PanelVisibility visibility) { visibility_ = std::move(visibility); }
+    void SetPanelVisibility(const PanelVisibility& visibility) override { visibility_ = visibility; }
 
     QLabel* Label() const { return label_; }
     const std::optional<DepthReading>& Reading() const { return reading_; }
@@ -61,6 +71,9 @@ private:
     QWidget& area_;
     std::function<void(std::optional<int>)> row_;
     std::function<void()> redraw_;
+    std::vector<const QAction*> wantedBy_;
+    const DepthTool& depthTool_;
+    double clearDepth_ = 1.0;  // of the frame between BeforeFrame and AfterFrame
     bool redrawing_ = false;
     QLabel* label_;
     PanelVisibility visibility_ = ShowAsWanted();

@@ -1,6 +1,7 @@
 #include "VolumeFigure.h"
 
 #include "Decimal.h"
+#include "DepthPrecision.h"
 #include "DepthView.h"
 
 #include <QCoreApplication>
@@ -333,6 +334,13 @@ void PaintCurve(QPainter& p, const Parts& parts)
     p.setPen(QPen(QColor(0, 0, 0), 2.0));
     curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
     const QRectF clip = ClipOf(a);
+    // Every value the buffer can store, where the next lies more than 2 pixels on.
+    p.setPen(QPen(QColor(0, 110, 0), 1.0));
+    for (double z : f.ticks) {
+        const QPointF at(x(z), y(WindowDepthOfEyeDepth(z, f.perspective)));
+        if (clip.contains(at))
+            DrawLineIn(p, clip, at - QPointF(0.0, 5.0), at + QPointF(0.0, 5.0));
+    }
     p.setPen(QPen(Of(kCutPlaneColour), 1.5));
     DrawLineIn(p, clip, QPointF(a.left(), y(f.clearDepth)), QPointF(a.right(), y(f.clearDepth)));
     PaintCutLine(p, clip, x(f.cutDepth), y(f.clearDepth), a.bottom());
@@ -452,6 +460,9 @@ VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
     f.perspective = perspective;
     f.client = client;
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
+    GLint bits = 24;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);  // the buffer's own, never assumed
+    f.depthBits = bits;
     f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
@@ -485,6 +496,8 @@ void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLoca
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
     f.curveHigh += margin;
+    const Axis along = DistanceAxis(w, f.curveArea);
+    f.ticks = PrecisionTicks(f.depthBits, f.perspective, w.nearest, w.farthest, std::fabs(along(1.0) - along(0.0)));
     f.ray = history && history->valid;
     f.rayRow = f.ray ? history->y : 0;
     if (f.ray)

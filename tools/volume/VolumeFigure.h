@@ -33,6 +33,8 @@ struct VolumeFigure {
     QRect sideArea;   // side.window across and up
     QRect curveArea;  // side.window across, curveLow .. curveHigh up
     double curveLow = 0.0, curveHigh = 1.0;
+    int depthBits = 24;  // of the frame's depth buffer: the curve's ticks are its stored values
+    std::vector<double> ticks;  // eye depths of the stored values the curve marks
     ClientSize client;  // of the frame drawn from the side
     bool ray = false;   // a pixel's ray is drawn: the history's pixel
     int rayRow = 0;     // its row, GL window coordinates (from the bottom)

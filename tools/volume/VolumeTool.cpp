@@ -14,8 +14,8 @@
 
 namespace kalv {
 
-VolumeTool::VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), Item(&item), area_(area), panel_(new VolumePanel(&area))
+VolumeTool::VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw, const ProbeSource& probes)
+    : QObject(&area), Item(&item), area_(area), probes_(probes), panel_(new VolumePanel(&area))
 {
     Retranslate();
     connect(Item, &QAction::toggled, this, [this, redraw = std::move(redraw)](bool on) {
@@ -38,10 +38,23 @@ void VolumeTool::Retranslate()
     shown_.Forget();  // the figure's words follow with the next frame
 }
 
-void VolumeTool::BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh)
+std::vector<ToolPane> VolumeTool::Panes() const
+{
+    return {{panel_, Item, QStringLiteral("Sichtvolumen")}};
+}
+
+void VolumeTool::SetPanelVisibility(const PanelVisibility& visibility)
+{
+    panel_->SetVisibility(visibility);
+}
+
+void VolumeTool::BeforeFrame(const FrameContext& frame)
 {
     if (!Item->isChecked() || frame.Client().Empty())
         return;
+    const ProbedPixel probed = probes_.ProbedOf(frame);
+    const PixelHistory* history = probed.history;
+    const bool fresh = probed.fresh;
     if (history && !history->valid)
         history = nullptr;
     // Drawn from the state the frame starts with: taken at a settled frame

@@ -12,6 +12,8 @@
 
 #include "FrameContext.h"
 #include "PixelHistory.h"
+#include "ProbeSource.h"
+#include "Tool.h"
 #include "VolumeFigure.h"
 
 #include <QObject>
@@ -26,18 +28,19 @@ namespace kalv {
 
 class VolumePanel;
 
-class VolumeTool : public QObject {
+class VolumeTool : public QObject, public Tool {
     Q_OBJECT
 public:
     // item: its toggle, made by the window from the tool's row. area: the
     // widget the drawing surface fills, parent of the panel. redraw: draws
-    // and presents a frame now.
-    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw);
+    // and presents a frame now. probes: the pixel history, whose pixel's ray
+    // the figure draws (its BeforeFrame comes first).
+    VolumeTool(QAction& item, QWidget& area, std::function<void()> redraw, const ProbeSource& probes);
 
-    // history: the pixel history of this frame's picture, or nullptr;
-    // fresh: it was taken in this very frame.
-    void BeforeFrame(const FrameContext& frame, const PixelHistory* history, bool fresh);
-    void Retranslate();
+    void BeforeFrame(const FrameContext& frame) override;
+    void Retranslate() override;
+    std::vector<ToolPane> Panes() const override;
+    void SetPanelVisibility(const PanelVisibility& visibility) override;
     // The figure shown as SVG, or as PDF where the name ends so: false and
     // a message on the window when it cannot be written (or none is shown).
     bool SaveFigure(const QString& path);
@@ -53,6 +56,7 @@ private:
     bool Write(const std::optional<VolumeFigure>& figure, const QString& path);
 
     QWidget& area_;
+    const ProbeSource& probes_;
     QString folder_;  // where the last figure was saved
     VolumePanel* panel_;
     static constexpr int kMovingFigureEvery = 3;

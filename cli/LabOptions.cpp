@@ -1,0 +1,163 @@
+#include "LabOptions.h"
+
+#include "Scenes.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace kalv {
+namespace {
+
+std::optional<double> Number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::array<double, 2>> Pair(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<double> a = Number(parts[0]), b = Number(parts[1]);
+    if (!a || !b)
+        return std::nullopt;
+    return std::array<double, 2>{*a, *b};
+}
+
+template <typename Value>
+struct Word {
+    const char* text;
+    Value value;
+};
+
+template <typename Value, std::size_t N>
+std::optional<Value> OneOf(const QString& text, const Word<Value> (&words)[N])
+{
+    for (const Word<Value>& word : words)
+        if (text == QLatin1String(word.text))
+            return word.value;
+    return std::nullopt;
+}
+
+template <typename Value, std::size_t N>
+QString Listed(const Word<Value> (&words)[N])
+{
+    QStringList names;
+    for (const Word<Value>& word : words)
+        names << QLatin1String(word.text);
+    return names.join(QStringLiteral(", "));
+}
+
+constexpr Word<GLenum> kDepthFuncs[] = {
+    {"GL_LESS", GL_LESS},       {"GL_LEQUAL", GL_LEQUAL},     {"GL_EQUAL", GL_EQUAL},
+    {"GL_GREATER", GL_GREATER}, {"GL_GEQUAL", GL_GEQUAL},     {"GL_NOTEQUAL", GL_NOTEQUAL},
+    {"GL_ALWAYS", GL_ALWAYS},   {"GL_NEVER", GL_NEVER},
+};
+constexpr Word<bool> kOnOff[] = {{"on", true}, {"off", false}};
+constexpr Word<GLenum> kFrontFaces[] = {{"ccw", GL_CCW}, {"cw", GL_CW}};
+constexpr Word<GLenum> kCullFaces[] = {{"front", GL_FRONT}, {"back", GL_BACK}, {"both", GL_FRONT_AND_BACK}};
+constexpr Word<int> kDepthBits[] = {{"16", 16}, {"24", 24}, {"32", 32}};
+
+// The planes the frame's projections use when none is given.
+constexpr double kNear = 1.0, kFar = 100.0;
+
+}  // namespace
+
+std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o)
+{
+    auto value = [&](const char* name) -> std::optional<QString> {
+        const auto at = given.constFind(QLatin1String(name));
+        return at == given.cend() ? std::nullopt : std::optional<QString>(*at);
+    };
+    auto fault = [](const char* name, const QString& problem) {
+        return std::optional<LabOptionFault>(LabOptionFault{QLatin1String(name), problem});
+    };
+    FrameEdits& e = o.edits;
+
+    if (const auto text = value("lab")) {
+        if (*text != QLatin1String("zfight"))
+            return fault("lab", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Szene des Labors (zfight)").arg(*text));
+        if (o.example || given.contains(QStringLiteral("lesson")))
+            return fault("lab", QCoreApplication::translate("CommandLine", "nicht zusammen mit --example oder --lesson"));
+        o.example = kLabZFight;
+        if (!o.value1)
+            o.value1 = 10;  // 0.1 apart
+    }
+
+    if (const auto text = value("depth-func")) {
+        e.depthFunc = OneOf(*text, kDepthFuncs);
+        if (!e.depthFunc)
+            return fault("depth-func", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Tiefenfunktion (%2)").arg(*text, Listed(kDepthFuncs)));
+    }
+    if (const auto text = value("depth-mask")) {
+        e.depthMask = OneOf(*text, kOnOff);
+        if (!e.depthMask)
+            return fault("depth-mask", QCoreApplication::translate("CommandLine", "\"%1\" ist weder on noch off").arg(*text));
+    }
+    if (const auto text = value("depth-range")) {
+        const auto range = Pair(*text);
+        if (!range || (*range)[0] < 0.0 || (*range)[0] > 1.0 || (*range)[1] < 0.0 || (*range)[1] > 1.0)
+            return fault("depth-range", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Tiefenbereich N,F (zwei Zahlen von 0 bis 1)").arg(*text));
+        e.depthRange = range;
+    }
+    if (const auto text = value("polygon-offset")) {
+        const auto offset = Pair(*text);
+        if (!offset || std::fabs((*offset)[0]) > 1e6 || std::fabs((*offset)[1]) > 1e6)
+            return fault("polygon-offset", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Versatz F,E (zwei Zahlen: Faktor und Einheiten)").arg(*text));
+        e.polygonOffset = std::array<float, 2>{static_cast<float>((*offset)[0]), static_cast<float>((*offset)[1])};
+    }
+    if (const auto text = value("near")) {
+        e.zNear = Number(*text);
+        if (!e.zNear || *e.zNear <= 0.0)
+            return fault("near", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Abstand der nahen Ebene (eine Zahl größer als 0)").arg(*text));
+    }
+    if (const auto text = value("far")) {
+        e.zFar = Number(*text);
+        if (!e.zFar || *e.zFar <= 0.0)
+            return fault("far", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Abstand der fernen Ebene (eine Zahl größer als 0)").arg(*text));
+    }
+    if ((e.zNear || e.zFar) && !(e.zNear.value_or(kNear) < e.zFar.value_or(kFar)))
+        return fault(e.zFar ? "far" : "near", QCoreApplication::translate("CommandLine", "die ferne Ebene (%1) muss weiter als die nahe (%2) liegen")
+                                                  .arg(e.zFar.value_or(kFar))
+                                                  .arg(e.zNear.value_or(kNear)));
+    if (const auto text = value("front-face")) {
+        e.frontFace = OneOf(*text, kFrontFaces);
+        if (!e.frontFace)
+            return fault("front-face", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Vorderseite (%2)").arg(*text, Listed(kFrontFaces)));
+    }
+    if (const auto text = value("cull")) {
+        e.cull = OneOf(*text, kOnOff);
+        if (!e.cull)
+            return fault("cull", QCoreApplication::translate("CommandLine", "\"%1\" ist weder on noch off").arg(*text));
+    }
+    if (const auto text = value("cull-face")) {
+        e.cullFace = OneOf(*text, kCullFaces);
+        if (!e.cullFace)
+            return fault("cull-face", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Seite (%2)").arg(*text, Listed(kCullFaces)));
+    }
+    if (const auto text = value("clear-depth")) {
+        e.clearDepth = Number(*text);
+        if (!e.clearDepth || *e.clearDepth < 0.0 || *e.clearDepth > 1.0)
+            return fault("clear-depth", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Löschwert der Tiefe (eine Zahl von 0 bis 1)").arg(*text));
+    }
+    if (const auto text = value("depth-bits")) {
+        o.depthBits = OneOf(*text, kDepthBits);
+        if (!o.depthBits)
+            return fault("depth-bits", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bitzahl des Tiefenpuffers (%2)").arg(*text, Listed(kDepthBits)));
+    }
+    // The window does not take the lab yet: an option it would drop is refused.
+    if ((e.Any() || o.depthBits || o.example == kLabZFight) && !o.Drawing()) {
+        for (const char* name : {"lab", "depth-func", "depth-mask", "depth-range", "polygon-offset", "near", "far",
+                                 "front-face", "cull", "cull-face", "clear-depth", "depth-bits"})
+            if (given.contains(QLatin1String(name)))
+                return fault(name, QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls"));
+    }
+    return std::nullopt;
+}
+
+}  // namespace kalv
