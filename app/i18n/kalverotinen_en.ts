@@ -1854,23 +1854,23 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
     <message>
         <source>Die Antworten in „%1“ sind noch nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The answers in “%1” are not saved yet.</translation>
     </message>
     <message>
         <source>Vorher speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save them first?</translation>
     </message>
     <message>
         <source>Speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Save …</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
