@@ -449,6 +449,8 @@ protected:
     // Answers the name and the file dialogs of saving from inside their own event loops.
     void AnswerSavingWith(const QString& student, const QString& file)
     {
+        // Each answered from its own event loop: the file dialog opens only
+        // once the name dialog's loop has returned.
         QTimer::singleShot(0, [=] {
             static_cast<void>(QTest::qWaitFor([&] {
                 auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -456,21 +458,25 @@ protected:
                     return false;
                 dialog->setTextValue(student);
                 dialog->accept();
-                return true;
-            }, 5000));
-            static_cast<void>(QTest::qWaitFor([&] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return false;
-                if (file.isEmpty()) {
-                    dialog->reject();
-                    return true;
-                }
-                dialog->selectFile(file);
-                static_cast<QDialog*>(dialog)->accept();
+                QTimer::singleShot(0, [=] { AnswerFileDialog(file); });
                 return true;
             }, 5000));
         });
+    }
+    static void AnswerFileDialog(const QString& file)
+    {
+        static_cast<void>(QTest::qWaitFor([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return false;
+            if (file.isEmpty()) {
+                dialog->reject();
+                return true;
+            }
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        }, 5000));
     }
     QString lessonPath = Write(kQuestions);
 };
