@@ -44,6 +44,7 @@ LessonClassroom::LessonClassroom(SceneMenu& menu, QWidget& window, LessonPlayer&
     FollowLesson();
     connect(&lessons, &LessonPlayer::lessonChanged, this, &LessonClassroom::FollowLesson);
     connect(SaveAnswersItem, &QAction::triggered, this, &LessonClassroom::AskAndSaveAnswers);
+    lessons.SetSaving([this] { return AskAndSaveAnswers(); });
     connect(ClassResultsItem, &QAction::triggered, this, &LessonClassroom::ChooseResults);
     connect(WorksheetItem, &QAction::triggered, this, [this] { ChooseAndSaveHandout(Handout::Worksheet); });
     connect(AnswerKeyItem, &QAction::triggered, this, [this] { ChooseAndSaveHandout(Handout::AnswerKey); });
@@ -84,16 +85,19 @@ QString LessonClassroom::SaveAnswers(const QString& path, const QString& student
     if (!lessons_.HasLesson())
         return tr("Keine Lektion offen.");
     student_ = student;
-    return Told(tr("Antworten speichern"), path, WriteWholeFile(ResultJson(lessons_.Result(student)), path));
+    const QString reason = WriteWholeFile(ResultJson(lessons_.Result(student)), path);
+    if (reason.isEmpty())
+        lessons_.AnswersSaved();
+    return Told(tr("Antworten speichern"), path, reason);
 }
 
-void LessonClassroom::AskAndSaveAnswers()
+bool LessonClassroom::AskAndSaveAnswers()
 {
     bool given = false;
     const QString student = QInputDialog::getText(&window_, tr("Antworten speichern"),
                                                   tr("Dein Name oder ein Pseudonym:"), QLineEdit::Normal, student_, &given);
     if (!given)
-        return;
+        return false;
     const QString base = QFileInfo(lessons_.Path()).fileName().remove(QLatin1String(kLessonSuffix));
     const QString proposed = QDir(Folder()).filePath(
         base + (student.trimmed().isEmpty() ? QString() : QStringLiteral("-") + FileNamePart(student)) +
@@ -101,10 +105,10 @@ void LessonClassroom::AskAndSaveAnswers()
     QString path = QFileDialog::getSaveFileName(&window_, tr("Antworten speichern"), proposed,
                                                 tr("Ergebnisse (*.kalv-result.json)"));
     if (path.isEmpty())
-        return;
+        return false;
     if (!path.endsWith(QLatin1String(kResultSuffix)))
         path += QLatin1String(kResultSuffix);
-    SaveAnswers(path, student.trimmed());
+    return SaveAnswers(path, student.trimmed()).isEmpty();
 }
 
 ClassChart* LessonClassroom::ShowClassResults(const QStringList& paths)

@@ -40,7 +40,8 @@ public:
 
 private:
     void FollowLesson();
-    void AskAndSaveAnswers();
+    // The usual dialogs: the learner's name, the file. True once written.
+    bool AskAndSaveAnswers();
     void ChooseResults();
     void ChooseAndSaveHandout(Handout handout);
     QString Folder() const;

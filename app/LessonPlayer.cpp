@@ -48,7 +48,7 @@ LessonPlayer::LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window)
     connect(LessonsMenu, &QMenu::triggered, this, [this](QAction* item) { Open(item->data().toString()); });
     connect(NextItem, &QAction::triggered, this, &LessonPlayer::Next);
     connect(BackItem, &QAction::triggered, this, &LessonPlayer::Back);
-    connect(EndItem, &QAction::triggered, this, &LessonPlayer::Close);
+    connect(EndItem, &QAction::triggered, this, &LessonPlayer::End);
     connect(panel_, &LessonPanel::returnRequested, this, &LessonPlayer::Return);
     connect(panel_, &LessonPanel::nextRequested, this, &LessonPlayer::Next);
     connect(panel_, &LessonPanel::backRequested, this, &LessonPlayer::Back);
@@ -121,11 +121,15 @@ bool LessonPlayer::Open(const QString& path, int step)
         Tell(tr("%1: die Lektion hat %2 Schritte, keinen %3.").arg(QFileInfo(path).fileName()).arg(count).arg(step + 1));
         return false;
     }
+    // Read and checked first: a file that cannot open asks nothing.
+    if (!MayEnd([this, path, step] { Open(path, step); }))
+        return false;
     lastError_.clear();
     lesson_ = std::move(read.lesson);
     path_ = path;
     hash_ = LessonFileHash(path);
     answers_.clear();
+    unsaved_ = false;
     panel_->ShowScore(0, 0);
     panel_->show();
     panel_->raise();
@@ -141,12 +145,56 @@ void LessonPlayer::SetPicture(QWidget& pictureArea, const DrawingSurface& surfac
     mark_->SetPicture(&pictureArea, &surface);
 }
 
+void LessonPlayer::End()
+{
+    if (MayEnd())
+        Close();
+}
+
+bool LessonPlayer::MayEnd(std::function<void()> then)
+{
+    if (!lesson_ || !unsaved_)
+        return true;
+    if (question_)
+        return false;  // asked already: that answer decides
+    // Not blocking, as the other messages: the lesson stays usable behind it.
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Lektion beenden"),
+                                tr("Die Antworten in „%1“ sind noch nicht gespeichert.").arg(lesson_->title),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, area_.window());
+    box->setInformativeText(tr("Vorher speichern?"));
+    box->button(QMessageBox::Save)->setText(tr("Speichern …"));
+    box->button(QMessageBox::Discard)->setText(tr("Verwerfen"));
+    box->button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    question_ = box;
+    connect(box, &QMessageBox::finished, this, [this, box, then = std::move(then)] {
+        const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
+        question_ = nullptr;
+        if (chosen == QMessageBox::Save) {
+            if (!save_ || !save_())
+                return;  // not written: the lesson stays with its answers
+        } else if (chosen != QMessageBox::Discard) {
+            return;
+        }
+        Close();
+        if (then)
+            then();
+    });
+    box->open();
+    return false;
+}
+
 void LessonPlayer::Close()
 {
     if (!lesson_)
         return;
+    if (question_)
+        question_->close();  // nothing left to ask about
     lesson_.reset();
     answers_.clear();
+    unsaved_ = false;
     asking_ = false;
     expected_.reset();
     left_ = false;
@@ -320,6 +368,7 @@ void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reas
     if (choice < 0 || choice >= question.ChoiceCount())
         return;
     answers_[step_] = {step_, choice, confidence, reason, choice == question.answer, QDateTime::currentDateTimeUtc()};
+    unsaved_ = true;
     if (left_) {
         // The step's picture follows the steps before it, not where the scene went.
         expected_.reset();

@@ -17,7 +17,9 @@
 #include "StartState.h"
 
 #include <QDateTime>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -54,7 +56,9 @@ public:
     LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window);
 
     // Opens the lesson at step `step` (from 0). On failure a message names
-    // the file, the step and the key; the lesson open before stays.
+    // the file, the step and the key; the lesson open before stays. With
+    // answers of that one still unsaved it asks first (MayEnd): false
+    // while asking, the lesson opened once the answers are saved or given up.
     bool Open(const QString& path, int step = 0);
     void GoTo(int step);
     void Next();
@@ -72,14 +76,28 @@ public:
     // The answers given so far as a result file holds them, for this learner.
     LessonResult Result(const QString& student) const;
     bool HasAnswers() const { return !answers_.empty(); }
+    // Answers given since the last save (or since the lesson opened).
+    bool Unsaved() const { return unsaved_; }
+    void AnswersSaved() { unsaved_ = false; }
+    // How answers are saved when the lesson would end without them: the
+    // usual dialogs; true once written.
+    void SetSaving(std::function<bool()> save) { save_ = std::move(save); }
+    // Whether the lesson may end now: yes with nothing unsaved. Else it asks
+    // (save, discard, cancel) without blocking and says no; saved or
+    // discarded, the lesson ends and `then` runs; cancelled, all stays.
+    bool MayEnd(std::function<void()> then = {});
+    // The question open now, if any.
+    QMessageBox* EndQuestion() const { return question_; }
+    // "Lektion beenden": ends once MayEnd allows.
+    void End();
     const QString& Path() const { return path_; }
     const QString& LastError() const { return lastError_; }
     LessonPanel* Panel() const { return panel_; }
     // The drawing surface and the widget it fills, where the ring and the
     // cover lie.
     void SetPicture(QWidget& pictureArea, const DrawingSurface& surface);
-    // Ends the lesson ("Lektion beenden", its pane's × or Esc): the tools it
-    // put away come back, and nothing of it stays on screen.
+    // Ends the lesson now, unsaved answers and all: the tools it put away
+    // come back, and nothing of it stays on screen.
     void Close();
     // A frame was presented: whether the scene is still the step's.
     void FollowScene();
@@ -135,6 +153,9 @@ private:
     bool left_ = false;
     QString hash_;                          // of the lesson file's bytes as opened
     std::map<int, ResultAnswer> answers_;  // by step
+    bool unsaved_ = false;
+    std::function<bool()> save_;
+    QPointer<QMessageBox> question_;
     QString lastError_;
 };
 

@@ -148,6 +148,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         for (const ToolPane& pane : tool->Panes())
             Panes_->Add(pane.content, pane.toggle, pane.objectName);
     Panes_->RestoreLayout(RememberedPaneLayout());
+    Panes_->SetCloseGuard(Lessons_->Panel(), [this] { return Lessons_->MayEnd(); });
     connect(Panes_, &kalv::Panes::closedByUser, this, [this](QWidget* content) {
         if (content == Lessons_->Panel())
             Lessons_->Close();
@@ -274,6 +275,10 @@ void TForm1::UpdateSceneDescription()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!Lessons_->MayEnd([this] { close(); })) {
+        event->ignore();  // answers still to save: asked first
+        return;
+    }
     Timer1->stop();  // no tick may draw into a window that is going away
     RememberPaneLayout(Panes_->SaveLayout());
     QMainWindow::closeEvent(event);

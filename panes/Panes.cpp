@@ -5,7 +5,11 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>
@@ -14,6 +18,20 @@ namespace kalv {
 namespace {
 
 constexpr QSize kMinimumPane{280, 60};
+
+// A field the user types into; read-only ones only show.
+bool TakesText(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return !spin->isReadOnly();
+    return false;
+}
 
 }  // namespace
 
@@ -59,6 +77,12 @@ QDockWidget* Panes::Add(QWidget* content, QAction* toggle, const QString& object
     if (shown)
         Open(panes_.back());
     return dock;
+}
+
+void Panes::SetCloseGuard(const QWidget* content, std::function<bool()> mayClose)
+{
+    if (Pane* pane = Find(content))
+        pane->mayClose = std::move(mayClose);
 }
 
 const Panes::Pane* Panes::Find(const QObject* object) const
@@ -214,6 +238,20 @@ bool Panes::InWindow(const QObject* object) const
     return false;
 }
 
+bool Panes::LeaveField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!TakesText(focus))
+        return false;
+    // Into the pane around it: a second Esc closes that pane. Outside a
+    // pane the focus is nowhere, and a second Esc closes the newest.
+    if (QDockWidget* dock = Focused())
+        dock->setFocus(Qt::ShortcutFocusReason);
+    else
+        focus->clearFocus();
+    return true;
+}
+
 bool Panes::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -228,8 +266,13 @@ bool Panes::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Close:
-        if (Pane* pane = Find(watched); pane && pane->dock == watched && !closing_)
+        if (Pane* pane = Find(watched); pane && pane->dock == watched && !closing_) {
+            if (pane->mayClose && !pane->dock->isHidden() && !pane->mayClose()) {
+                event->ignore();  // the dock stays as it is
+                return true;
+            }
             UserClosed(*pane);
+        }
         break;
     case QEvent::Resize:
         if (Pane* pane = Find(watched); pane && pane->dock == watched)
@@ -251,7 +294,8 @@ bool Panes::eventFilter(QObject* watched, QEvent* event)
         // A focused widget's key passes its native window first: acted on once, at the widget.
         if (watched->inherits("QWidgetWindow"))
             return false;
-        CloseOne();
+        if (!LeaveField())
+            CloseOne();
         return true;
     }
     default:

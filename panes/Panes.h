@@ -5,13 +5,15 @@
 // another), floatable, each closed by its title's ×. A pane shows
 // while its content is shown: a tool shows and hides its content as it
 // always did, and the pane follows. Closing a pane switches its tool off.
-// The docks' layout is remembered between starts.
+// The docks' layout is remembered between starts. Esc while the focus is
+// in a field that takes text leaves the field, and closes no pane.
 
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -31,6 +33,9 @@ public:
     // toggle's text while it has none), named objectName in the remembered
     // layout. Its × unchecks toggle (when checkable) and says closedByUser.
     QDockWidget* Add(QWidget* content, QAction* toggle, const QString& objectName);
+    // Asked before the pane holding content closes by the user (its × or
+    // Esc): false keeps it open, as when what it holds is still to be saved.
+    void SetCloseGuard(const QWidget* content, std::function<bool()> mayClose);
 
     bool Holds(const QWidget* content) const;
     QDockWidget* PaneOf(const QWidget* content) const;
@@ -69,6 +74,7 @@ private:
         QPointer<QDockWidget> dock;
         QPointer<QWidget> content;
         QPointer<QAction> toggle;
+        std::function<bool()> mayClose;
         long opened = 0;  // when it opened last, in openings
     };
     const Pane* Find(const QObject* object) const;
@@ -77,6 +83,8 @@ private:
     void Retitle(Pane& pane);
     void UserClosed(Pane& pane);
     bool InWindow(const QObject* object) const;
+    // Esc in a field that takes text: the field is left, no pane closes.
+    bool LeaveField();
 
     QMainWindow& window_;
     std::vector<Pane> panes_;

@@ -1852,6 +1852,26 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Lektion beenden</source>
         <translation>End lesson</translation>
     </message>
+    <message>
+        <source>Die Antworten in „%1“ sind noch nicht gespeichert.</source>
+        <translation>The answers in “%1” are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Vorher speichern?</source>
+        <translation>Save them first?</translation>
+    </message>
+    <message>
+        <source>Speichern …</source>
+        <translation>Save …</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonRecorder</name>

@@ -28,9 +28,14 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -143,7 +148,13 @@ TEST_F(LessonEndTest, EndingFromEachStepAndAfterAJumpLeavesNothingOfTheLesson)
                 Press(Qt::Key_Escape);
                 break;
             }
+            if (at == 3) {  // an answer not saved: asked first, and given up
+                ASSERT_NE(lessons().EndQuestion(), nullptr);
+                EXPECT_TRUE(lessons().HasLesson());
+                QTest::mouseClick(lessons().EndQuestion()->button(QMessageBox::Discard), Qt::LeftButton);
+            }
             Settle();
+            EXPECT_EQ(lessons().EndQuestion(), nullptr);
             EXPECT_FALSE(lessons().HasLesson());
             for (QAction* item : RevealingTools())
                 EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
@@ -411,6 +422,189 @@ TEST_F(LessonEndTest, AnsweredThumbnailsKeepTheirColoursTheRightOneFramed)
         EXPECT_EQ(framePixels, i == 1 ? 2 * shown.width() : 0) << "only the right one framed";
     }
     EXPECT_GE(coloured(panel().Choice(0)), colouredBefore * 9 / 10) << "not greyed";
+}
+
+
+// Answers given and not yet saved: whichever way the lesson would end, it
+// asks first; cancelled, the lesson stays with its answers; given up, it ends.
+class UnsavedAnswersTest : public LessonEndTest {
+protected:
+    // The picture question answered by the learner: the second picture, rather sure, with a reason.
+    void AnswerPictureQuestion(const QString& reason)
+    {
+        ASSERT_TRUE(lessons().Open(lessonPath));
+        lessons().Next();
+        ASSERT_TRUE(lessons().Asking());
+        QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+        QTest::keyClicks(panel().ReasonEdit(), reason);
+        QTest::mouseClick(panel().ConfidenceButton(Confidence::RatherSure), Qt::LeftButton);
+        ASSERT_FALSE(lessons().Asking());
+        ASSERT_TRUE(lessons().Unsaved());
+    }
+    QAbstractButton* Button(QMessageBox::StandardButton which)
+    {
+        QMessageBox* box = lessons().EndQuestion();
+        return box ? box->button(which) : nullptr;
+    }
+    // Answers the name and the file dialogs of saving from inside their own event loops.
+    void AnswerSavingWith(const QString& student, const QString& file)
+    {
+        // Each answered from its own event loop: the file dialog opens only
+        // once the name dialog's loop has returned.
+        QTimer::singleShot(0, [=] {
+            static_cast<void>(QTest::qWaitFor([&] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return false;
+                dialog->setTextValue(student);
+                dialog->accept();
+                QTimer::singleShot(0, [=] { AnswerFileDialog(file); });
+                return true;
+            }, 5000));
+        });
+    }
+    static void AnswerFileDialog(const QString& file)
+    {
+        static_cast<void>(QTest::qWaitFor([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return false;
+            if (file.isEmpty()) {
+                dialog->reject();
+                return true;
+            }
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        }, 5000));
+    }
+    QString lessonPath = Write(kQuestions);
+};
+
+TEST_F(UnsavedAnswersTest, EscInTheReasonFieldLeavesTheFieldAndKeepsTheLessonAndTheText)
+{
+    ASSERT_TRUE(lessons().Open(lessonPath));
+    lessons().Next();
+    QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+    QLineEdit* reason = panel().ReasonEdit();
+    reason->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reason->hasFocus(); }, 3000));
+    QTest::keyClicks(reason, QStringLiteral("weil die Kugel zuletzt kommt"));
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(lessons().HasLesson());
+    EXPECT_TRUE(lessons().Asking());
+    EXPECT_EQ(lessons().EndQuestion(), nullptr);
+    EXPECT_TRUE(form.Panes().PaneOf(&panel())->isVisible());
+    EXPECT_FALSE(reason->hasFocus()) << "the field is left";
+    EXPECT_EQ(form.Panes().Focused(), form.Panes().PaneOf(&panel())) << "for the pane around it";
+    EXPECT_EQ(reason->text(), QStringLiteral("weil die Kugel zuletzt kommt"));
+    EXPECT_EQ(panel().Picked(), 1);
+
+    // The prediction given after all carries the text typed.
+    QTest::mouseClick(panel().ConfidenceButton(Confidence::Sure), Qt::LeftButton);
+    const LessonResult result = lessons().Result({});
+    ASSERT_EQ(result.answers.size(), 1u);
+    EXPECT_EQ(result.answers[0].reason, QStringLiteral("weil die Kugel zuletzt kommt"));
+}
+
+TEST_F(UnsavedAnswersTest, EachWayOfEndingAsksCancelKeepsEverythingDiscardEnds)
+{
+    const QString other = Write(kCarryOver, "other.kalv.json");
+    enum class Way { Item, PaneCross, Esc, OpenAnother, CloseWindow };
+    for (Way way : {Way::Item, Way::PaneCross, Way::Esc, Way::OpenAnother, Way::CloseWindow}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        AnswerPictureQuestion(QStringLiteral("weil zuletzt"));
+        Settle();
+        const auto end = [&] {
+            switch (way) {
+            case Way::Item: lessons().EndItem->trigger(); break;
+            case Way::PaneCross: form.Panes().PaneOf(&panel())->close(); break;
+            case Way::Esc:
+                form.activateWindow();  // back from the question
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+                panel().BackButton()->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return panel().BackButton()->hasFocus(); }, 3000));
+                Press(Qt::Key_Escape);
+                break;
+            case Way::OpenAnother: EXPECT_FALSE(lessons().Open(other)) << "not yet: asked first"; break;
+            case Way::CloseWindow: form.close(); break;
+            }
+            Settle();
+        };
+        for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+            end();
+            ASSERT_NE(Button(answer), nullptr) << "asked";
+            EXPECT_TRUE(lessons().HasLesson());
+            QTest::mouseClick(Button(answer), Qt::LeftButton);
+            Settle();
+            EXPECT_EQ(lessons().EndQuestion(), nullptr);
+            if (answer == QMessageBox::Cancel) {
+                EXPECT_TRUE(lessons().HasLesson());
+                EXPECT_EQ(lessons().Path(), lessonPath);
+                EXPECT_EQ(lessons().Step(), 1);
+                EXPECT_TRUE(lessons().Unsaved());
+                const LessonResult result = lessons().Result({});
+                ASSERT_EQ(result.answers.size(), 1u);
+                EXPECT_EQ(result.answers[0].choice, 1);
+                EXPECT_EQ(result.answers[0].reason, QStringLiteral("weil zuletzt"));
+                EXPECT_TRUE(form.Panes().PaneOf(&panel())->isVisible());
+                EXPECT_FALSE(panel().NoteText().isEmpty());
+                EXPECT_TRUE(form.isVisible());
+            }
+        }
+        EXPECT_FALSE(lessons().Unsaved());
+        if (way == Way::OpenAnother) {
+            EXPECT_EQ(lessons().Path(), other) << "the other lesson opened once the answers were given up";
+            lessons().EndItem->trigger();  // nothing to save: no question
+            EXPECT_EQ(lessons().EndQuestion(), nullptr);
+        }
+        EXPECT_FALSE(lessons().HasLesson());
+        EXPECT_FALSE(form.Panes().PaneOf(&panel())->isVisible());
+        if (way == Way::CloseWindow)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 3000)) << "the window closes after all";
+    }
+}
+
+TEST_F(UnsavedAnswersTest, SavingWritesTheAnswersGivenAndEndsAfterSavingNothingIsAsked)
+{
+    AnswerPictureQuestion(QStringLiteral("weil die Kugel zuletzt kommt"));
+    const QString file = dir.filePath(QStringLiteral("pinguin.kalv-result.json"));
+
+    // The save dialog cancelled: the lesson stays with its answers, nothing written.
+    lessons().EndItem->trigger();
+    ASSERT_NE(Button(QMessageBox::Save), nullptr);
+    AnswerSavingWith(QStringLiteral("Pinguin"), {});
+    QTest::mouseClick(Button(QMessageBox::Save), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(lessons().HasLesson());
+    EXPECT_TRUE(lessons().Unsaved());
+    EXPECT_FALSE(QFile::exists(file));
+
+    lessons().EndItem->trigger();
+    ASSERT_NE(Button(QMessageBox::Save), nullptr);
+    AnswerSavingWith(QStringLiteral("Pinguin"), file);
+    QTest::mouseClick(Button(QMessageBox::Save), Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(lessons().HasLesson());
+    const ResultRead read = LoadResult(file);
+    ASSERT_TRUE(read.result) << read.error.toStdString();
+    EXPECT_EQ(read.result->student, QStringLiteral("Pinguin"));
+    ASSERT_EQ(read.result->answers.size(), 1u);
+    const ResultAnswer& answer = read.result->answers[0];
+    EXPECT_EQ(answer.step, 1);
+    EXPECT_EQ(answer.choice, 1);
+    EXPECT_EQ(answer.confidence, Confidence::RatherSure);
+    EXPECT_EQ(answer.reason, QStringLiteral("weil die Kugel zuletzt kommt"));
+    EXPECT_TRUE(answer.right);
+
+    // Saved by its item before ending: the lesson ends without a question.
+    AnswerPictureQuestion(QStringLiteral("weil"));
+    ASSERT_EQ(form.Classroom().SaveAnswers(dir.filePath(QStringLiteral("again.kalv-result.json")), {}), QString());
+    EXPECT_FALSE(lessons().Unsaved());
+    form.Panes().PaneOf(&panel())->close();
+    EXPECT_EQ(lessons().EndQuestion(), nullptr);
+    EXPECT_FALSE(lessons().HasLesson());
 }
 
 }  // namespace

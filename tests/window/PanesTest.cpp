@@ -206,9 +206,13 @@ TEST_F(PanesTest, EscClosesTheFocusedPaneElseTheLastOpenedAfterTheProbeAndSteppi
     EXPECT_FALSE(Tools().GLState().StateItem->isChecked());
     EXPECT_TRUE(Tools().Volume().Item->isChecked());
 
-    // The focus elsewhere (a value field): the pane opened last.
+    // The focus in a value field: the first Esc leaves the field, the
+    // next closes the pane opened last.
     form.Wert1->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert1->hasFocus(); }, 3000));
+    QTest::keyClick(form.Wert1, Qt::Key_Escape);
+    EXPECT_TRUE(Tools().Volume().Item->isChecked());
+    EXPECT_FALSE(form.Wert1->hasFocus());
     QTest::keyClick(form.Wert1, Qt::Key_Escape);
     EXPECT_FALSE(Tools().Volume().Item->isChecked());
     EXPECT_TRUE(form.Panes().OpenPanes().empty());
