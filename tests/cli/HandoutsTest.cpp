@@ -7,6 +7,7 @@
 #include "ClassResults.h"
 #include "Lesson.h"
 #include "LessonResult.h"
+#include "OutsideTool.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,18 +40,7 @@ ChildRun Kalverotinen(const QStringList& arguments)
     return test::RunChild(QStringLiteral(KALVEROTINEN_BINARY), arguments, 120000);
 }
 
-// stdout of a tool; fails the test when it cannot run.
-QByteArray Tool(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " did not run (scripts/install-deps.sh --tests installs it): "
-                      << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return tool.readAllStandardOutput();
-}
+using test::Tool;
 
 // Words as one line each way: pdftotext breaks lines where the page does.
 QString Flat(const QString& text)

@@ -4,6 +4,7 @@
 // with its words as text.
 
 #include "ChildProcess.h"
+#include "OutsideTool.h"
 
 #include <QFile>
 #include <QImage>
@@ -29,18 +30,7 @@ QString Figure(const QTemporaryDir& dir, const QString& name)
     return run.exitCode == 0 ? path : QString();
 }
 
-// stdout of a tool; fails the test when it cannot run.
-QByteArray Tool(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " did not run (scripts/install-deps.sh --tests installs it): "
-                      << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return tool.readAllStandardOutput();
-}
+using test::Tool;
 
 // The texts of the document's <text> elements, or nothing with a failure
 // when it does not parse.
