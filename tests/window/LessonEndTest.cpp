@@ -17,7 +17,7 @@
 #include "Preferences.h"
 #include "ProjectorItems.h"
 #include "SpinEdit.h"
-#include "ShownWindow.h"
+#include "LessonWindow.h"
 #include "VolumeTool.h"
 
 #include <QAbstractButton>
@@ -61,29 +61,9 @@ constexpr const char* kCarryOver = R"({"format": 1, "title": "Culling reicht wei
     {"state": {"example": "6.5", "value1": 1}, "note": "Vorderseiten weg."},
     {"state": {"example": "6.2", "axes": true}, "note": "Die Tori erben das Culling."}]})";
 
-class LessonEndTest : public test::ShownWindow {
+class LessonEndTest : public test::LessonWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        form.activateWindow();  // the window's shortcuts answer only while it is active
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    QString Write(const char* json, const char* name = "l.kalv.json")
-    {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        return file.fileName();
-    }
-    LessonPlayer& lessons() { return form.Lessons(); }
-    LessonPanel& panel() { return *form.Lessons().Panel(); }
     QWidget& ring() { return *form.findChild<PixelMark*>(); }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-        QTest::keyClick(target, key, modifiers);
-    }
     // A frame presented and what follows it handled.
     void Settle()
     {
@@ -561,8 +541,9 @@ TEST_F(UnsavedAnswersTest, EachWayOfEndingAsksCancelKeepsEverythingDiscardEnds)
         }
         EXPECT_FALSE(lessons().HasLesson());
         EXPECT_FALSE(form.Panes().PaneOf(&panel())->isVisible());
-        if (way == Way::CloseWindow)
+        if (way == Way::CloseWindow) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 3000)) << "the window closes after all";
+        }
     }
 }
 

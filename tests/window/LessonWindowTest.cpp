@@ -22,7 +22,7 @@
 #include "ProjectorItems.h"
 #include "Probe.h"
 #include "SceneMenu.h"
-#include "ShownWindow.h"
+#include "LessonWindow.h"
 #include "SpinEdit.h"
 #include "StartOnWindow.h"
 #include "StepDialog.h"
@@ -77,28 +77,8 @@ constexpr const char* kQuestions = R"({"format": 1, "title": "Fragen", "language
      "question": {"kind": "pixel", "text": "Wer gewinnt?", "pixel": "640,500", "answer": 1,
                   "choices": ["Kegel", "Kugel", "keins / Hintergrund"]}}]})";
 
-class LessonWindowTest : public test::ShownWindow {
+class LessonWindowTest : public test::LessonWindow {
 protected:
-    void SetUp() override
-    {
-        test::ShownWindow::SetUp();
-        form.activateWindow();  // the window's shortcuts answer only while it is active
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    QString Write(const char* json, const char* name = "l.kalv.json")
-    {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        return file.fileName();
-    }
-    LessonPlayer& lessons() { return form.Lessons(); }
-    LessonPanel& panel() { return *form.Lessons().Panel(); }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-        QTest::keyClick(target, key, modifiers);
-    }
     static void CloseMessages()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
