@@ -17,7 +17,7 @@ attempts=2
 targets=()
 if [ "${1:-}" = "--tsan" ]; then
   preset=tsan
-  targets=(--target lookinside_tests window_tests)
+  targets=(--target tools_tests window_tests)
   shift
 elif [ "${1:-}" = "--sanitize" ]; then
   preset=sanitize

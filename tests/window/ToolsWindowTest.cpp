@@ -31,12 +31,12 @@
 namespace kalv {
 namespace {
 
-class LookInsideWindowTest : public test::ShownWindow {
+class ToolsWindowTest : public test::ShownWindow {
 protected:
     QPoint SceneCentre() const { return QPoint(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2); }
 };
 
-TEST_F(LookInsideWindowTest, RightClickOffersTheToolsAllOff)
+TEST_F(ToolsWindowTest, RightClickOffersTheToolsAllOff)
 {
     QTest::mouseClick(form.Surface(), Qt::RightButton, {}, SceneCentre());
     QMenu* menu = form.SceneMenu().Menu();
@@ -60,7 +60,7 @@ TEST_F(LookInsideWindowTest, RightClickOffersTheToolsAllOff)
     menu->close();
 }
 
-TEST_F(LookInsideWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpinField)
+TEST_F(ToolsWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpinField)
 {
     form.activateWindow();
     form.Wert1->setFocus();
@@ -84,7 +84,7 @@ TEST_F(LookInsideWindowTest, ShortcutsToggleTheDepthViewAndTheStatePanelFromASpi
 
 // Ticking the linear view alone used to change nothing on screen: it asks
 // for the depth view, which it switches on; unticked, the view stays.
-TEST_F(LookInsideWindowTest, TheLinearViewSwitchesTheDepthViewOn)
+TEST_F(ToolsWindowTest, TheLinearViewSwitchesTheDepthViewOn)
 {
     TForm1& tools = form;
     tools.Depth().LinearDepthItem->setChecked(true);
@@ -100,7 +100,7 @@ TEST_F(LookInsideWindowTest, TheLinearViewSwitchesTheDepthViewOn)
 // view replaces their colours). What it hands on must be what a frame never
 // viewed hands on: 6.5 at Value1 1 leaves culling on, and 6.2 after it shows
 // half-tori; with the colour writes left off it would show nothing at all.
-TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
+TEST_F(ToolsWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
 {
     auto sequence = [&](bool view) {
         form.State().ExampleId = kExample65;
@@ -129,7 +129,7 @@ TEST_F(LookInsideWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
     EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]);
 }
 
-TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItemArmsTheNextClick)
+TEST_F(ToolsWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItemArmsTheNextClick)
 {
     // The history's pane then joins a column and leaves the pixel where it is
     // (PanesTest follows a probe that opens the first pane).
@@ -176,7 +176,7 @@ TEST_F(LookInsideWindowTest, CtrlClickOpensTheHistoryMarksThePixelAndTheMenuItem
 // A language switch while the controls and the tools' panels are put away:
 // shown again, the history is told in the new language, and the state
 // panel's values, reworded but unchanged in GL, do not light up as changed.
-TEST_F(LookInsideWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoStateAsChanged)
+TEST_F(ToolsWindowTest, ALanguageSwitchRewordsTheHiddenHistoryAndMarksNoStateAsChanged)
 {
     form.State().ExampleId = kExample61;
     form.GLState().StateItem->setChecked(true);

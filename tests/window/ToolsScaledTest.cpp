@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kRatio = 2;
 
-class LookInsideScaledTest : public test::ShownWindow {
+class ToolsScaledTest : public test::ShownWindow {
 protected:
     void SetUp() override
     {
@@ -104,7 +104,7 @@ const Rgb kBehind{qRed(kBehindClearColour), qGreen(kBehindClearColour), qBlue(kB
 // The window's depth buffer need not have the bits of the headless target's
 // (here it has 32, the target 24), and the clear value must be found as the
 // window stores it.
-TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
+TEST_F(ToolsScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKeepsLegendAndPanelInPlace)
 {
     Show(kExample63, -40);
     // At this window's logical size the groups leave the state panel room
@@ -179,7 +179,7 @@ TEST_F(LookInsideScaledTest, DepthViewFillsTheAreaMarksTheWindowsClearValueAndKe
 
 // The left torus pair of 6.2: its rings' edges give device pixels whose
 // neighbours in the same logical pixel show another colour.
-TEST_F(LookInsideScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
+TEST_F(ToolsScaledTest, HistoryTakesTheOddDevicePixelUnderThePointer)
 {
     KeepPaneColumn();  // the history's pane then leaves every pixel where it is
     Show(kExample62, 0);
