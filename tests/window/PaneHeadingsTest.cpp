@@ -4,6 +4,7 @@
 
 #include "BuiltInLessons.h"
 #include "DepthLegendPane.h"
+#include "DepthScaleItems.h"
 #include "DepthTool.h"
 #include "FrameStepping.h"
 #include "HistoryPanel.h"
@@ -80,6 +81,14 @@ const PaneCase kPanes[] = {
      [](TForm1& f) { return static_cast<StepCaption*>(f.Stepping().Caption())->Title(); },
      {"Step 0 of ", "Clear (glClear)"}, nullptr},
     {"depth legend", [](test::StillWindow&, TForm1& f) { f.Depth().DepthViewItem->setChecked(true); },
+     [](TForm1& f) -> QWidget* { return f.Depth().LegendPane(); }, "Depth view legend", nullptr, {},
+     [](TForm1& f) { return f.Depth().LegendPane()->pixmap().toImage(); }},
+    // Only the objects' depths: the scene text, which the language changes, changes no figure of the legend.
+    {"depth legend, objects only",
+     [](test::StillWindow&, TForm1& f) {
+         f.Depth().DepthViewItem->setChecked(true);
+         f.Depth().Scales().ItemFor(DepthScale::Objects)->trigger();
+     },
      [](TForm1& f) -> QWidget* { return f.Depth().LegendPane(); }, "Depth view legend", nullptr, {},
      [](TForm1& f) { return f.Depth().LegendPane()->pixmap().toImage(); }},
     {"lesson",
