@@ -37,7 +37,7 @@ namespace {
 // as text or, where the panel paints it, as the picture that carries it.
 struct PaneCase {
     const char* name;
-    std::function<void(test::StillWindow&, TForm1&)> open;
+    std::function<void(TForm1&)> open;
     std::function<QWidget*(TForm1&)> content;
     const char* englishTitle;  // the pane's title bar
     std::function<QString(TForm1&)> heading;
@@ -64,35 +64,35 @@ protected:
 QPoint SceneCentre(TForm1& form) { return QPoint(form.Surface()->width() * 3 / 4, form.Surface()->height() / 2); }
 
 const PaneCase kPanes[] = {
-    {"state", [](test::StillWindow&, TForm1& f) { f.GLState().StateItem->setChecked(true); },
+    {"state", [](TForm1& f) { f.GLState().StateItem->setChecked(true); },
      [](TForm1& f) -> QWidget* { return f.GLState().StateView(); }, "GL state",
      [](TForm1& f) { return f.GLState().StateView()->Moment(); }, {"after the frame"}, nullptr},
     {"history",
-     [](test::StillWindow&, TForm1& f) {
+     [](TForm1& f) {
          QTest::mouseClick(f.Surface(), Qt::LeftButton, Qt::ControlModifier, SceneCentre(f));
      },
      [](TForm1& f) -> QWidget* { return f.History().HistoryView(); }, "Pixel history",
      [](TForm1& f) { return f.History().HistoryView()->Title(); }, {"Pixel history"}, nullptr},
-    {"volume", [](test::StillWindow&, TForm1& f) { f.Volume().Item->setChecked(true); },
+    {"volume", [](TForm1& f) { f.Volume().Item->setChecked(true); },
      [](TForm1& f) -> QWidget* { return f.Volume().Panel(); }, "View volume", nullptr, {},
      [](TForm1& f) { return f.Volume().Panel()->Figure() ? f.Volume().Panel()->Figure()->image : QImage(); }},
-    {"steps caption", [](test::StillWindow&, TForm1& f) { f.Stepping().SteppingItem->setChecked(true); },
+    {"steps caption", [](TForm1& f) { f.Stepping().SteppingItem->setChecked(true); },
      [](TForm1& f) { return f.Stepping().Caption(); }, "Step by step",
      [](TForm1& f) { return static_cast<StepCaption*>(f.Stepping().Caption())->Title(); },
      {"Step 0 of ", "Clear (glClear)"}, nullptr},
-    {"depth legend", [](test::StillWindow&, TForm1& f) { f.Depth().DepthViewItem->setChecked(true); },
+    {"depth legend", [](TForm1& f) { f.Depth().DepthViewItem->setChecked(true); },
      [](TForm1& f) -> QWidget* { return f.Depth().LegendPane(); }, "Depth view legend", nullptr, {},
      [](TForm1& f) { return f.Depth().LegendPane()->pixmap().toImage(); }},
     // Only the objects' depths: the scene text, which the language changes, changes no figure of the legend.
     {"depth legend, objects only",
-     [](test::StillWindow&, TForm1& f) {
+     [](TForm1& f) {
          f.Depth().DepthViewItem->setChecked(true);
          f.Depth().Scales().ItemFor(DepthScale::Objects)->trigger();
      },
      [](TForm1& f) -> QWidget* { return f.Depth().LegendPane(); }, "Depth view legend", nullptr, {},
      [](TForm1& f) { return f.Depth().LegendPane()->pixmap().toImage(); }},
     {"lesson",
-     [](test::StillWindow&, TForm1& f) { ASSERT_TRUE(f.Lessons().Open(BuiltInLessons(Language::German).front().path)); },
+     [](TForm1& f) { ASSERT_TRUE(f.Lessons().Open(BuiltInLessons(Language::German).front().path)); },
      [](TForm1& f) -> QWidget* { return f.Lessons().Panel(); }, "Lesson",
      [](TForm1& f) { return f.Lessons().Panel()->PositionText(); }, {"Step 1 of "}, nullptr},
 };
@@ -103,11 +103,11 @@ TEST_F(PaneHeadingsTest, AnOpenPanesHeadingAndTitleFollowTheLanguage)
         SCOPED_TRACE(pane.name);
         form.Preferences().SetLanguage(Language::German, false);
         Show(kExample61, 0);
-        pane.open(*this, form);
+        pane.open(form);
         QWidget* content = pane.content(form);
         ASSERT_TRUE(QTest::qWaitFor([&] { return content->isVisible(); }, 3000));
         Settle();
-        const QDockWidget* dock = form.Panes().PaneOf(content);
+        QDockWidget* dock = form.Panes().PaneOf(content);
         ASSERT_NE(dock, nullptr);
         const QImage german = pane.picture ? pane.picture(form) : QImage();
         if (pane.picture) {
@@ -122,7 +122,7 @@ TEST_F(PaneHeadingsTest, AnOpenPanesHeadingAndTitleFollowTheLanguage)
         if (pane.picture) {
             EXPECT_NE(pane.picture(form), german) << "the painted heading is still the German one";
         }
-        const_cast<QDockWidget*>(dock)->close();  // as its ×: the tool goes off
+        dock->close();  // as its ×: the tool goes off
         ASSERT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 3000));
     }
 }
