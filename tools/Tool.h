@@ -51,6 +51,10 @@ public:
     virtual std::vector<ToolPane> Panes() const { return {}; }
     // What it lays over the picture (a crosshair), hidden with the controls.
     virtual std::vector<QWidget*> OverScene() const { return {}; }
+    // What it shows in the window's status bar (the readout under the
+    // pointer), shown and hidden through the PanelVisibility; the bar shows
+    // while one of them is wanted.
+    virtual QWidget* StatusBarPart() const { return nullptr; }
     // The window's say in what of the tool shows (see PanelVisibility.h).
     virtual void SetPanelVisibility(const PanelVisibility& /*visibility*/) {}
     // Its pane's × was clicked, for a pane without a toggle to uncheck.
