@@ -65,6 +65,8 @@ public:
     PointerReadout& Readout() const;
     // The tools' items, made from the tools' registry.
     const ToolItems& ToolItemsMade() const { return ToolItems_; }
+    // Every row's tool, by id and in the frame's order.
+    const MadeTools& ToolsMade() const { return Tools_; }
     FrameStepping& Stepping() const;
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
