@@ -74,8 +74,8 @@ void MadeTools::MakeAll(const ToolPlace& place)
     ToolPlace above = place;
     above.made = [this](ToolId id) { return Made(id); };
     for (const ToolDescription& tool : ToolTable())
-        if (tool.make)
-            byId_[tool.id] = tool.make(above);
+        if (tool.make && !(byId_[tool.id] = tool.make(above)))
+            throw std::logic_error("a row's make made no tool");
     inFrameOrder_.clear();
     for (ToolId id : FrameOrder())
         inFrameOrder_.push_back(byId_.at(id));
