@@ -118,7 +118,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Strip_ = new ControlStrip(*centralWidget(), {Panel1, RadioGroup1, RadioGroup2, Panel2}, Overlays_);
     SceneMenu_->AddSeparator();
     Lessons_ = new LessonPlayer(*SceneMenu_, *centralWidget(),
-                                {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
+                                {[this](const CommandLineOptions& state) { ApplyPageState(state, *this); },
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
                                      SetRevealingToolItemsAvailable(ToolItems_, available);

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
         // Once the first frame is shown: the steps before are drawn on screen.
         QObject::connect(
             &form, &kalv::TForm1::FramePresented, &form,
-            [&form, &options] { form.Lessons().Open(options.lesson, options.lessonStep - 1); },
+            [&form, &options] { form.Lessons().Open(options.lesson, options.lessonPage - 1); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return application.exec();

@@ -203,7 +203,7 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
     return {};
 }
 
-// The step gives the scene's state: options that set it would be lost.
+// The page gives the scene's state: options that set it would be lost.
 Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
@@ -440,7 +440,7 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
         else if (o.lesson.isEmpty())
             error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
         else
-            o.lessonStep = *n;
+            o.lessonPage = *n;
     }
     if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && !error)
         error = OptionError(QStringLiteral("depth"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));

@@ -88,26 +88,26 @@ public:
         if (!language)
             throw Fault{{}, QStringLiteral("language"), QCoreApplication::translate("Lesson", "keine Sprache (de, en)")};
         lesson.language = *language;
-        const QJsonArray steps = List(root, "steps", {}, 1, kMaxLessonSteps);
-        for (int i = 0; i < steps.size(); ++i) {
+        const QJsonArray pages = List(root, "steps", {}, 1, kMaxLessonPages);
+        for (int i = 0; i < pages.size(); ++i) {
             const QString where = QCoreApplication::translate("Lesson", "Schritt %1").arg(i + 1);
-            lesson.steps.push_back(Step(Object(steps[i], where, {}), where));
+            lesson.pages.push_back(Page(Object(pages[i], where, {}), where));
         }
         return lesson;
     }
 
 private:
-    LessonStep Step(const QJsonObject& json, const QString& where)
+    LessonPage Page(const QJsonObject& json, const QString& where)
     {
-        LessonStep step;
+        LessonPage page;
         Known(json, {"state", "note", "question"}, where);
-        step.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
+        page.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
         if (json.contains(QLatin1String("note")))
-            step.note = Text(json, "note", where, false, kMaxNoteLength);
+            page.note = Text(json, "note", where, false, kMaxNoteLength);
         if (json.contains(QLatin1String("question")))
-            step.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
+            page.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
                                      where + QCoreApplication::translate("Lesson", ", Frage"));
-        return step;
+        return page;
     }
 
     LessonQuestion Question(const QJsonObject& json, const QString& where)

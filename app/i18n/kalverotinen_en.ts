@@ -1943,6 +1943,77 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
 </context>
 <context>
+    <name>kalv::PageDialog</name>
+    <message>
+        <source>Zustand als Lektionsschritt aufnehmen</source>
+        <translation>Record state as lesson step</translation>
+    </message>
+    <message>
+        <source>keine Frage</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>Welches Bild? (der Schritt davor oder dieser)</source>
+        <translation>Which picture? (the step before or this one)</translation>
+    </message>
+    <message>
+        <source>Welches Objekt gewinnt dieses Pixel?</source>
+        <translation>Which object wins this pixel?</translation>
+    </message>
+    <message>
+        <source>Notiz:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Frage:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Fragetext:</source>
+        <translation>Question text:</translation>
+    </message>
+    <message>
+        <source>Pixel:</source>
+        <translation>Pixel:</translation>
+    </message>
+    <message>
+        <source>Objekte:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort:</source>
+        <translation>Right answer:</translation>
+    </message>
+    <message>
+        <source>Der Fragetext fehlt.</source>
+        <translation>The question text is missing.</translation>
+    </message>
+    <message>
+        <source>Die richtige Antwort muss eine der %1 Möglichkeiten sein.</source>
+        <translation>The right answer must be one of the %1 choices.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Objekt fehlt.</source>
+        <translation>At least one object is missing.</translation>
+    </message>
+    <message>
+        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
+        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
+    </message>
+    <message>
+        <source>durch Kommas getrennt, z. B. %1, %2</source>
+        <translation>separated by commas, e.g. %1, %2</translation>
+    </message>
+    <message>
+        <source>Ein Klick wählt das Pixel</source>
+        <translation>A click chooses the pixel</translation>
+    </message>
+    <message>
+        <source>Bild der Szene</source>
+        <translation>Picture of the scene</translation>
+    </message>
+</context>
+<context>
     <name>kalv::PictureSaving</name>
     <message>
         <source>Bild speichern …</source>
@@ -2095,77 +2166,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::StepDialog</name>
-    <message>
-        <source>Zustand als Lektionsschritt aufnehmen</source>
-        <translation>Record state as lesson step</translation>
-    </message>
-    <message>
-        <source>keine Frage</source>
-        <translation>no question</translation>
-    </message>
-    <message>
-        <source>Welches Bild? (der Schritt davor oder dieser)</source>
-        <translation>Which picture? (the step before or this one)</translation>
-    </message>
-    <message>
-        <source>Welches Objekt gewinnt dieses Pixel?</source>
-        <translation>Which object wins this pixel?</translation>
-    </message>
-    <message>
-        <source>Notiz:</source>
-        <translation>Note:</translation>
-    </message>
-    <message>
-        <source>Frage:</source>
-        <translation>Question:</translation>
-    </message>
-    <message>
-        <source>Fragetext:</source>
-        <translation>Question text:</translation>
-    </message>
-    <message>
-        <source>Pixel:</source>
-        <translation>Pixel:</translation>
-    </message>
-    <message>
-        <source>Objekte:</source>
-        <translation>Objects:</translation>
-    </message>
-    <message>
-        <source>Richtige Antwort:</source>
-        <translation>Right answer:</translation>
-    </message>
-    <message>
-        <source>Der Fragetext fehlt.</source>
-        <translation>The question text is missing.</translation>
-    </message>
-    <message>
-        <source>Die richtige Antwort muss eine der %1 Möglichkeiten sein.</source>
-        <translation>The right answer must be one of the %1 choices.</translation>
-    </message>
-    <message>
-        <source>Mindestens ein Objekt fehlt.</source>
-        <translation>At least one object is missing.</translation>
-    </message>
-    <message>
-        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
-        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
-    </message>
-    <message>
-        <source>durch Kommas getrennt, z. B. %1, %2</source>
-        <translation>separated by commas, e.g. %1, %2</translation>
-    </message>
-    <message>
-        <source>Ein Klick wählt das Pixel</source>
-        <translation>A click chooses the pixel</translation>
-    </message>
-    <message>
-        <source>Bild der Szene</source>
-        <translation>Picture of the scene</translation>
     </message>
 </context>
 <context>

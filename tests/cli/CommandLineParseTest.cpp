@@ -261,7 +261,7 @@ TEST(CommandLineParse, ALessonFileOpensTheWindowWithIt)
     EXPECT_FALSE(alone->Headless());
     const std::optional<CommandLineOptions> step = Parse({"--lesson", "l.kalv.json", "--lesson-step", "3"}).options;
     ASSERT_TRUE(step);
-    EXPECT_EQ(step->lessonStep, 3);
+    EXPECT_EQ(step->lessonPage, 3);
     EXPECT_FALSE(step->Headless());
     for (const QStringList& bad : {QStringList{"tiefe.json"}, QStringList{"a.kalv.json", "b.kalv.json"},
                                    QStringList{"a.kalv.json", "--example", "6.1"}}) {

@@ -1,5 +1,5 @@
-// A lesson's step drawn from the command line for slides: the picture the
-// lesson shows at that step (after the steps before it, whose GL state it
+// A lesson's page drawn from the command line for slides: the picture the
+// lesson shows at that page (after the pages before it, whose GL state it
 // inherits), and refusals in one line that write nothing.
 
 #include "ChildProcess.h"
@@ -35,20 +35,20 @@ QString WriteLesson(const QTemporaryDir& dir, const char* json, const char* name
     return file.fileName();
 }
 
-TEST(LessonOption, DrawsTheStepAfterTheStepsBeforeIt)
+TEST(LessonOption, DrawsThePageAfterThePagesBeforeIt)
 {
     QTemporaryDir dir;
     const QString lesson = WriteLesson(dir, kLesson);
-    const ChildRun step = Kalverotinen({"--lesson", lesson, "--lesson-step", "2", "--size", "320x250", "--snapshot",
+    const ChildRun page = Kalverotinen({"--lesson", lesson, "--lesson-step", "2", "--size", "320x250", "--snapshot",
                                         dir.filePath(QStringLiteral("schritt.png"))});
-    ASSERT_EQ(step.exitCode, 0) << step.err.toStdString();
+    ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
     const ChildRun plain =
         Kalverotinen({"--example", "6.2", "--size", "320x250", "--snapshot", dir.filePath(QStringLiteral("frisch.png"))});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
 
     const LessonRead read = ParseLesson(kLesson, QStringLiteral("l.kalv.json"));
     ASSERT_TRUE(read.lesson);
-    const QImage expected = StepPicture(*read.lesson, 1, ClientSize{320, 250});
+    const QImage expected = PagePicture(*read.lesson, 1, ClientSize{320, 250});
     const QImage drawn = QImage(dir.filePath(QStringLiteral("schritt.png"))).convertToFormat(expected.format());
     EXPECT_EQ(drawn, expected);
     EXPECT_NE(drawn, QImage(dir.filePath(QStringLiteral("frisch.png"))).convertToFormat(expected.format()))
@@ -91,7 +91,7 @@ TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
     const QString lesson = WriteLesson(dir, kLesson);
     const QString picture = dir.filePath(QStringLiteral("bild.png"));
     const struct {
-        const char* json;  // the broken file, or none for kLesson with --lesson-step 3
+        const char* json;  // the broken file, or none for kLesson with --lesson-page 3
         QStringList says;
     } cases[] = {
         {"{\n \"format\": 1,\n nicht json", {"kaputt.kalv.json", "line 3", "not valid JSON"}},

@@ -12,7 +12,7 @@
 #include "LessonPanel.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "DepthTool.h"
 #include "HistoryTool.h"
 #include "StateTool.h"
