@@ -144,7 +144,7 @@ ClassChart::ClassChart(const Lesson& lesson, const ClassTally& tally, QWidget* p
     column->addWidget(legend);
     for (const QuestionTally& question : tally.questions) {
         const LessonQuestion& asked = *lesson.pages[static_cast<std::size_t>(question.page)].question;
-        auto* heading = new QLabel(tr("Schritt %1: %2").arg(question.page + 1).arg(asked.text), content);
+        auto* heading = new QLabel(tr("Seite %1: %2").arg(question.page + 1).arg(asked.text), content);
         heading->setWordWrap(true);
         heading->setTextFormat(Qt::PlainText);
         QFont bold = heading->font();

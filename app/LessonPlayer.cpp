@@ -60,8 +60,8 @@ void LessonPlayer::Retranslate()
 {
     OpenItem->setText(tr("Lektion öffnen …"));
     LessonsMenu->setTitle(tr("Lektionen"));
-    NextItem->setText(tr("Nächster Lektionsschritt"));
-    BackItem->setText(tr("Voriger Lektionsschritt"));
+    NextItem->setText(tr("Nächste Lektionsseite"));
+    BackItem->setText(tr("Vorige Lektionsseite"));
     EndItem->setText(tr("Lektion beenden"));
     FillLessonsMenu();
     panel_->Retranslate();
@@ -118,7 +118,7 @@ bool LessonPlayer::Open(const QString& path, int page)
     }
     const int count = static_cast<int>(read.lesson->pages.size());
     if (page < 0 || page >= count) {
-        Tell(tr("%1: die Lektion hat %2 Schritte, keinen %3.").arg(QFileInfo(path).fileName()).arg(count).arg(page + 1));
+        Tell(tr("%1: die Lektion hat %2 Seiten, keine %3.").arg(QFileInfo(path).fileName()).arg(count).arg(page + 1));
         return false;
     }
     // Read and checked first: a file that cannot open asks nothing.

@@ -67,7 +67,7 @@ LessonRecorder::LessonRecorder(SceneMenu& menu, QWidget& window, std::function<L
 
 void LessonRecorder::Retranslate()
 {
-    RecordItem->setText(tr("Zustand als Lektionsschritt aufnehmen …"));
+    RecordItem->setText(tr("Zustand als Lektionsseite aufnehmen …"));
     SaveItem->setText(tr("Lektion speichern …"));
 }
 
@@ -86,7 +86,7 @@ void LessonRecorder::Record(const QString& note, const std::optional<LessonQuest
     lesson_.pages.push_back({state, note, question});
     SaveItem->setEnabled(true);
     // Told over the scene: the page, its state as the command line names it, its question.
-    QString told = tr("Schritt %1 aufgenommen: %2")
+    QString told = tr("Seite %1 aufgenommen: %2")
                        .arg(lesson_.pages.size())
                        .arg(LessonStateArguments(state).join(u' '));
     if (question)

@@ -1,5 +1,5 @@
 #pragma once
-// A teacher builds a lesson in the window: "Zustand als Lektionsschritt
+// A teacher builds a lesson in the window: "Zustand als Lektionsseite
 // aufnehmen" adds the scene's state as a page (a small dialog asks for the
 // note and, if wanted, a question), "Lektion speichern …" writes the pages
 // recorded so far (its title and language asked once per file). A note

@@ -37,10 +37,10 @@ PageDialog::PageDialog(const LessonState& now, const LessonState* before, QWidge
 {
     if (before)
         before_ = *before;
-    setWindowTitle(tr("Zustand als Lektionsschritt aufnehmen"));
+    setWindowTitle(tr("Zustand als Lektionsseite aufnehmen"));
     KindChoice->addItem(tr("keine Frage"), None);
     if (before_)
-        KindChoice->addItem(tr("Welches Bild? (der Schritt davor oder dieser)"), Picture);
+        KindChoice->addItem(tr("Welches Bild? (die Seite davor oder diese)"), Picture);
     KindChoice->addItem(tr("Welches Objekt gewinnt dieses Pixel?"), Pixel);
     PixelEdit->setPlaceholderText(
         tr("X,Y im Bild von %1 × %2, oben links 0,0").arg(frame_.size.width()).arg(frame_.size.height()));

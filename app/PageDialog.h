@@ -1,5 +1,5 @@
 #pragma once
-// The small dialog "Zustand als Lektionsschritt aufnehmen" opens: the note
+// The small dialog "Zustand als Lektionsseite aufnehmen" opens: the note
 // beside the scene and, if wanted, a question about the page. "Welches
 // Bild?" offers the page before and this one; "Welches Objekt gewinnt
 // dieses Pixel?" a pixel of the frame as it is shown (the open probe's, or

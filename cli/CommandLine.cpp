@@ -212,7 +212,7 @@ Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const 
         return OptionError(QStringLiteral("lesson"), QStringLiteral("%1: %2").arg(ShownName(path), problem));
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene && given.contains(QLatin1String(option.name)))
-            return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+            return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (die Seite gibt den Zustand)"));
     o.lesson = path;
     return {};
 }

@@ -88,7 +88,7 @@ const std::array<Option, 50> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
     {"lesson", 0, kText,
      QT_TRANSLATE_NOOP("CommandLine", "Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder "
-                       "--history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor."),
+                       "--history den Zustand einer ihrer Seiten zeichnen, nach den Seiten davor."),
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
     {"lesson-step", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."),
      QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},

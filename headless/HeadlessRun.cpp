@@ -41,7 +41,7 @@ int WriteGifTicks(const CommandLineOptions& options, const InterruptRequest& int
     auto progress = [&](int done, int total) {
         if (terminal)
             std::fprintf(err, "\rkalverotinen: --gif: %s",
-                         qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Schritten").arg(done).arg(total)));
+                         qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Bildern").arg(done).arg(total)));
         return !interrupt.Requested();
     };
     // Not written is not written, whether cancelled or failed.
@@ -84,7 +84,7 @@ LessonRun ReadLessonPage(const CommandLineOptions& options, std::FILE* err)
     }
     const int pages = static_cast<int>(read.lesson->pages.size());
     if (options.lessonPage > pages) {
-        const QString why = QCoreApplication::translate("CommandLine", "%1 hat %2 Schritte, keinen %3.")
+        const QString why = QCoreApplication::translate("CommandLine", "%1 hat %2 Seiten, keine %3.")
                                 .arg(options.lesson)
                                 .arg(pages)
                                 .arg(options.lessonPage);

@@ -24,7 +24,7 @@ constexpr int kMaxObjectChoices = 8;
 
 // Thrown inside the reader only: the first fault ends the reading.
 struct Fault {
-    QString where;  // "Schritt 2, Frage", empty for the lesson itself
+    QString where;  // "Seite 2, Frage", empty for the lesson itself
     QString key;
     QString problem;
 };
@@ -90,7 +90,7 @@ public:
         lesson.language = *language;
         const QJsonArray pages = List(root, "steps", {}, 1, kMaxLessonPages);
         for (int i = 0; i < pages.size(); ++i) {
-            const QString where = QCoreApplication::translate("Lesson", "Schritt %1").arg(i + 1);
+            const QString where = QCoreApplication::translate("Lesson", "Seite %1").arg(i + 1);
             lesson.pages.push_back(Page(Object(pages[i], where, {}), where));
         }
         return lesson;

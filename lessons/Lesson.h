@@ -80,7 +80,7 @@ struct LessonRead {
     // One line naming the file, the page and the key (and the line where
     // the JSON parser gives one), when lesson is empty.
     QString error;
-    QStringList ignored;  // keys this version does not know, as "Schritt 2: farbe"
+    QStringList ignored;  // keys this version does not know, as "Seite 2: farbe"
 };
 
 // Reads and checks a lesson; `name` stands for the file in messages. Keys

@@ -172,14 +172,14 @@ void PdfQuestion(PdfPages& pdf, const Lesson& lesson, int page, Handout handout,
     const QuestionPictures pictures = DrawQuestionPictures(lesson, page, size);
     const bool key = handout == Handout::AnswerKey;
     pdf.KeepTogether(0.45);
-    pdf.Text(QCoreApplication::translate("LessonHandouts", "Schritt %1: %2").arg(page + 1).arg(question.text), 12, true);
+    pdf.Text(QCoreApplication::translate("LessonHandouts", "Seite %1: %2").arg(page + 1).arg(question.text), 12, true);
     if (question.kind == LessonQuestion::Kind::Picture) {
         pdf.Pictures(pictures.candidates, Captions(question), 2, key ? question.answer : -1);
     } else {
         const QSize pictureSize(size.width, size.height);
         if (!pictures.before.isNull()) {
             const std::vector<QRectF> place =
-                pdf.Pictures({pictures.before}, {QCoreApplication::translate("LessonHandouts", "Vorher: Schritt %1, das Pixel %2,%3 markiert")
+                pdf.Pictures({pictures.before}, {QCoreApplication::translate("LessonHandouts", "Vorher: Seite %1, das Pixel %2,%3 markiert")
                                                        .arg(page)
                                                        .arg(question.pixel.x())
                                                        .arg(question.pixel.y())},
@@ -210,7 +210,7 @@ void PdfQuestion(PdfPages& pdf, const Lesson& lesson, int page, Handout handout,
     pdf.Text(lessonPage.note, 11);
     if (question.kind == LessonQuestion::Kind::Pixel) {
         const std::vector<QRectF> place =
-            pdf.Pictures({pictures.after}, {QCoreApplication::translate("LessonHandouts", "Schritt %1").arg(page + 1)}, 1);
+            pdf.Pictures({pictures.after}, {QCoreApplication::translate("LessonHandouts", "Seite %1").arg(page + 1)}, 1);
         pdf.Ring(place.front(), PixelIn(lessonPage, size), QSize(size.width, size.height));
         QStringList history{QCoreApplication::translate("LessonHandouts", "Pixel-Geschichte von %1,%2:").arg(question.pixel.x()).arg(question.pixel.y())};
         history << DescribeHistory(PagePixelHistory(lesson, page));
@@ -275,18 +275,18 @@ void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int page, Clien
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
     xml.writeStartElement(QStringLiteral("name"));
-    xml.writeTextElement(QStringLiteral("text"), QCoreApplication::translate("LessonHandouts", "%1 – Schritt %2").arg(lesson.title).arg(page + 1));
+    xml.writeTextElement(QStringLiteral("text"), QCoreApplication::translate("LessonHandouts", "%1 – Seite %2").arg(lesson.title).arg(page + 1));
     xml.writeEndElement();
     // The question text: for a pixel question the scene before with the pixel ringed.
     xml.writeStartElement(QStringLiteral("questiontext"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
     QString text = Paragraph(question.text);
-    const QString beforeName = QStringLiteral("schritt-%1-vorher.png").arg(page + 1);
+    const QString beforeName = QStringLiteral("seite-%1-vorher.png").arg(page + 1);
     const bool before = question.kind == LessonQuestion::Kind::Pixel && !pictures.before.isNull();
     if (question.kind == LessonQuestion::Kind::Pixel)
         text += Paragraph(QCoreApplication::translate("LessonHandouts", "Das markierte Pixel: %1,%2").arg(question.pixel.x()).arg(question.pixel.y()));
     if (before)
-        text += ImageTag(beforeName, QCoreApplication::translate("LessonHandouts", "Vorher: Schritt %1").arg(page));
+        text += ImageTag(beforeName, QCoreApplication::translate("LessonHandouts", "Vorher: Seite %1").arg(page));
     xml.writeTextElement(QStringLiteral("text"), text);
     if (before)
         XmlFile(xml, beforeName, Ringed(pictures.before, PixelIn(lessonPage, size)));
@@ -304,7 +304,7 @@ void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int page, Clien
         xml.writeAttribute(QStringLiteral("fraction"), i == question.answer ? QStringLiteral("100") : QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
         if (question.kind == LessonQuestion::Kind::Picture) {
-            const QString name = QStringLiteral("schritt-%1-bild-%2.png").arg(page + 1).arg(i + 1);
+            const QString name = QStringLiteral("seite-%1-bild-%2.png").arg(page + 1).arg(i + 1);
             xml.writeTextElement(QStringLiteral("text"), ImageTag(name, ChoiceWords(question, i)));
             XmlFile(xml, name, pictures.candidates.at(static_cast<std::size_t>(i)));
         } else {
@@ -355,7 +355,7 @@ QByteArray LessonPdf(const Lesson& lesson, Handout handout, ClientSize size)
             if (lessonPage.question)
                 PdfQuestion(pdf, lesson, page, handout, size);
             else if (!lessonPage.note.isEmpty())
-                pdf.Text(QCoreApplication::translate("LessonHandouts", "Schritt %1: %2").arg(page + 1).arg(lessonPage.note), 11);
+                pdf.Text(QCoreApplication::translate("LessonHandouts", "Seite %1: %2").arg(page + 1).arg(lessonPage.note), 11);
             pdf.Space(1);
         }
     }

@@ -91,8 +91,8 @@ void LessonPanel::Retranslate()
 {
     back_->setText(tr("Zurück"));
     next_->setText(tr("Weiter"));
-    back_->setToolTip(tr("Voriger Schritt (Strg+Bild auf)"));
-    next_->setToolTip(tr("Nächster Schritt (Strg+Bild ab)"));
+    back_->setToolTip(tr("Vorige Seite (Strg+Bild auf)"));
+    next_->setToolTip(tr("Nächste Seite (Strg+Bild ab)"));
     setAccessibleName(tr("Lektion"));
     reason_->setPlaceholderText(tr("weil …"));
     reason_->setAccessibleName(tr("Begründung"));
@@ -101,7 +101,7 @@ void LessonPanel::Retranslate()
     for (int c = 0; c < kConfidenceCount; ++c)
         confidence_[static_cast<std::size_t>(c)]->setText(ConfidenceName(static_cast<Confidence>(c)));
     if (count_ > 0)
-        position_->setText(tr("Schritt %1 von %2").arg(page_ + 1).arg(count_));
+        position_->setText(tr("Seite %1 von %2").arg(page_ + 1).arg(count_));
     ShowScore(right_, asked_);
     ShowVerdict();
     ShowSceneLeft(leftPage_);
@@ -162,7 +162,7 @@ void LessonPanel::ShowPage(const QString& title, int page, int count)
     page_ = page;
     count_ = count;
     title_->setText(title);
-    position_->setText(tr("Schritt %1 von %2").arg(page + 1).arg(count));
+    position_->setText(tr("Seite %1 von %2").arg(page + 1).arg(count));
     picked_ = -1;
     chosen_ = answer_ = -1;
     leftPage_ = -1;
@@ -284,8 +284,8 @@ void LessonPanel::ShowSceneLeft(int page)
 {
     leftPage_ = page;
     const int named = page >= 0 ? page : page_;  // hidden, still named for a screen reader
-    leftText_->setText(tr("Die Szene entspricht nicht mehr Schritt %1.").arg(named + 1));
-    return_->setText(tr("Zurück zu Schritt %1").arg(named + 1));
+    leftText_->setText(tr("Die Szene entspricht nicht mehr Seite %1.").arg(named + 1));
+    return_->setText(tr("Zurück zu Seite %1").arg(named + 1));
     left_->setAccessibleName(leftText_->text());
     left_->setVisible(page >= 0);
     ShowPageTexts();

@@ -1,5 +1,5 @@
 #pragma once
-// The lesson beside the scene: its title, where the learner is ("Schritt 2
+// The lesson beside the scene: its title, where the learner is ("Seite 2
 // von 6"), the question with its choices, the answer's verdict, the note
 // and the right answers so far. A pane beside the drawing area, like
 // the tools' panels; it only shows and reports, LessonPlayer decides.

@@ -58,7 +58,7 @@ public:
                 throw Fault{where, {}, QCoreApplication::translate("LessonResult", "erwartet ein Objekt {…}")};
             ResultAnswer answer = Answer(value.toObject(), where);
             if (answer.page <= lastPage)
-                throw Fault{where, QStringLiteral("step"), QCoreApplication::translate("LessonResult", "die Schritte folgen nicht aufsteigend aufeinander")};
+                throw Fault{where, QStringLiteral("step"), QCoreApplication::translate("LessonResult", "die Seiten folgen nicht aufsteigend aufeinander")};
             lastPage = answer.page;
             result.answers.push_back(std::move(answer));
         }
@@ -219,13 +219,13 @@ QString ResultMismatch(const LessonResult& result, const Lesson& lesson, const Q
         const bool asked = answer.page < static_cast<int>(lesson.pages.size()) &&
                            lesson.pages[static_cast<std::size_t>(answer.page)].question;
         if (!asked)
-            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: Schritt %3 der Lektion stellt keine Frage")
+            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: Seite %3 der Lektion stellt keine Frage")
                 .arg(name)
                 .arg(i + 1)
                 .arg(answer.page + 1);
         const LessonQuestion& question = *lesson.pages[static_cast<std::size_t>(answer.page)].question;
         if (answer.choice >= question.ChoiceCount())
-            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: die Frage in Schritt %3 hat %4 Möglichkeiten, keine %5")
+            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: die Frage auf Seite %3 hat %4 Möglichkeiten, keine %5")
                 .arg(name)
                 .arg(i + 1)
                 .arg(answer.page + 1)

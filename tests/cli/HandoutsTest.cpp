@@ -65,7 +65,7 @@ QImage Rgb(const QImage& image)
 // with the scene's texts in the lesson's language as the handouts have them.
 QImage Snapshot(const QString& lesson, int page, Language language, const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("schritt.png"));
+    const QString path = dir.filePath(QStringLiteral("seite.png"));
     QFile::remove(path);
     const ChildRun run = Kalverotinen({"--lesson", lesson, "--lesson-step", QString::number(page + 1), "--size", kSizeText,
                                        "--lang", LanguageCode(language), "--snapshot", path});
@@ -147,7 +147,7 @@ TEST_P(Handouts, WorksheetHasEveryQuestionAndTheLessonsOwnPictures)
         const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(s)].question;
         if (question && question->kind == LessonQuestion::Kind::Picture) {
             EXPECT_EQ(expected[at + static_cast<std::size_t>(question->answer)], Snapshot(path, s, lesson.language, dir))
-                << "step " << s + 1;
+                << "page " << s + 1;
             at += static_cast<std::size_t>(question->ChoiceCount());
         } else if (question && s > 0) {
             ++at;
@@ -225,7 +225,7 @@ TEST_P(Handouts, MoodleQuizHasOneRightAnswerPerQuestionWithItsPicture)
     ASSERT_EQ(questions.size(), pages.size());
     for (std::size_t q = 0; q < pages.size(); ++q) {
         const LessonQuestion& question = *lesson.pages[static_cast<std::size_t>(pages[q])].question;
-        SCOPED_TRACE("step " + std::to_string(pages[q] + 1));
+        SCOPED_TRACE("page " + std::to_string(pages[q] + 1));
         ASSERT_EQ(questions[q].fractions.size(), question.ChoiceCount());
         EXPECT_EQ(questions[q].fractions.count(QStringLiteral("100")), 1);
         EXPECT_EQ(questions[q].fractions.indexOf(QStringLiteral("100")), question.answer);

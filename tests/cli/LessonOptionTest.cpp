@@ -40,7 +40,7 @@ TEST(LessonOption, DrawsThePageAfterThePagesBeforeIt)
     QTemporaryDir dir;
     const QString lesson = WriteLesson(dir, kLesson);
     const ChildRun page = Kalverotinen({"--lesson", lesson, "--lesson-step", "2", "--size", "320x250", "--snapshot",
-                                        dir.filePath(QStringLiteral("schritt.png"))});
+                                        dir.filePath(QStringLiteral("seite.png"))});
     ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
     const ChildRun plain =
         Kalverotinen({"--example", "6.2", "--size", "320x250", "--snapshot", dir.filePath(QStringLiteral("frisch.png"))});
@@ -49,7 +49,7 @@ TEST(LessonOption, DrawsThePageAfterThePagesBeforeIt)
     const LessonRead read = ParseLesson(kLesson, QStringLiteral("l.kalv.json"));
     ASSERT_TRUE(read.lesson);
     const QImage expected = PagePicture(*read.lesson, 1, ClientSize{320, 250});
-    const QImage drawn = QImage(dir.filePath(QStringLiteral("schritt.png"))).convertToFormat(expected.format());
+    const QImage drawn = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(expected.format());
     EXPECT_EQ(drawn, expected);
     EXPECT_NE(drawn, QImage(dir.filePath(QStringLiteral("frisch.png"))).convertToFormat(expected.format()))
         << "the culling 6.5 leaves must reach the tori";
@@ -64,8 +64,8 @@ TEST(LessonOption, BadInputIsRefusedInOneLineAndWritesNothing)
     const QString picture = dir.filePath(QStringLiteral("bild.png"));
     const std::pair<QStringList, QStringList> cases[] = {
         {{"--lesson", dir.filePath(QStringLiteral("fehlt.kalv.json")), "--snapshot", picture}, {"--lesson", "fehlt.kalv.json"}},
-        {{"--lesson", broken, "--snapshot", picture}, {"kaputt.kalv.json", "Schritt 1", "„value1“"}},
-        {{"--lesson", lesson, "--lesson-step", "3", "--snapshot", picture}, {"--lesson-step", "2 Schritte"}},
+        {{"--lesson", broken, "--snapshot", picture}, {"kaputt.kalv.json", "Seite 1", "„value1“"}},
+        {{"--lesson", lesson, "--lesson-step", "3", "--snapshot", picture}, {"--lesson-step", "2 Seiten"}},
         {{"--lesson", lesson, "--lesson-step", "0", "--snapshot", picture}, {"--lesson-step"}},
         {{"--lesson", lesson, "--example", "6.1", "--snapshot", picture}, {"--example", "--lesson"}},
         {{"bild.txt", "--snapshot", picture}, {"bild.txt", "unerwartetes Argument"}},
@@ -98,13 +98,13 @@ TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
         {R"({"format": 2, "title": "T", "language": "de", "steps": []})",
          {"kaputt.kalv.json", "“format”", "version 2 is not supported"}},
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"example": "7.1"}}]})",
-         {"step 1, “example”", "7.1", "no example"}},
+         {"page 1, “example”", "7.1", "no example"}},
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {}}, {"state": {"paused": "ja"}}]})",
-         {"step 2, “paused”", "true or false"}},
+         {"page 2, “paused”", "true or false"}},
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {}, "question":
             {"kind": "picture", "text": "?", "answer": 3, "choices": [{}, {}]}}]})",
-         {"step 1, question, “answer”", "right choice (1 to 2)"}},
-        {nullptr, {"--lesson-step", "l.kalv.json has 2 steps, no step 3"}},
+         {"page 1, question, “answer”", "right choice (1 to 2)"}},
+        {nullptr, {"--lesson-step", "l.kalv.json has 2 pages, no page 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says.join(' ').toStdString());
@@ -117,7 +117,7 @@ TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         for (const QString& part : c.says)
             EXPECT_TRUE(run.err.contains(part)) << part.toStdString() << " not in " << run.err.toStdString();
-        for (const char* german : {"Zeile", "Schritt", "erwartet", "„", "ist kein", "keinen"})
+        for (const char* german : {"Zeile", "Seite", "erwartet", "„", "ist kein", "keine"})
             EXPECT_FALSE(run.err.contains(QString::fromUtf8(german))) << german << " in " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(picture));
     }
@@ -127,7 +127,7 @@ TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
          WriteLesson(dir, R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"colour": 3}}]})",
                      "neuer.kalv.json")});
     EXPECT_EQ(newer.exitCode, 0) << newer.err.toStdString();
-    EXPECT_TRUE(newer.err.contains(QStringLiteral("unknown keys ignored: step 1: colour"))) << newer.err.toStdString();
+    EXPECT_TRUE(newer.err.contains(QStringLiteral("unknown keys ignored: page 1: colour"))) << newer.err.toStdString();
     EXPECT_TRUE(QFile::exists(picture));
 }
 

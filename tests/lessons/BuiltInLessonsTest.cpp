@@ -74,7 +74,7 @@ TEST_P(BuiltInLesson, RightAnswersAreWhatTheFrameShows)
         const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(s)].question;
         if (!question)
             continue;
-        SCOPED_TRACE("step " + std::to_string(s + 1) + ": " + question->text.toStdString());
+        SCOPED_TRACE("page " + std::to_string(s + 1) + ": " + question->text.toStdString());
         if (question->kind == LessonQuestion::Kind::Pixel) {
             EXPECT_EQ(PixelWinner(lesson, s), question->objects.at(question->answer));
             continue;
@@ -88,7 +88,7 @@ TEST_P(BuiltInLesson, RightAnswersAreWhatTheFrameShows)
             else
                 EXPECT_GT(differences, 200) << "candidate " << c + 1 << " is the true picture as well";
             if ((c == question->answer) != (differences == 0)) {
-                const QString name = QStringLiteral("lesson-%1-step%2").arg(example).arg(s + 1);
+                const QString name = QStringLiteral("lesson-%1-page%2").arg(example).arg(s + 1);
                 Keep(truth, name + QStringLiteral("-true"));
                 Keep(candidate, name + QStringLiteral("-choice%1").arg(c + 1));
             }

@@ -233,7 +233,7 @@ TEST(CarriedStateTest, TheBuiltInLessonsShowTheFullReplaysPictures)
         ASSERT_TRUE(read.lesson) << read.error.toStdString();
         const Lesson& lesson = *read.lesson;
         for (std::size_t s = 0; s < lesson.pages.size(); ++s) {
-            SCOPED_TRACE(file.toStdString() + " step " + std::to_string(s + 1));
+            SCOPED_TRACE(file.toStdString() + " page " + std::to_string(s + 1));
             const std::vector<LessonState> before = StatesBefore(lesson, s);
             EXPECT_EQ(PagePicture(lesson, static_cast<int>(s), kSmall), FullReplay(before, lesson.pages[s].state, kSmall));
             const std::optional<LessonQuestion>& question = lesson.pages[s].question;
@@ -280,7 +280,7 @@ TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
                 described += " [" + std::to_string(o.example.value_or(0)) + " " + std::to_string(*o.value1) +
                              (o.parallel ? " parallel" : "") + (o.axes ? " axes" : "") + "]";
             }
-            SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", steps" + described);
+            SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", pages" + described);
             walk.Bind();
             const CarriedValues truthState = ReadCarried();
             const GLStateReadout truthGL = ReadGLState();

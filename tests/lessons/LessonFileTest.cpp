@@ -38,7 +38,7 @@ void PrintTo(const Broken& b, std::ostream* out) { *out << b.name; }
 
 class BrokenLesson : public ::testing::TestWithParam<Broken> {};
 
-TEST_P(BrokenLesson, IsRefusedInOneLineNamingFileStepAndKey)
+TEST_P(BrokenLesson, IsRefusedInOneLineNamingFilePageAndKey)
 {
     const Broken& broken = GetParam();
     const LessonRead read = ParseLesson(broken.json, QStringLiteral("kaputt.kalv.json"));
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"„format“", "Version \"1\" (Text) wird nicht unterstützt: erwartet die Zahl 1"}},
         Broken{"KindWithALineBreak",
                WithPages(R"([{"state": {}, "question": {"kind": "qu\niz", "text": "?", "choices": [], "answer": 1}}])"),
-               {"Schritt 1, Frage, „kind“", "qu\\niz"}},
+               {"Seite 1, Frage, „kind“", "qu\\niz"}},
         Broken{"LongNote", WithPages("[{\"state\": {}, \"note\": \"" + QByteArray(4001, 'x') + "\"}]"),
-               {"Schritt 1, „note“", "ist 4001 Zeichen lang, höchstens 4000"}},
+               {"Seite 1, „note“", "ist 4001 Zeichen lang, höchstens 4000"}},
         Broken{"LongTitle", "{\"format\": 1, \"title\": \"" + QByteArray(501, 't') + "\", \"language\": \"de\", \"steps\": []}",
                {"„title“", "höchstens 500"}},
         Broken{"NoFormat", R"({"title": "T", "language": "de", "steps": []})", {"„format“: fehlt"}},
@@ -74,45 +74,45 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"UnknownLanguage", R"({"format": 1, "title": "T", "language": "fr", "steps": []})",
                {"„language“", "keine Sprache"}},
         Broken{"NoPages", WithPages("[]"), {"„steps“", "1 bis"}},
-        Broken{"PageNotObject", WithPages(R"([{"state": {}}, 7])"), {"Schritt 2", "Objekt"}},
-        Broken{"StateMissing", WithPages(R"([{"state": {}}, {"note": "n"}])"), {"Schritt 2, „state“: fehlt"}},
+        Broken{"PageNotObject", WithPages(R"([{"state": {}}, 7])"), {"Seite 2", "Objekt"}},
+        Broken{"StateMissing", WithPages(R"([{"state": {}}, {"note": "n"}])"), {"Seite 2, „state“: fehlt"}},
         Broken{"ValueAsText", WithPages(R"([{"state": {}}, {"state": {"value1": "zwei"}}])"),
-               {"Schritt 2, „value1“: erwartet eine Zahl"}},
+               {"Seite 2, „value1“: erwartet eine Zahl"}},
         Broken{"ValueWithFraction", WithPages(R"([{"state": {"value1": 3.5}}])"),
-               {"Schritt 1, „value1“", "\"3.5\" ist keine ganze Zahl"}},
+               {"Seite 1, „value1“", "\"3.5\" ist keine ganze Zahl"}},
         Broken{"ValueBeyond32Bits", WithPages(R"([{"state": {"value3": 2147483648}}])"),
-               {"Schritt 1, „value3“", "\"2147483648\" ist keine ganze Zahl im 32-Bit-Bereich"}},
+               {"Seite 1, „value3“", "\"2147483648\" ist keine ganze Zahl im 32-Bit-Bereich"}},
         Broken{"UnknownExample", WithPages(R"([{"state": {"example": "7.1"}}])"),
-               {"Schritt 1, „example“", "\"7.1\" ist kein Beispiel"}},
+               {"Seite 1, „example“", "\"7.1\" ist kein Beispiel"}},
         Broken{"UnknownMotion", WithPages(R"([{"state": {"motion": "w"}}])"), {"„motion“", "keine Bewegung"}},
         Broken{"FlagAsText", WithPages(R"([{"state": {"paused": "ja"}}])"), {"„paused“: erwartet true oder false"}},
         Broken{"PixelOutside", WithPages(R"([{"state": {"history": "1280,0"}}])"), {"„history“", "außerhalb"}},
-        Broken{"NoteNotText", WithPages(R"([{"state": {}, "note": 5}])"), {"Schritt 1, „note“"}},
+        Broken{"NoteNotText", WithPages(R"([{"state": {}, "note": 5}])"), {"Seite 1, „note“"}},
         Broken{"UnknownQuestionKind",
                WithPages(R"([{"state": {}, "question": {"kind": "quiz", "text": "?", "choices": [], "answer": 1}}])"),
-               {"Schritt 1, Frage, „kind“", "quiz"}},
+               {"Seite 1, Frage, „kind“", "quiz"}},
         Broken{"OnePicture", WithPages("[{\"state\": {}, \"question\": " + kPictureQuestion + "{}]}}]"),
-               {"Schritt 1, Frage, „choices“", "2 bis 4"}},
+               {"Seite 1, Frage, „choices“", "2 bis 4"}},
         Broken{"AnswerBeyondChoices",
                WithPages(R"([{"state": {}, "question": {"kind": "picture", "text": "?", "answer": 3,
                              "choices": [{}, {}]}}])"),
-               {"Schritt 1, Frage, „answer“", "1 bis 2"}},
+               {"Seite 1, Frage, „answer“", "1 bis 2"}},
         Broken{"BadCandidate",
                WithPages("[{\"state\": {}}, {\"state\": {}, \"question\": " + kPictureQuestion +
                          R"({}, {"value2": "x"}]}}])"),
-               {"Schritt 2, Frage, Bild 2, „value2“"}},
+               {"Seite 2, Frage, Bild 2, „value2“"}},
         Broken{"BadCandidateHistory",
                WithPages("[{\"state\": {}, \"question\": " + kPictureQuestion +
                          R"({"after": [{"example": "6.9"}]}, {}]}}])"),
-               {"Schritt 1, Frage, Bild 1, vorher 1, „example“"}},
+               {"Seite 1, Frage, Bild 1, vorher 1, „example“"}},
         Broken{"BadPixel",
                WithPages(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "a,b",
                              "choices": ["Kegel", "Kugel"], "answer": 1}}])"),
-               {"Schritt 1, Frage, „pixel“", "kein Pixel"}},
+               {"Seite 1, Frage, „pixel“", "kein Pixel"}},
         Broken{"PixelChoiceNotText",
                WithPages(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "1,2",
                              "choices": ["Kegel", 3], "answer": 1}}])"),
-               {"Schritt 1, Frage, „choices“"}}),
+               {"Seite 1, Frage, „choices“"}}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 // A name with a line break (a file can be called so) stays on the error's one line.
@@ -150,7 +150,7 @@ TEST(LessonFile, ReadsEveryPartAndPassesOverUnknownKeys)
     EXPECT_EQ(lesson.title, QStringLiteral("Beispiel 6.1"));
     EXPECT_EQ(lesson.language, Language::English);
     ASSERT_EQ(lesson.pages.size(), 3u);
-    EXPECT_EQ(read.ignored, (QStringList{"author", "Schritt 1: colour", "Schritt 2, Frage: hint"}));
+    EXPECT_EQ(read.ignored, (QStringList{"author", "Seite 1: colour", "Seite 2, Frage: hint"}));
 
     const CommandLineOptions& first = lesson.pages[0].state.options;
     EXPECT_EQ(first.example, kExample61);

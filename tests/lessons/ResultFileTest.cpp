@@ -185,7 +185,7 @@ TEST(ClassResults, ThirtyFilesCountAsTheirChoices)
             for (int c = 0; c < kConfidenceCount; ++c)
                 EXPECT_EQ(question.counts[static_cast<std::size_t>(choice)][static_cast<std::size_t>(c)],
                           expected[question.page][choice][c])
-                    << "step " << question.page + 1 << ", choice " << choice + 1;
+                    << "page " << question.page + 1 << ", choice " << choice + 1;
         counted << question.reasons;
     }
     std::sort(reasons.begin(), reasons.end());

@@ -108,7 +108,7 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
         }
         const int choice = page % question.ChoiceCount();
         const Confidence confidence = static_cast<Confidence>(page % kConfidenceCount);
-        const QString reason = QStringLiteral("weil Schritt %1 so aussieht").arg(page + 1);
+        const QString reason = QStringLiteral("weil Seite %1 so aussieht").arg(page + 1);
         QTest::mouseClick(panel().Choice(choice), Qt::LeftButton);
         EXPECT_TRUE(lessons().Asking()) << "no answer before how sure is said";
         EXPECT_EQ(panel().ConfidenceButton(Confidence::Sure)->text(), english ? QStringLiteral("sure") : QStringLiteral("sicher"));
@@ -246,7 +246,7 @@ TEST_F(ClassChartTest, TheWorksheetFromTheWindowHasTheLessonsQuestions)
 // frame is neither 1280 x 1000 nor the window's width). Saved and opened
 // again, each page shows the picture recorded and asks the question
 // recorded; the command line draws the same pictures.
-TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecorded)
+TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachPageIsWhatWasRecorded)
 {
     // Floating (as on a second screen), the history's and the lesson's panes
     // leave the scene its size: the frames are the command line's.
@@ -276,7 +276,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
         questions.push_back(question);
         recorder.Record(note, question);
         EXPECT_TRUE(recorder.Note()->isVisible());
-        EXPECT_TRUE(recorder.Note()->text().startsWith(QStringLiteral("Schritt %1 aufgenommen: ").arg(recorded.size())))
+        EXPECT_TRUE(recorder.Note()->text().startsWith(QStringLiteral("Seite %1 aufgenommen: ").arg(recorded.size())))
             << recorder.Note()->text().toStdString();
     };
 
@@ -397,7 +397,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
         EXPECT_EQ(test::DifferingPixels(form.Frames().Grab(), recorded[static_cast<std::size_t>(page)], 1), "");
     }
     // And the command line draws the turned page as the window showed it.
-    const QString picture = dir.filePath(QStringLiteral("schritt1.png"));
+    const QString picture = dir.filePath(QStringLiteral("seite1.png"));
     const test::ChildRun run = test::RunChild(
         QStringLiteral(KALVEROTINEN_BINARY),
         {"--lesson", path, "--lesson-step", "1", "--snapshot", picture, "--size",

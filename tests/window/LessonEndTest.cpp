@@ -252,12 +252,12 @@ TEST_F(LessonEndTest, LeavingThePageIsNoticedForEachKindOfInputAndReturningResto
         EXPECT_EQ(panel().SceneLeft(), c.counts);
         EXPECT_EQ(ring().isVisible(), !c.counts);
         if (c.counts) {
-            EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Schritt 3."));
+            EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Seite 3."));
             EXPECT_TRUE(panel().ReturnButton()->isVisible());
-            EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Zurück zu Schritt 3"));
+            EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Zurück zu Seite 3"));
             for (QLabel* label : panel().findChildren<QLabel*>()) {
                 if (label->isVisible()) {
-                    EXPECT_NE(label->text(), note) << "the note explains the step's picture, not this one";
+                    EXPECT_NE(label->text(), note) << "the note explains the page's picture, not this one";
                 }
             }
         }
@@ -281,7 +281,7 @@ TEST_F(LessonEndTest, LeavingThePageIsNoticedForEachKindOfInputAndReturningResto
 // Back at the page by hand after visiting another example: the example
 // the page's picture depends on is drawn again first, so that the GL state
 // it hands on is the lesson's, not the visit's.
-TEST_F(LessonEndTest, ReturningByHandRestoresTheGLStateTheStepsBeforeHandOn)
+TEST_F(LessonEndTest, ReturningByHandRestoresTheGLStateThePagesBeforeHandOn)
 {
     const QString path = Write(kCarryOver);
     ASSERT_TRUE(lessons().Open(path, 1));
@@ -316,7 +316,7 @@ TEST_F(LessonEndTest, AnAnswerOrAPageFromALeftSceneShowsTheLessonsOwnPicture)
     Press(Qt::Key_4, Qt::ControlModifier);
     Settle();
     ASSERT_TRUE(lessons().SceneLeft());
-    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Schritt 1."));
+    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Seite 1."));
     lessons().Next();  // the picture question, over the first page drawn again
     Settle();
     ASSERT_TRUE(lessons().Asking());
@@ -330,8 +330,8 @@ TEST_F(LessonEndTest, AnAnswerOrAPageFromALeftSceneShowsTheLessonsOwnPicture)
     for (QAction* item : form.Projector().LanguageItems->actions())
         if (static_cast<Language>(item->data().toInt()) == Language::English)
             item->trigger();
-    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("The scene no longer matches step 2."));
-    EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Back to step 2"));
+    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("The scene no longer matches page 2."));
+    EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Back to page 2"));
     EXPECT_EQ(lessons().EndItem->text(), QStringLiteral("End lesson"));
     for (QAction* item : form.Projector().LanguageItems->actions())
         if (static_cast<Language>(item->data().toInt()) == Language::German)
@@ -345,7 +345,7 @@ TEST_F(LessonEndTest, AnAnswerOrAPageFromALeftSceneShowsTheLessonsOwnPicture)
 
 // A jump draws only the pages whose GL state counts; a question still
 // stands on the page before it, though that one writes none (the title).
-TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnTheStepBefore)
+TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnThePageBefore)
 {
     const QString path = Write(R"({"format": 1, "title": "T", "language": "de", "steps": [
         {"state": {"example": "6.5", "value1": 1}}, {"state": {}, "note": "Nur der Titel."},
@@ -354,7 +354,7 @@ TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnTheStepBefore)
     ASSERT_TRUE(lessons().Open(path, 2));
     Settle();
     ASSERT_TRUE(lessons().Asking());
-    EXPECT_EQ(form.State().ExampleId, 0) << "the title, as the step before shows it";
+    EXPECT_EQ(form.State().ExampleId, 0) << "the title, as the page before shows it";
     EXPECT_FALSE(lessons().SceneLeft());
     ExpectPagePicture(path, 1);
 }

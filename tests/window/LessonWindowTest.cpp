@@ -108,7 +108,7 @@ TEST_F(LessonWindowTest, EachPageShowsWhatTheLessonDrawsForIt)
         else if (page < lessons().Page())
             Press(Qt::Key_PageUp, Qt::ControlModifier);
         ASSERT_EQ(lessons().Page(), page);
-        EXPECT_EQ(panel().PositionText(), QStringLiteral("Schritt %1 von 2").arg(page + 1));
+        EXPECT_EQ(panel().PositionText(), QStringLiteral("Seite %1 von 2").arg(page + 1));
         EXPECT_EQ(panel().NoteText(), read.lesson->pages[static_cast<std::size_t>(page)].note);
         const QImage shown = form.Frames().Grab();
         ASSERT_FALSE(shown.isNull());
@@ -118,7 +118,7 @@ TEST_F(LessonWindowTest, EachPageShowsWhatTheLessonDrawsForIt)
         const QImage expected = PagePicture(*read.lesson, page, client);
         EXPECT_EQ(test::DifferingPixels(expected, shown.convertToFormat(expected.format()), 1), "");
     }
-    EXPECT_TRUE(form.CheckBox1->isChecked()) << "the step's axes reach the control";
+    EXPECT_TRUE(form.CheckBox1->isChecked()) << "the page's axes reach the control";
     // A state without the axes clears them again, as a fresh start would.
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_FALSE(form.CheckBox1->isChecked());
@@ -133,7 +133,7 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldAndTheOpenLessonStays)
         std::vector<const char*> says;
     } cases[] = {
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"value1": "drei"}}]})",
-         {"kaputt.kalv.json", "Schritt 1", "„value1“"}},
+         {"kaputt.kalv.json", "Seite 1", "„value1“"}},
         {"{ nicht json", {"kaputt.kalv.json", "Zeile 1"}},
         {R"({"format": 2, "title": "T", "language": "de", "steps": []})", {"kaputt.kalv.json", "„format“"}},
     };
@@ -148,8 +148,8 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldAndTheOpenLessonStays)
         EXPECT_EQ(lessons().Page(), 1);
         EXPECT_TRUE(panel().isVisible());
     }
-    EXPECT_FALSE(lessons().Open(Write(kCarryOver), 2)) << "a step the lesson does not have";
-    EXPECT_TRUE(lessons().LastError().contains(QStringLiteral("2 Schritte")));
+    EXPECT_FALSE(lessons().Open(Write(kCarryOver), 2)) << "a page the lesson does not have";
+    EXPECT_TRUE(lessons().LastError().contains(QStringLiteral("2 Seiten")));
     CloseMessages();
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(lessons().Page(), 0) << "the window still answers";
@@ -171,8 +171,8 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldInTheInterfaceLanguage)
         {"{ nicht json", {"kaputt.kalv.json", "line 1", "not valid JSON"}},
         {R"({"format": 2, "title": "T", "language": "de", "steps": []})", {"“format”", "version 2 is not supported"}},
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"motion": "w"}}]})",
-         {"step 1, “motion”", "no motion"}},
-        {nullptr, {"l.kalv.json", "2 steps, no step 3"}},
+         {"page 1, “motion”", "no motion"}},
+        {nullptr, {"l.kalv.json", "2 pages, no page 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says.front());
@@ -184,7 +184,7 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldInTheInterfaceLanguage)
         EXPECT_EQ(told, lessons().LastError()) << "the message box tells it";
         for (const char* part : c.says)
             EXPECT_TRUE(told.contains(QString::fromUtf8(part))) << part << " not in " << told.toStdString();
-        for (const char* german : {"Zeile", "Schritt", "„", "keinen"})
+        for (const char* german : {"Zeile", "Seite", "„", "keine"})
             EXPECT_FALSE(told.contains(QString::fromUtf8(german))) << german << " in " << told.toStdString();
         CloseMessages();
         EXPECT_EQ(lessons().Lesson()->title, QStringLiteral("Culling reicht weiter"));
@@ -348,15 +348,15 @@ TEST_F(LessonWindowTest, WhatAPageLeavesOutOfTheSceneIsBackAtItsStart)
             ParseCommandLine(QStringList{"kalverotinen", QStringLiteral("--") + QLatin1String(option.name)} << value->second);
         ASSERT_TRUE(page.options) << page.error.toStdString();
         ApplyPageState(*page.options, form);
-        EXPECT_FALSE(atStart()) << "the step's option reaches the window";
+        EXPECT_FALSE(atStart()) << "the page's option reaches the window";
         ApplyPageState(CommandLineOptions{}, form);
-        EXPECT_TRUE(atStart()) << "the next step, without it";
+        EXPECT_TRUE(atStart()) << "the next page, without it";
     }
 }
 
 // A teacher's round trip: states recorded in the window, saved, opened
 // again; each page shows what the command line draws for that page.
-TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
+TEST_F(LessonWindowTest, RecordedPagesSavedAndOpenedShowTheCommandLinesPictures)
 {
     const QStringList states[] = {
         {"--example", "6.5", "--value1", "1"},
@@ -382,7 +382,7 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
             lessons().Next();
         EXPECT_EQ(panel().NoteText(), QStringLiteral("Notiz zu ") + states[page].join(u' '));
         const QImage shown = form.Frames().Grab();
-        const QString picture = dir.filePath(QStringLiteral("schritt%1.png").arg(page + 1));
+        const QString picture = dir.filePath(QStringLiteral("seite%1.png").arg(page + 1));
         const test::ChildRun run = test::RunChild(
             QStringLiteral(KALVEROTINEN_BINARY),
             {"--lesson", path, "--lesson-step", QString::number(page + 1), "--snapshot", picture, "--size",
@@ -401,7 +401,7 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
             EXPECT_EQ(test::DifferingPixels(QImage(typed), written), "");
         }
     }
-    EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's step: no axes, parallel";
+    EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's page: no axes, parallel";
 }
 
 // The dialog keeps a question the file could not be opened with.
