@@ -95,7 +95,7 @@ void Headless(benchmark::State& run, bool question)
     const LessonFile lesson(question);
     const ParsedCommandLine parsed =
         ParseCommandLine({QStringLiteral("kalverotinen"), QStringLiteral("--lesson"), lesson.path,
-                          QStringLiteral("--lesson-step"), QStringLiteral("1000"), QStringLiteral("--snapshot"),
+                          QStringLiteral("--lesson-page"), QStringLiteral("1000"), QStringLiteral("--snapshot"),
                           lesson.dir.filePath(QStringLiteral("seite.png"))});
     if (!parsed.options) {
         run.SkipWithError(qPrintable(parsed.error));

@@ -433,12 +433,17 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
     }
     if (const std::optional<QString> text = value("lesson"); text && !error)
         error = LessonOptionError(given, o, *text);
-    if (const std::optional<QString> text = value("lesson-step"); text && !error) {
+    // --lesson-step: the page's old name, which scripts still use.
+    const bool oldName = given.contains(QStringLiteral("lesson-step"));
+    const char* pageOption = oldName ? "lesson-step" : "lesson-page";
+    if (oldName && given.contains(QStringLiteral("lesson-page")) && !error)
+        error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "alter Name von --lesson-page: nur eines von beiden angeben"));
+    if (const std::optional<QString> text = value(pageOption); text && !error) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1)
-            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer ab 1").arg(*text));
+            error = OptionError(QLatin1String(pageOption), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Seitennummer ab 1").arg(*text));
         else if (o.lesson.isEmpty())
-            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
+            error = OptionError(QLatin1String(pageOption), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
         else
             o.lessonPage = *n;
     }

@@ -88,7 +88,7 @@ LessonRun ReadLessonPage(const CommandLineOptions& options, std::FILE* err)
                                 .arg(options.lesson)
                                 .arg(pages)
                                 .arg(options.lessonPage);
-        std::fprintf(err, "kalverotinen: --lesson-step: %s\n", qPrintable(why));
+        std::fprintf(err, "kalverotinen: --lesson-page: %s\n", qPrintable(why));
         run.exitCode = 2;
         return run;
     }

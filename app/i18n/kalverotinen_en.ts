@@ -230,10 +230,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Draw without a window and write the ticks (--frames, default 1) as an animated GIF to FILE, 100 ms per picture.</translation>
     </message>
     <message>
-        <source>Mit --lesson: der Schritt (Vorgabe 1).</source>
-        <translation>With --lesson: the step (default 1).</translation>
-    </message>
-    <message>
         <source>Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects (nur Objekte, ohne den Szenentext). Vorgabe: frame.</source>
         <translation>With --depth: grey scale frame (fitted to this picture), full (0 to 1) or objects (objects only, without the scene text). Default: frame.</translation>
     </message>
@@ -268,10 +264,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>gilt nur mit --snapshot oder --gif</source>
         <translation>applies only with --snapshot or --gif</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist keine Schrittnummer ab 1</source>
-        <translation>&quot;%1&quot; is no step number from 1</translation>
     </message>
     <message>
         <source>gilt nur mit --lesson</source>
@@ -576,6 +568,22 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>%1 hat %2 Seiten, keine %3.</source>
         <translation>%1 has %2 pages, no page %3.</translation>
+    </message>
+    <message>
+        <source>alter Name von --lesson-page: nur eines von beiden angeben</source>
+        <translation>old name of --lesson-page: give only one of the two</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Seitennummer ab 1</source>
+        <translation>&quot;%1&quot; is no page number from 1</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Seite (Vorgabe 1).</source>
+        <translation>With --lesson: the page (default 1).</translation>
+    </message>
+    <message>
+        <source>Alter Name von --lesson-page.</source>
+        <translation>Old name of --lesson-page.</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ QImage Snapshot(const QString& lesson, int page, Language language, const QTempo
 {
     const QString path = dir.filePath(QStringLiteral("seite.png"));
     QFile::remove(path);
-    const ChildRun run = Kalverotinen({"--lesson", lesson, "--lesson-step", QString::number(page + 1), "--size", kSizeText,
+    const ChildRun run = Kalverotinen({"--lesson", lesson, "--lesson-page", QString::number(page + 1), "--size", kSizeText,
                                        "--lang", LanguageCode(language), "--snapshot", path});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Rgb(QImage(path));

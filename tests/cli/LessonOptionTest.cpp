@@ -39,7 +39,7 @@ TEST(LessonOption, DrawsThePageAfterThePagesBeforeIt)
 {
     QTemporaryDir dir;
     const QString lesson = WriteLesson(dir, kLesson);
-    const ChildRun page = Kalverotinen({"--lesson", lesson, "--lesson-step", "2", "--size", "320x250", "--snapshot",
+    const ChildRun page = Kalverotinen({"--lesson", lesson, "--lesson-page", "2", "--size", "320x250", "--snapshot",
                                         dir.filePath(QStringLiteral("seite.png"))});
     ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
     const ChildRun plain =
@@ -53,6 +53,12 @@ TEST(LessonOption, DrawsThePageAfterThePagesBeforeIt)
     EXPECT_EQ(drawn, expected);
     EXPECT_NE(drawn, QImage(dir.filePath(QStringLiteral("frisch.png"))).convertToFormat(expected.format()))
         << "the culling 6.5 leaves must reach the tori";
+
+    // The old name, which scripts still use, draws the same page.
+    const ChildRun old = Kalverotinen({"--lesson", lesson, "--lesson-step", "2", "--size", "320x250", "--snapshot",
+                                       dir.filePath(QStringLiteral("alt.png"))});
+    ASSERT_EQ(old.exitCode, 0) << old.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("alt.png"))).convertToFormat(expected.format()), expected);
 }
 
 TEST(LessonOption, BadInputIsRefusedInOneLineAndWritesNothing)
@@ -65,11 +71,16 @@ TEST(LessonOption, BadInputIsRefusedInOneLineAndWritesNothing)
     const std::pair<QStringList, QStringList> cases[] = {
         {{"--lesson", dir.filePath(QStringLiteral("fehlt.kalv.json")), "--snapshot", picture}, {"--lesson", "fehlt.kalv.json"}},
         {{"--lesson", broken, "--snapshot", picture}, {"kaputt.kalv.json", "Seite 1", "„value1“"}},
-        {{"--lesson", lesson, "--lesson-step", "3", "--snapshot", picture}, {"--lesson-step", "2 Seiten"}},
-        {{"--lesson", lesson, "--lesson-step", "0", "--snapshot", picture}, {"--lesson-step"}},
+        {{"--lesson", lesson, "--lesson-page", "3", "--snapshot", picture}, {"--lesson-page", "2 Seiten", "keine 3"}},
+        {{"--lesson", lesson, "--lesson-page", "0", "--snapshot", picture}, {"--lesson-page", "Seitennummer"}},
+        {{"--lesson", lesson, "--lesson-step", "0", "--snapshot", picture}, {"--lesson-step", "Seitennummer"}},
+        {{"--lesson", lesson, "--lesson-step", "3", "--snapshot", picture}, {"--lesson-page", "2 Seiten"}},
+        {{"--lesson", lesson, "--lesson-step", "1", "--lesson-page", "1", "--snapshot", picture},
+         {"--lesson-step", "--lesson-page"}},
         {{"--lesson", lesson, "--example", "6.1", "--snapshot", picture}, {"--example", "--lesson"}},
         {{"bild.txt", "--snapshot", picture}, {"bild.txt", "unerwartetes Argument"}},
         {{lesson, "--lesson", lesson, "--snapshot", picture}, {"l.kalv.json", "unerwartetes Argument"}},
+        {{"--lesson-page", "2", "--snapshot", picture}, {"--lesson-page", "--lesson"}},
         {{"--lesson-step", "2", "--snapshot", picture}, {"--lesson-step", "--lesson"}},
     };
     for (const auto& [arguments, says] : cases) {
@@ -104,14 +115,14 @@ TEST(LessonOption, BrokenFilesAreToldInTheLanguageAskedFor)
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {}, "question":
             {"kind": "picture", "text": "?", "answer": 3, "choices": [{}, {}]}}]})",
          {"page 1, question, “answer”", "right choice (1 to 2)"}},
-        {nullptr, {"--lesson-step", "l.kalv.json has 2 pages, no page 3"}},
+        {nullptr, {"--lesson-page", "l.kalv.json has 2 pages, no page 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says.join(' ').toStdString());
         const QString file = c.json ? WriteLesson(dir, c.json, "kaputt.kalv.json") : lesson;
         QStringList arguments{"--lang", "en", "--lesson", file, "--snapshot", picture};
         if (!c.json)
-            arguments << "--lesson-step" << "3";
+            arguments << "--lesson-page" << "3";
         const ChildRun run = Kalverotinen(arguments);
         EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();

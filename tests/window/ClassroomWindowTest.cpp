@@ -400,7 +400,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachPageIsWhatWasRecord
     const QString picture = dir.filePath(QStringLiteral("seite1.png"));
     const test::ChildRun run = test::RunChild(
         QStringLiteral(KALVEROTINEN_BINARY),
-        {"--lesson", path, "--lesson-step", "1", "--snapshot", picture, "--size",
+        {"--lesson", path, "--lesson-page", "1", "--snapshot", picture, "--size",
          QStringLiteral("%1x%2").arg(frame.width).arg(frame.height)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage written(picture);

@@ -385,7 +385,7 @@ TEST_F(LessonWindowTest, RecordedPagesSavedAndOpenedShowTheCommandLinesPictures)
         const QString picture = dir.filePath(QStringLiteral("seite%1.png").arg(page + 1));
         const test::ChildRun run = test::RunChild(
             QStringLiteral(KALVEROTINEN_BINARY),
-            {"--lesson", path, "--lesson-step", QString::number(page + 1), "--snapshot", picture, "--size",
+            {"--lesson", path, "--lesson-page", QString::number(page + 1), "--snapshot", picture, "--size",
              QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage written(picture);
