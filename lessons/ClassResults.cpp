@@ -84,7 +84,7 @@ QByteArray ClassTallyJson(const ClassTally& tally, const Lesson& lesson, const Q
                     question.counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
             choices.append(choice);
         }
-        questions.append(QJsonObject{{QStringLiteral("step"), question.page + 1},
+        questions.append(QJsonObject{{QStringLiteral("step"), question.page + 1},  // the format's key for the page
                                      {QStringLiteral("text"), asked.text},
                                      {QStringLiteral("answer"), asked.answer + 1},
                                      {QStringLiteral("answered"), question.Answered()},

@@ -88,6 +88,8 @@ public:
         if (!language)
             throw Fault{{}, QStringLiteral("language"), QCoreApplication::translate("Lesson", "keine Sprache (de, en)")};
         lesson.language = *language;
+        // The pages keep their file key "steps": teachers' files and the hashes of
+        // result files rely on the documented format.
         const QJsonArray pages = List(root, "steps", {}, 1, kMaxLessonPages);
         for (int i = 0; i < pages.size(); ++i) {
             const QString where = QCoreApplication::translate("Lesson", "Seite %1").arg(i + 1);

@@ -69,6 +69,7 @@ private:
     static ResultAnswer Answer(const QJsonObject& json, const QString& where)
     {
         ResultAnswer answer;
+        // The page under the format's key "step", which result files and their hashes rely on.
         answer.page = Count(json, "step", where) - 1;
         answer.choice = Count(json, "choice", where) - 1;
         const std::optional<Confidence> confidence = ParseConfidence(Text(json, "confidence", where, true));

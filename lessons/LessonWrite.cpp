@@ -46,7 +46,7 @@ QByteArray LessonJson(const Lesson& lesson)
     const QJsonObject root{{QStringLiteral("format"), kLessonFormat},
                            {QStringLiteral("title"), lesson.title},
                            {QStringLiteral("language"), LanguageCode(lesson.language)},
-                           {QStringLiteral("steps"), pages}};
+                           {QStringLiteral("steps"), pages}};  // the format's key for the pages
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -196,7 +196,7 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
     }
 }
 
-// A lesson's step gives the scene: each option of it is refused beside
+// A lesson's page gives the scene: each option of it is refused beside
 // --lesson under its own name; the pixel a page may hold is the run's.
 TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 {

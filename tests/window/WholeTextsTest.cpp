@@ -1,5 +1,5 @@
 // Texts that were cut where their place is narrow: the view volume's
-// headings in the panel's narrowest sizes, the lesson step dialog's
+// headings in the panel's narrowest sizes, the lesson page dialog's
 // placeholders, the frame-count dialog's title; in German and in English,
 // and the dialogs at a larger font as well.
 
