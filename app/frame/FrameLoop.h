@@ -26,7 +26,7 @@
 namespace kalv {
 
 class DrawingSurface;
-class FrameStepping;
+class SteppedFrames;
 class Tool;
 class Preferences;
 
@@ -42,9 +42,9 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    // tools: every tool, in the window's order (see Tool.h); stepping is one of them
+    // tools: every tool, in the frame's order (see Tool.h); stepping is one of them
     // and, while active, draws the frame in its steps.
-    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
+    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, SteppedFrames& stepping,
               const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);
 
     // Called once the controls and menu are built. Creates the context,
@@ -66,6 +66,8 @@ public:
     QImage Grab();
 
     bool HasContext() const { return static_cast<bool>(context_); }
+    // Stepping holds the picture: the animation waits.
+    bool PictureHeld() const;
     const QString& ContextError() const { return contextError_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
@@ -108,7 +110,7 @@ private:
         std::string before, after;  // where the GL error log says an error arose
     };
     std::vector<ToolStages> toolStages_;  // one per tool, in the same order
-    FrameStepping& stepping_;
+    SteppedFrames& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
     QSurfaceFormat request_;
