@@ -41,8 +41,7 @@ void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective, GL
     if (errors)
         errors->Check("before the depth readout's copy");
     else
-        while (glGetError() != GL_NO_ERROR) {
-        }
+        DiscardGLErrors();
     const GLenum format = DrawDepthFormat();
     if (!kept_ || keptSize_.width != client.width || keptSize_.height != client.height || keptFormat_ != format) {
         kept_.reset();
