@@ -776,6 +776,34 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Löschwert</source>
         <translation>Clear value</translation>
     </message>
+    <message>
+        <source>Tiefe schreiben</source>
+        <translation>Depth write</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Nahe Ebene</source>
+        <translation>Near plane</translation>
+    </message>
+    <message>
+        <source>Ferne Ebene</source>
+        <translation>Far plane</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer</source>
+        <translation>Depth buffer</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>Headless</name>
