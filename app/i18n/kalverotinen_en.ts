@@ -1486,16 +1486,8 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
 <context>
     <name>VolumeView</name>
     <message>
-        <source>Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)</source>
-        <translation>The whole view volume: eye, near plane (1), far plane (100)</translation>
-    </message>
-    <message>
         <source>Ebene des Szenentexts</source>
         <translation>plane of the scene text</translation>
-    </message>
-    <message>
-        <source>0 bis 100 Einheiten</source>
-        <translation>0 to 100 units</translation>
     </message>
     <message>
         <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
@@ -1528,6 +1520,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Löschwert %1 ↔ Tiefe %2 vor dem Auge</source>
         <translation>clear value %1 ↔ depth %2 in front of the eye</translation>
+    </message>
+    <message>
+        <source>Das ganze Sichtvolumen: Auge, nahe Ebene (%1), ferne Ebene (%2)</source>
+        <translation>The whole view volume: eye, near plane (%1), far plane (%2)</translation>
+    </message>
+    <message>
+        <source>0 bis %1 Einheiten</source>
+        <translation>0 to %1 units</translation>
     </message>
 </context>
 <context>
