@@ -1900,6 +1900,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>%1: Seite %2 ändert mit „%3“ die GL-Aufrufe des Bildes, was das Fenster noch nicht zeigt; ohne Fenster zeichnet sie --lesson DATEI --lesson-step %2 --snapshot BILD.png.</source>
+        <translation>%1: page %2 changes the picture's GL calls with “%3”, which the window does not show yet; without a window --lesson FILE --lesson-step %2 --snapshot PICTURE.png draws it.</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonRecorder</name>
