@@ -56,8 +56,8 @@ TEST_F(LabPage, DrawsThePictureOfTheSameCommandLine)
 {
     const Lesson lesson = Parsed(R"({"format": 1, "title": "Labor", "language": "de", "steps": [
         {"state": {"example": "6.1", "depth-func": "GL_ALWAYS"}}]})");
-    ASSERT_EQ(lesson.steps.size(), 1u);
-    const QImage page = StepPicture(lesson, 0, kSize).convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(lesson.pages.size(), 1u);
+    const QImage page = PagePicture(lesson, 0, kSize).convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(page, Snapshot({"--example", "6.1", "--depth-func", "GL_ALWAYS"}));
     EXPECT_NE(page, Snapshot({"--example", "6.1"})) << "the edit changed nothing";
 }
@@ -80,12 +80,12 @@ TEST_F(LabPage, CarriesWhatThePagesBeforeLeaveAndLessonStepDrawsIt)
     const Lesson lesson = Parsed(json);
     for (int step = 1; step <= 4; ++step) {
         SCOPED_TRACE(step);
-        const QImage page = StepPicture(lesson, step - 1, kSize).convertToFormat(QImage::Format_RGB888);
-        EXPECT_EQ(Snapshot({"--lesson", path, "--lesson-step", QString::number(step)}), page);
+        const QImage page = PagePicture(lesson, step - 1, kSize).convertToFormat(QImage::Format_RGB888);
+        EXPECT_EQ(Snapshot({"--lesson", path, "--lesson-page", QString::number(step)}), page);
     }
     // The depth function the second page added is still in force at the
     // third page's frames, and offset the blue quad behind the red one.
-    const QImage offset = StepPicture(lesson, 2, kSize).convertToFormat(QImage::Format_RGB888);
+    const QImage offset = PagePicture(lesson, 2, kSize).convertToFormat(QImage::Format_RGB888);
     EXPECT_NE(offset, Snapshot({"--lab", "zfight"}));
 }
 
