@@ -194,6 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
                     kChurchRoofBothSides, GL_CW, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The equation's light (test::LitColour: directional along +z in eye space)
+// is the scene's: Light1Position, directional, given under a camera that
+// looks along -z, as GL holds it after the frames above.
+TEST(LightOne, IsTheScenesDirectionalLightAlongTheViewAxis)
+{
+    EXPECT_EQ(Light1Position[3], 0.0f) << "directional";
+    EXPECT_EQ(Light1Position[0], 0.0f);
+    EXPECT_EQ(Light1Position[1], 0.0f);
+    EXPECT_GT(Light1Position[2], 0.0f);
+    HeadlessTarget target(kSize);
+    ViewState state;
+    for (const std::int8_t example : {kExample61, kExample65}) {
+        state.ExampleId = example;
+        ASSERT_TRUE(target.Draw(state, FieldValues{}));
+    }
+    target.Bind();
+    GLfloat eye[4] = {};
+    glGetLightfv(GL_LIGHT1, GL_POSITION, eye);
+    EXPECT_EQ(eye[3], 0.0f);
+    const float length = std::sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
+    ASSERT_GT(length, 0.0f);
+    EXPECT_NEAR(eye[0] / length, 0.0, 1e-6);
+    EXPECT_NEAR(eye[1] / length, 0.0, 1e-6);
+    EXPECT_NEAR(eye[2] / length, 1.0, 1e-6);
+}
+
 // ---- edges: where a solid ends -----------------------------------------------------
 
 struct EdgeCase {
