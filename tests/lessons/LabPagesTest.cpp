@@ -105,7 +105,7 @@ TEST_F(LabPage, TheWindowRefusesALessonWithOneAndNamesThePageAndKey)
     int states = 0;
     LessonPlayer player(menu, area,
                         {[&states](const CommandLineOptions&) { ++states; }, [] {}, [] { return true; }, [](bool) {},
-                         [] { return Language::German; }});
+                         [] { return Language::German; }, {}});
     EXPECT_FALSE(player.Open(path, 0));
     const std::string error = player.LastError().toStdString();
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
