@@ -68,7 +68,7 @@ constexpr double kNear = 1.0, kFar = 100.0;
 
 }  // namespace
 
-std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o)
+std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o, bool page)
 {
     auto value = [&](const char* name) -> std::optional<QString> {
         const auto at = given.constFind(QLatin1String(name));
@@ -151,7 +151,7 @@ std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandL
             return fault("depth-bits", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bitzahl des Tiefenpuffers (%2)").arg(*text, Listed(kDepthBits)));
     }
     // The window does not take the lab yet: an option it would drop is refused.
-    if ((e.Any() || o.depthBits || o.example == kLabZFight) && !o.Drawing()) {
+    if ((e.Any() || o.depthBits || o.example == kLabZFight) && !o.Drawing() && !page) {
         for (const char* name : {"lab", "depth-func", "depth-mask", "depth-range", "polygon-offset", "near", "far",
                                  "front-face", "cull", "cull-face", "clear-depth", "depth-bits"})
             if (given.contains(QLatin1String(name)))

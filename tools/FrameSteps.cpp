@@ -93,6 +93,9 @@ std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues&
     glBindFramebuffer(GL_FRAMEBUFFER, sink.Name());
     StepRecorder recorder(steps);
     DrawMarkedFrame(recorder, state, fields, client, fonts);
+    // The sink has no depth buffer: each step is of the buffer the frame draws into.
+    for (FrameStep& step : steps)
+        step.state.depthBits = steps.front().state.depthBits;
     return steps;
 }
 
