@@ -1,0 +1,308 @@
+#include "CompareTool.h"
+
+#include "CompareFigure.h"
+#include "ComparePanel.h"
+#include "DrawingSurface.h"
+#include "FrameDifference.h"
+#include "GLStateGuard.h"
+#include "PictureMapping.h"
+#include "ToolRegistry.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace kalv {
+namespace {
+
+// An upright RGB picture into the current draw buffer with its top-left
+// corner at (left, top) of a drawing area `height` pixels high; inside a
+// guard, with plain pixel transfer.
+void PutPicture(const QImage& picture, int left, int top, ClientSize whole)
+{
+    if (picture.isNull())
+        return;
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBX8888);
+    glViewport(0, 0, whole.width, whole.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, whole.width, 0.0, whole.height, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A raster position inside the view, then moved without its validity
+    // test to the picture's top row; the rows are drawn downwards from there.
+    glRasterPos2i(0, 0);
+    glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(left), static_cast<GLfloat>(whole.height - top), nullptr);
+    glPixelZoom(1.0f, -1.0f);
+    glDrawPixels(rgba.width(), rgba.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.constBits());
+}
+
+QImage ReadPicture(ClientSize client)
+{
+    QImage picture(client.width, client.height, QImage::Format_RGBX8888);
+    glReadPixels(0, 0, client.width, client.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+    return picture.mirrored().convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+CompareTool::CompareTool(QAction& item, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
+    : QObject(&area), Item(item), surface_(surface), redraw_(std::move(redraw)), panel_(new ComparePanel(&area))
+{
+    panel_->setObjectName(QStringLiteral("ComparePanel"));
+    connect(&Item, &QAction::toggled, this, [this](bool on) {
+        visibility_(panel_, on);
+        told_.Forget();
+        redraw_();
+    });
+    connect(panel_->KeepButton(), &QPushButton::clicked, this, &CompareTool::KeepNext);
+    connect(panel_, &ComparePanel::layoutChosen, this, &CompareTool::SetLayout);
+    connect(panel_->ObjectsButton(), &QToolButton::toggled, this, [this] {
+        told_.Forget();
+        redraw_();
+    });
+    surface_.installEventFilter(this);
+}
+
+CompareTool::~CompareTool() = default;
+
+bool CompareTool::Showing() const
+{
+    return Item.isChecked() && b_.has_value();
+}
+
+void CompareTool::AddInputs(ToolView& inputs) const
+{
+    if (Item.isChecked())
+        inputs[ToolInput::CompareKept] = kept_ + (keepNext_ ? 1 : 0);
+    if (!Showing())
+        return;
+    inputs[ToolInput::Compare] = static_cast<std::int64_t>(layout_) + 1;
+    if (layout_ == CompareLayout::Wipe)
+        inputs[ToolInput::CompareDivider] = Divider();
+}
+
+void CompareTool::ShapeClient(ClientSize& client) const
+{
+    // Each half is the frame of its own inputs at the half's size.
+    if (Showing() && layout_ == CompareLayout::Side)
+        client = ClientSize{client.width / 2, client.height};
+}
+
+ClientSize CompareTool::Whole() const
+{
+    const QSize size = surface_.DevicePixelSize();
+    return ClientSize{size.width(), size.height()};
+}
+
+ClientSize CompareTool::SizeOfB(ClientSize aClient) const
+{
+    if (layout_ == CompareLayout::Side) {
+        const ClientSize whole = Whole();
+        return ClientSize{whole.width - whole.width / 2, whole.height};
+    }
+    return aClient;  // the same view as A, also beside panes
+}
+
+int CompareTool::Divider() const
+{
+    const int width = Whole().width;
+    return std::clamp(divider_.value_or(width / 2), 0, width);
+}
+
+void CompareTool::KeepNext()
+{
+    keepNext_ = true;
+    if (!Item.isChecked())
+        Item.setChecked(true);
+    redraw_();
+}
+
+void CompareTool::SetLayout(CompareLayout layout)
+{
+    layout_ = layout;
+    panel_->SetLayout(layout);
+    told_.Forget();
+    redraw_();
+}
+
+void CompareTool::AfterFrame(const FrameContext& frame)
+{
+    const KeptFrame a = carried_.Keep(frame.inputs);
+    carried_.Drawn(frame.inputs);
+    lastA_ = a;
+    lastAClient_ = frame.inputs.client;
+    if (keepNext_) {
+        keepNext_ = false;
+        b_ = a;
+        ++kept_;
+    }
+    if (!Showing())
+        return;
+    try {
+        PutB(frame, a);
+    } catch (const GLBindingError& error) {
+        b_.reset();
+        b_target_.reset();
+        panel_->ShowFailure(QString::fromUtf8(error.what()));
+        return;
+    }
+    TellDifferences(frame, a);
+}
+
+void CompareTool::PutB(const FrameContext& frame, const KeptFrame& a)
+{
+    if (!b_target_)
+        b_target_ = std::make_unique<KeptFrameTarget>();
+    const QImage& b = b_target_->Picture(*b_, SizeOfB(frame.inputs.client));
+    const std::vector<ValueDifference> inputs = InputDifferences(a, *b_);
+    const double scale = frame.inputs.devicePixelRatio * (100 + frame.inputs.tools[ToolInput::TextPercent]) / 100.0;
+    const ClientSize whole = Whole();
+    const GLStateGuard guard;
+    UsePlainPixelTransfer();
+    switch (layout_) {
+    case CompareLayout::Side: {
+        QImage right = b;
+        PaintLabel(right, FrameLabel(inputs, true), 0, scale);
+        PutPicture(right, whole.width / 2, 0, whole);
+        const QPoint place = LabelPlace(0, scale);
+        PutPicture(LabelPicture(FrameLabel(inputs, false), scale), place.x(), place.y(), whole);
+        break;
+    }
+    case CompareLayout::Wipe:
+    case CompareLayout::Diff: {
+        // A as drawn, read back: the figure is the one --compare writes.
+        const QImage shown = ReadPicture(frame.inputs.client);
+        const FigureParts parts{shown, b, FrameLabel(inputs, false), FrameLabel(inputs, true), Divider(), scale};
+        if (layout_ == CompareLayout::Diff)
+            differing_ = DifferingPixels(shown, b).count;
+        PutPicture(CompareFigure(layout_, parts), 0, 0, whole);
+        break;
+    }
+    }
+}
+
+void CompareTool::TellDifferences(const FrameContext& frame, const KeptFrame& a)
+{
+    if (!panel_->isVisible() || (told_.Current(frame) && toldKept_ == kept_ && toldLayout_ == layout_))
+        return;
+    const GLStateReadout stateA = ReadGLState();  // what A's frame leaves; reading changes nothing
+    QStringList objects;
+    if (panel_->ObjectsOpen() && frame.settled) {
+        // A settled frame leaves the state it started from: its objects'
+        // states are listed from it, inside a guard.
+        std::vector<FrameStep> stepsA;
+        {
+            const GLStateGuard guard;
+            stepsA = ListFrameSteps(frame.View(), frame.fields, frame.Client(), frame.Fonts());
+        }
+        objects = ObjectDifferences(stepsA, b_target_->Steps());
+    }
+    panel_->ShowDifferences(InputDifferences(a, *b_), StateDifferences(stateA, b_target_->State()), objects,
+                            layout_ == CompareLayout::Diff ? differing_ : -1);
+    told_.Took(frame);
+    toldKept_ = kept_;
+    toldLayout_ = layout_;
+}
+
+void CompareTool::ShowHistories(QPoint pixel)
+{
+    if (!b_ || !lastA_ || !b_target_)
+        return;
+    const ClientSize whole = Whole();
+    int x = pixel.x();
+    if (layout_ == CompareLayout::Side && x >= whole.width / 2)
+        x -= whole.width / 2;  // the same pixel of the other half
+    const int y = whole.height - 1 - pixel.y();
+    // A replayed from its own inputs and history in a context of its own:
+    // the window's frames are not touched.
+    KeptFrameTarget shadow;
+    shadow.Picture(*lastA_, lastAClient_);
+    const PixelHistory historyA = shadow.History(x, y);
+    const PixelHistory historyB = b_target_->History(x, y);
+    panel_->ShowHistories(historyA, historyB);
+}
+
+bool CompareTool::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &surface_ || !Showing())
+        return QObject::eventFilter(watched, event);
+    const double ratio = surface_.devicePixelRatio();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton)
+            break;
+        const QPoint pixel = PicturePixelAt(press->position(), ratio);
+        if (press->modifiers() & Qt::ControlModifier) {
+            ShowHistories(pixel);
+            return true;
+        }
+        // The divider is taken within a few pixels of it; elsewhere a press turns the scene.
+        if (layout_ == CompareLayout::Wipe && std::abs(pixel.x() - Divider()) <= static_cast<int>(6 * ratio)) {
+            dragging_ = true;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (dragging_) {
+            divider_ = PicturePixelAt(static_cast<QMouseEvent*>(event)->position(), ratio).x();
+            redraw_();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (dragging_) {
+            dragging_ = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CompareTool::Retranslate()
+{
+    panel_->Retranslate();
+    told_.Forget();
+}
+
+void CompareTool::ReleaseContextObjects()
+{
+    // A new context starts fresh: nothing the old one's frames left is carried.
+    carried_.Forget();
+}
+
+std::vector<ToolPane> CompareTool::Panes() const
+{
+    return {{panel_, &Item, QStringLiteral("Vergleichen")}};
+}
+
+void CompareTool::SetPanelVisibility(const PanelVisibility& visibility)
+{
+    visibility_ = visibility;
+}
+
+void CompareTool::SetRevealingToolsAvailable(bool /*available*/)
+{
+    keepNext_ = false;
+}
+
+Tool* MakeCompareTool(const ToolPlace& place)
+{
+    return new CompareTool(*place.items.Item(ToolId::Compare), place.surface, place.area, place.redraw);
+}
+
+}  // namespace kalv
