@@ -528,10 +528,10 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
     if (const std::optional<QString> text = value("compare"); text && !error) {
-        if (o.snapshot.isEmpty() && !o.state)
-            error = OptionError(QStringLiteral("compare"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --state"));
-        else if (const char* other = RefusedWithCompare(given))
+        if (const char* other = RefusedWithCompare(given))
             error = OptionError(QStringLiteral("compare"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --%1").arg(QLatin1String(other)));
+        else if (o.snapshot.isEmpty() && !o.state)
+            error = OptionError(QStringLiteral("compare"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --state"));
         else
             error = ReadCompare(given, *text, o);
     }
