@@ -488,6 +488,50 @@ TEST_F(UnsavedAnswersTest, EscInTheReasonFieldLeavesTheFieldAndKeepsTheLessonAnd
     EXPECT_EQ(result.answers[0].reason, QStringLiteral("weil die Kugel zuletzt kommt"));
 }
 
+// Esc as the user presses it, to the widget with the focus: in a pane's
+// field it leaves the field, and the next closes that pane, not the newer
+// one; in a value field it leaves the field, and no pane closes.
+TEST_F(UnsavedAnswersTest, AfterEscInAFieldTheNextEscClosesThePaneTheFieldWasIn)
+{
+    ASSERT_TRUE(lessons().Open(lessonPath));
+    lessons().Next();
+    QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+    auto* newer = new QLabel(QStringLiteral("Platzhalter"));
+    newer->setAccessibleName(QStringLiteral("Platzhalter"));
+    form.Panes().Add(newer, nullptr, QStringLiteral("Platzhalter"));
+    newer->show();
+    Settle();
+    ASSERT_EQ(form.Panes().MostRecent(), form.Panes().PaneOf(newer));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit* reason = panel().ReasonEdit();
+    reason->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reason->hasFocus(); }, 3000));
+    QTest::keyClicks(reason, QStringLiteral("weil"));
+
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(reason->hasFocus());
+    EXPECT_TRUE(lessons().HasLesson());
+    EXPECT_EQ(form.Panes().OpenPanes().size(), 2u) << "the first Esc closes nothing";
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(lessons().EndQuestion(), nullptr) << "no answer given yet: nothing to ask";
+    EXPECT_FALSE(lessons().HasLesson()) << "the pane the field was in closed";
+    EXPECT_TRUE(newer->isVisible()) << "not the pane opened last";
+
+    // A value field: Esc only leaves it, the pane stays; typed, the value stays typed.
+    form.Wert2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+    form.Wert2->selectAll();
+    QTest::keyClicks(form.Wert2, QStringLiteral("7"));
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(form.Wert2->hasFocus());
+    EXPECT_TRUE(newer->isVisible());
+    EXPECT_EQ(form.Wert2->Value(), 7);
+}
+
 TEST_F(UnsavedAnswersTest, EachWayOfEndingAsksCancelKeepsEverythingDiscardEnds)
 {
     const QString other = Write(kCarryOver, "other.kalv.json");
