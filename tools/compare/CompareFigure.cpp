@@ -19,8 +19,11 @@ QImage LabelPicture(const QString& text, double scale)
     const QFontMetrics metrics(font);
     const int pad = std::max(1, static_cast<int>(std::lround(4 * scale)));
     QImage label(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad, QImage::Format_RGB888);
-    label.fill(QColor(255, 255, 224));
+    // White on a grey rim: it stands apart from every example's background.
+    label.fill(Qt::white);
     QPainter painter(&label);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(label.rect().adjusted(0, 0, -1, -1));
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QPoint(pad, pad + metrics.ascent()), text);
