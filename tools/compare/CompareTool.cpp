@@ -16,35 +16,10 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalv {
 namespace {
-
-// An upright RGB picture into the current draw buffer with its top-left
-// corner at (left, top) of a drawing area `height` pixels high; inside a
-// guard, with plain pixel transfer.
-void PutPicture(const QImage& picture, int left, int top, ClientSize whole)
-{
-    if (picture.isNull())
-        return;
-    const QImage rgba = picture.convertToFormat(QImage::Format_RGBX8888);
-    glViewport(0, 0, whole.width, whole.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, whole.width, 0.0, whole.height, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // A raster position inside the view, then moved without its validity
-    // test to the picture's top row; the rows are drawn downwards from there.
-    glRasterPos2i(0, 0);
-    glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(left), static_cast<GLfloat>(whole.height - top), nullptr);
-    glPixelZoom(1.0f, -1.0f);
-    glDrawPixels(rgba.width(), rgba.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.constBits());
-}
 
 QImage ReadPicture(ClientSize client)
 {
@@ -153,6 +128,7 @@ void CompareTool::AfterFrame(const FrameContext& frame)
     } catch (const GLBindingError& error) {
         b_.reset();
         b_target_.reset();
+        shownDraw_ = -1;
         panel_->ShowFailure(QString::fromUtf8(error.what()));
         return;
     }
@@ -169,23 +145,51 @@ void CompareTool::PutB(const FrameContext& frame, const KeptFrame& a)
     const ClientSize whole = Whole();
     const GLStateGuard guard;
     UsePlainPixelTransfer();
+    UsePlainPixelQuads(whole);
+    // What the textures hold is uploaded again only when it changed.
+    const auto label = [&](PictureTexture& texture, QString& shown, const QString& text) {
+        if (texture.Empty() || shown != text || labelScale_ != scale) {
+            texture.Upload(LabelPicture(text, scale));
+            shown = text;
+        }
+    };
+    const QString textA = FrameLabel(inputs, false);
+    const QString textB = FrameLabel(inputs, true);
+    label(labelA_, shownLabelA_, textA);
+    label(labelB_, shownLabelB_, textB);
+    labelScale_ = scale;
+    if (pictureB_.Empty() || shownDraw_ != b_target_->Draws()) {
+        pictureB_.Upload(b);
+        shownDraw_ = b_target_->Draws();
+    }
     switch (layout_) {
     case CompareLayout::Side: {
-        QImage right = b;
-        PaintLabel(right, FrameLabel(inputs, true), 0, scale);
-        PutPicture(right, whole.width / 2, 0, whole);
-        const QPoint place = LabelPlace(0, scale);
-        PutPicture(LabelPicture(FrameLabel(inputs, false), scale), place.x(), place.y(), whole);
+        const QPoint placeA = LabelPlace(0, scale);
+        const QPoint placeB = LabelPlace(whole.width / 2, scale);
+        pictureB_.Draw(whole.width / 2, 0, whole);
+        labelA_.Draw(placeA.x(), placeA.y(), whole);
+        labelB_.Draw(placeB.x(), placeB.y(), whole);
         break;
     }
-    case CompareLayout::Wipe:
+    case CompareLayout::Wipe: {
+        // As CompareFigure lays it out for --compare.
+        const int divider = std::min(Divider(), b.width());
+        pictureB_.Draw(QRect(divider, 0, b.width() - divider, b.height()), divider, 0, whole);
+        const int line = std::max(1, static_cast<int>(std::lround(kDividerWidth * scale)));
+        FillRect(QRect(divider - line, 0, line, whole.height), kDividerColour, whole);
+        const QPoint placeA = LabelPlace(0, scale);
+        const QPoint placeB = LabelPlace(divider, scale);
+        labelA_.Draw(placeA.x(), placeA.y(), whole);
+        labelB_.Draw(placeB.x(), placeB.y(), whole);
+        break;
+    }
     case CompareLayout::Diff: {
         // A as drawn, read back: the figure is the one --compare writes.
         const QImage shown = ReadPicture(frame.inputs.client);
-        const FigureParts parts{shown, b, FrameLabel(inputs, false), FrameLabel(inputs, true), Divider(), scale};
-        if (layout_ == CompareLayout::Diff)
-            differing_ = DifferingPixels(shown, b).count;
-        PutPicture(CompareFigure(layout_, parts), 0, 0, whole);
+        const FigureParts parts{shown, b, textA, textB, Divider(), scale};
+        differing_ = DifferingPixels(shown, b).count;
+        difference_.Upload(CompareFigure(layout_, parts));
+        difference_.Draw(0, 0, whole);
         break;
     }
     }
@@ -193,7 +197,10 @@ void CompareTool::PutB(const FrameContext& frame, const KeptFrame& a)
 
 void CompareTool::TellDifferences(const FrameContext& frame, const KeptFrame& a)
 {
-    if (!panel_->isVisible() || (told_.Current(frame) && toldKept_ == kept_ && toldLayout_ == layout_))
+    // While A moves the pane keeps what it told until the picture settles
+    // (a new B or layout is told at once): words each frame cost more than the frame.
+    const bool sameB = toldKept_ == kept_ && toldLayout_ == layout_;
+    if (!panel_->isVisible() || (sameB && (told_.Current(frame) || !frame.settled)))
         return;
     const GLStateReadout stateA = ReadGLState();  // what A's frame leaves; reading changes nothing
     QStringList objects;
@@ -281,6 +288,8 @@ void CompareTool::Retranslate()
 
 void CompareTool::ReleaseContextObjects()
 {
+    for (PictureTexture* texture : {&pictureB_, &labelA_, &labelB_, &difference_})
+        texture->Release();
     // A new context starts fresh: nothing the old one's frames left is carried.
     carried_.Forget();
 }

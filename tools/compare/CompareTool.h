@@ -19,6 +19,7 @@
 #include "KeptFrame.h"
 #include "KeptFrameTarget.h"
 #include "PanelVisibility.h"
+#include "PictureTexture.h"
 #include "Tool.h"
 
 #include <QImage>
@@ -93,6 +94,15 @@ private:
     std::optional<int> divider_;  // none: the middle
     bool dragging_ = false;
     long long differing_ = -1;  // "Unterschied": of the frame last drawn
+    // On the window's context: B's picture, the labels, the difference figure.
+    PictureTexture pictureB_;
+    PictureTexture labelA_;
+    PictureTexture labelB_;
+    PictureTexture difference_;
+    int shownDraw_ = -1;  // which of B's drawings pictureB_ holds
+    QString shownLabelA_;
+    QString shownLabelB_;
+    double labelScale_ = 0.0;
     PictureFacts told_;  // the differences the pane shows
     std::int64_t toldKept_ = -1;
     CompareLayout toldLayout_ = CompareLayout::Side;
