@@ -16,11 +16,12 @@
 namespace kalv {
 namespace {
 
-KeptFrame FrameOf(const CommandLineOptions& options, ClientSize size)
+// The scene from `scene`, the text size the run's (B's options hold only a scene).
+KeptFrame FrameOf(const CommandLineOptions& scene, const CommandLineOptions& run, ClientSize size)
 {
-    const StartState start = StartStateFor(options);
+    const StartState start = StartStateFor(scene);
     ToolView tools;
-    tools[ToolInput::TextPercent] = options.textPercent.value_or(100) - 100;
+    tools[ToolInput::TextPercent] = run.textPercent.value_or(100) - 100;
     return KeptFrame{GatherFrameInputs(start.view, start.fields, size, 1.0, tools), {}};
 }
 
@@ -33,8 +34,8 @@ int RunCompare(const CommandLineOptions& options, std::FILE* out, std::FILE* err
     // Side by side each is the frame of its own inputs at half the width.
     const ClientSize sizeA = side ? ClientSize{whole.width / 2, whole.height} : whole;
     const ClientSize sizeB = side ? ClientSize{whole.width - whole.width / 2, whole.height} : whole;
-    const KeptFrame a = FrameOf(options, sizeA);
-    const KeptFrame b = FrameOf(*options.compare, sizeB);
+    const KeptFrame a = FrameOf(options, options, sizeA);
+    const KeptFrame b = FrameOf(*options.compare, options, sizeB);
     KeptFrameTarget targetA;
     KeptFrameTarget targetB;
     const std::vector<ValueDifference> inputs = InputDifferences(a, b);

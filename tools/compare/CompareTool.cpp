@@ -112,6 +112,11 @@ void CompareTool::SetLayout(CompareLayout layout)
 
 void CompareTool::AfterFrame(const FrameContext& frame)
 {
+    // Off, the tool only follows which frames were drawn, for a B kept later.
+    if (!Item.isChecked() && !keepNext_) {
+        carried_.Drawn(frame.inputs);
+        return;
+    }
     const KeptFrame a = carried_.Keep(frame.inputs);
     carried_.Drawn(frame.inputs);
     lastA_ = a;
