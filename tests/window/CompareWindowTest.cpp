@@ -103,6 +103,8 @@ TEST_F(CompareWindowTest, SideBySideEachHalfIsTheFrameOfItsOwnInputsWithItsLabel
     QTest::keyClick(form.Wert1, Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(tool->Item.isChecked());
     TurnOnAndKeep();
+    // The same frame twice: nothing differs.
+    EXPECT_EQ(tool->Panel()->StateText().toStdString(), "gleich");
     Show({"--example", "6.1", "--value1", "1"});
     const QImage shown = form.Frames().Grab();
     ASSERT_FALSE(shown.isNull());
@@ -128,6 +130,22 @@ TEST_F(CompareWindowTest, SideBySideEachHalfIsTheFrameOfItsOwnInputsWithItsLabel
     for (int i = 0; i < 3; ++i)
         form.Frames().Paint(FrameCause::Repaint);
     EXPECT_EQ(tool->BDraws(), draws);
+}
+
+TEST_F(CompareWindowTest, BKeepsItsOwnCarriedStateAfterAMovedOn)
+{
+    Show({"--example", "6.3", "--value1", "-40"});
+    TurnOnAndKeep();
+    Show({"--example", "6.5", "--value1", "1"});
+    Show({"--example", "6.2"});
+    const QImage shown = form.Frames().Grab();
+    const int w = shown.width();
+    const ClientSize right{w - w / 2, shown.height()};
+    // Still the cut tori of 6.3 at -40, not 6.3 at 0 nor after 6.5's culling.
+    const QImage cut = Alone({"--example", "6.3", "--value1", "-40"}, right);
+    const std::vector<QRect> label{QRect(0, 0, right.width, 40)};
+    EXPECT_EQ(Differing(shown, {w / 2, 0}, cut, label), 0);
+    EXPECT_GT(Differing(shown, {w / 2, 0}, Alone({"--example", "6.3"}, right), label), 0);
 }
 
 TEST_F(CompareWindowTest, AsFramesAndCarriedStateAreThoseOfAWindowWithoutB)
