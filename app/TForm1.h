@@ -6,7 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "TForm1Ui.h"
 #include "ToolRegistry.h"
 #include "ViewState.h"
@@ -56,23 +56,25 @@ public:
     // The collaborators, one feature each.
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
-    // The tools, each a collaborator of its own made with its registry rows' items.
-    DepthTool& Depth() const { return *Depth_; }
-    StateTool& GLState() const { return *GLState_; }
-    HistoryTool& History() const { return *History_; }
-    VolumeTool& Volume() const { return *Volume_; }
+    // The tools, made by their registry rows, found by their rows' ids.
+    DepthTool& Depth() const;
+    StateTool& GLState() const;
+    HistoryTool& History() const;
+    VolumeTool& Volume() const;
     // The depth under the pointer in the status bar, shared by the tools that read depth.
-    PointerReadout& Readout() const { return *Readout_; }
+    PointerReadout& Readout() const;
     // The tools' items, made from the tools' registry.
     const ToolItems& ToolItemsMade() const { return ToolItems_; }
-    FrameStepping& Stepping() const { return *Stepping_; }
+    // Every row's tool, by id and in the frame's order.
+    const MadeTools& ToolsMade() const { return Tools_; }
+    FrameStepping& Stepping() const;
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
     LessonClassroom& Classroom() const { return *Classroom_; }
-    // The frame shown and the open probe, for recording a step.
+    // The frame shown and the open probe, for recording a page.
     RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
     // What lies over the scene (the control groups, the crosshair), hidden
@@ -125,8 +127,8 @@ private:
     ViewState ViewState_;
     ToolItems ToolItems_;
     // What the frame loop, the language, the panes, Ctrl+H and a lesson's
-    // question walk, in the frame's order (see Tool.h).
-    std::vector<Tool*> Tools_;
+    // question walk, in the frame's order (see Tool.h), and find by id.
+    MadeTools Tools_;
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.
@@ -134,12 +136,6 @@ private:
     kalv::SceneMenu* SceneMenu_ = nullptr;
     PictureSaving* Pictures_ = nullptr;
     PointerRouting* Pointer_ = nullptr;
-    DepthTool* Depth_ = nullptr;
-    StateTool* GLState_ = nullptr;
-    HistoryTool* History_ = nullptr;
-    VolumeTool* Volume_ = nullptr;
-    PointerReadout* Readout_ = nullptr;
-    FrameStepping* Stepping_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
     kalv::Panes* Panes_ = nullptr;

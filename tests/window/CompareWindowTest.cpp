@@ -35,7 +35,7 @@ protected:
     }
     void Show(const QStringList& options)
     {
-        ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen", "--paused"} << options).options, form);
+        ApplyPageState(*ParseCommandLine(QStringList{"kalverotinen", "--paused"} << options).options, form);
         form.Frames().Paint(FrameCause::Repaint);
     }
     void TurnOnAndKeep()

@@ -94,7 +94,7 @@ const PaneCase kPanes[] = {
     {"lesson",
      [](TForm1& f) { ASSERT_TRUE(f.Lessons().Open(BuiltInLessons(Language::German).front().path)); },
      [](TForm1& f) -> QWidget* { return f.Lessons().Panel(); }, "Lesson",
-     [](TForm1& f) { return f.Lessons().Panel()->PositionText(); }, {"Step 1 of "}, nullptr},
+     [](TForm1& f) { return f.Lessons().Panel()->PositionText(); }, {"Page 1 of "}, nullptr},
 };
 
 TEST_F(PaneHeadingsTest, AnOpenPanesHeadingAndTitleFollowTheLanguage)
