@@ -11,6 +11,8 @@
 #include "PixelHistory.h"
 #include "Scenes.h"
 
+#include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +125,24 @@ TEST(Compare, TheKeptFrameIsTheFrameOfItsInputsAfterItsHistory)
     target.Picture(b, ClientSize{80, 120});
     EXPECT_EQ(target.Draws(), 2);
     EXPECT_EQ(target.Picture(b, ClientSize{80, 120}).size(), QSize(80, 120));
+}
+
+TEST(Compare, AFrameKeptAtAStepIsDrawnUpToThatStep)
+{
+    FrameInputs inputs = Inputs(kExample61, 1);
+    inputs.tools[ToolInput::FrameStep] = 2;  // step 1 shown: the first object alone
+    KeptFrameTarget target;
+    const QImage kept = target.Picture(KeptFrame{inputs, {}}, kSize);
+    HeadlessTarget truth(kSize);
+    for (int i = 0; i < 2; ++i) {
+        ViewState view = inputs.view;
+        truth.Draw(view, FieldsOf(inputs));
+    }
+    truth.Bind();
+    DrawFrameUpToStep(1, inputs.view, FieldsOf(inputs), kSize, truth.Fonts());
+    glFinish();
+    EXPECT_EQ(kept, truth.RgbImage());
+    EXPECT_NE(kept, Drawn({Inputs(kExample61, 1), Inputs(kExample61, 1)}));
 }
 
 TEST(Compare, TheLastFrameOfEachExampleCarriesWhatTheWholeRunCarries)
