@@ -1730,6 +1730,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Vergleichen</source>
         <translation>Compare</translation>
     </message>
+    <message>
+        <source>Zu wenig Speicher für das Bild B.</source>
+        <translation>Not enough memory for picture B.</translation>
+    </message>
 </context>
 <context>
     <name>kalv::DepthLegendPane</name>

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace kalv {
 namespace {
@@ -128,13 +129,21 @@ void CompareTool::AfterFrame(const FrameContext& frame)
     }
     if (!Showing())
         return;
-    try {
-        PutB(frame, a);
-    } catch (const GLBindingError& error) {
+    // B's own context can fail to be made, or its pictures not fit in
+    // memory: B goes, said in the pane, and A goes on as before.
+    const auto fail = [&](const QString& why) {
         b_.reset();
         b_target_.reset();
         shownDraw_ = -1;
-        panel_->ShowFailure(QString::fromUtf8(error.what()));
+        panel_->ShowFailure(why);
+    };
+    try {
+        PutB(frame, a);
+    } catch (const GLBindingError& error) {
+        fail(QString::fromUtf8(error.what()));
+        return;
+    } catch (const std::bad_alloc&) {
+        fail(tr("Zu wenig Speicher für das Bild B."));
         return;
     }
     TellDifferences(frame, a);
@@ -237,11 +246,17 @@ void CompareTool::ShowHistories(QPoint pixel)
     const int y = whole.height - 1 - pixel.y();
     // A replayed from its own inputs and history in a context of its own:
     // the window's frames are not touched.
-    KeptFrameTarget shadow;
-    shadow.Picture(*lastA_, lastAClient_);
-    const PixelHistory historyA = shadow.History(x, y);
-    const PixelHistory historyB = b_target_->History(x, y);
-    panel_->ShowHistories(historyA, historyB);
+    try {
+        KeptFrameTarget shadow;
+        shadow.Picture(*lastA_, lastAClient_);
+        const PixelHistory historyA = shadow.History(x, y);
+        const PixelHistory historyB = b_target_->History(x, y);
+        panel_->ShowHistories(historyA, historyB);
+    } catch (const GLBindingError& error) {
+        panel_->ShowFailure(QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        panel_->ShowFailure(tr("Zu wenig Speicher für das Bild B."));
+    }
 }
 
 bool CompareTool::eventFilter(QObject* watched, QEvent* event)
