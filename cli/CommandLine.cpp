@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -283,6 +284,51 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     return ReadOptions(given);
 }
 
+namespace {
+
+// What the comparing run does not draw: one picture of each frame, whole.
+const char* RefusedWithCompare(const GivenOptions& given)
+{
+    for (const char* name : {"gif", "volume", "history", "steps", "calls", "depth", "frames", "step", "lesson", "lab"})
+        if (given.contains(QLatin1String(name)))
+            return name;
+    return nullptr;
+}
+
+// B of --compare: the scene options of A with those OPTIONS gives in their
+// place, read by the same rules. Anything but the scene would be A's run's.
+Fault ReadCompare(const GivenOptions& given, const QString& text, CommandLineOptions& o)
+{
+    const QString option = QStringLiteral("compare");
+    std::unique_ptr<QCommandLineParser> parser = MakeParser();
+    if (!parser->parse(QStringList{QStringLiteral("kalverotinen")} + QProcess::splitCommand(text)))
+        return OptionError(option, parser->errorText());
+    if (!parser->positionalArguments().isEmpty())
+        return OptionError(option, QCoreApplication::translate("CommandLine", "%1: unerwartetes Argument (Optionen beginnen mit --)")
+                                       .arg(parser->positionalArguments().first()));
+    if (const QString repeated = RepeatedOption(*parser); !repeated.isEmpty())
+        return OptionError(option, repeated.mid(repeated.indexOf(QLatin1String("--"))));
+    GivenOptions b;
+    for (const Option& row : kOptions)
+        if (row.state == StateOption::Scene && given.contains(QLatin1String(row.name)))
+            b.insert(QLatin1String(row.name), given.value(QLatin1String(row.name)));
+    for (const Option& row : kOptions) {
+        const QString name = QLatin1String(row.name);
+        if (!parser->isSet(name))
+            continue;
+        if (row.state != StateOption::Scene)
+            return OptionError(option, QCoreApplication::translate("CommandLine", "--%1 gehört nicht zur Szene von B").arg(name));
+        b.insert(name, row.value == OptionValue::None ? QString() : parser->value(name));
+    }
+    const ParsedCommandLine parsed = ReadOptions(b);
+    if (!parsed.options)
+        return OptionError(option, QStringLiteral("--%1: %2").arg(parsed.option, parsed.problem));
+    o.compare = std::make_shared<const CommandLineOptions>(*parsed.options);
+    return {};
+}
+
+}  // namespace
+
 ParsedCommandLine ReadOptions(const GivenOptions& given, OptionSource source)
 {
     CommandLineOptions o;
@@ -486,6 +532,23 @@ ParsedCommandLine ReadOptions(const GivenOptions& given, OptionSource source)
                                                            .arg(o.history->y())
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
+    if (const std::optional<QString> text = value("compare"); text && !error) {
+        if (const char* other = RefusedWithCompare(given))
+            error = OptionError(QStringLiteral("compare"), QCoreApplication::translate("CommandLine", "nicht zusammen mit --%1").arg(QLatin1String(other)));
+        else if (o.snapshot.isEmpty() && !o.state)
+            error = OptionError(QStringLiteral("compare"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --state"));
+        else
+            error = ReadCompare(given, *text, o);
+    }
+    if (const std::optional<QString> text = value("compare-layout"); text && !error) {
+        if (const std::optional<CompareLayout> layout = ParseCompareLayout(*text); !layout)
+            error = OptionError(QStringLiteral("compare-layout"),
+                                QCoreApplication::translate("CommandLine", "\"%1\" ist keine Anordnung (side, wipe, diff)").arg(*text));
+        else if (!o.compare)
+            error = OptionError(QStringLiteral("compare-layout"), QCoreApplication::translate("CommandLine", "gilt nur mit --compare"));
+        else
+            o.compareLayout = *layout;
+    }
     if (!error)
         if (const std::optional<LabOptionFault> lab = ReadLabOptions(given, o, source == OptionSource::LessonPage))
             error = OptionError(lab->option, lab->problem);

@@ -3,6 +3,7 @@
 // it or names the one option that is wrong. No window, no display needed,
 // so it can be checked directly and run before anything else starts.
 
+#include "CompareLayout.h"
 #include "DepthView.h"
 #include "Language.h"
 #include "Render.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -78,6 +80,11 @@ struct CommandLineOptions {
     bool steps = false;                  // print the frame's steps
     bool calls = false;                  // print the frame's calls
     std::optional<int> step;             // picture, state and history as of this step (0: the clear)
+
+    // A second frame B to compare with: these options with the scene
+    // options --compare gives in place of theirs; none: no comparing.
+    std::shared_ptr<const CommandLineOptions> compare;
+    CompareLayout compareLayout = CompareLayout::Side;
 
     // The depth lab: the learner's edits of every frame's calls, the depth buffer's bits.
     FrameEdits edits;

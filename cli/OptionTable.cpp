@@ -42,7 +42,7 @@ constexpr StateOption kBeside = StateOption::Beside;
 }  // namespace
 
 // clang-format off
-const std::array<Option, 51> kOptions{{
+const std::array<Option, 53> kOptions{{
     // help and version are ours, so that their descriptions are German as well.
     {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
     {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
@@ -147,6 +147,15 @@ const std::array<Option, 51> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot, --state oder --history: Bild, Zustand oder Pixel-Geschichte nach "
                        "Schritt N (0: nach dem Löschen); mit --calls: die Aufrufe bis dahin markiert."),
      QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    {"compare", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --snapshot oder --state: ein zweites Bild B vergleichen, das die Optionen des "
+                       "ersten mit OPTIONEN geändert zeigt (nur Optionen der Szene), z. B. --compare \"--value1 1\"; "
+                       "--snapshot schreibt beide nebeneinander, --state beide Zustände und was sich unterscheidet."),
+     QT_TRANSLATE_NOOP("CommandLine", "OPTIONEN"), kRun, nullptr},
+    {"compare-layout", 0, kText,
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --compare: side (nebeneinander, Vorgabe), wipe (B rechts der Mitte) oder diff "
+                       "(A mit den Pixeln getönt, die sich von B unterscheiden)."),
+     QT_TRANSLATE_NOOP("CommandLine", "ART"), kRun, nullptr},
     // The depth lab: each overrides the frame's calls in every frame drawn. A
     // lesson's page may hold them (not the bits: the window's buffer has its own).
     {"lab", 0, kText,

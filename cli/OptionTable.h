@@ -43,7 +43,7 @@ struct Option {
 };
 
 // In the order the help lists them.
-extern const std::array<Option, 51> kOptions;
+extern const std::array<Option, 53> kOptions;
 
 // The row of an option's name (without dashes); nullptr for none.
 const Option* FindOption(QStringView name);

@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "ClassroomRun.h"
+#include "CompareRun.h"
 #include "DepthView.h"
 #include "FrameCallList.h"
 #include "FrameSteps.h"
@@ -301,6 +302,8 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
             if (!lesson.options.Drawing())
                 return 0;
         }
+        if (options.compare)
+            return RunCompare(options, out, err);
         HeadlessTarget target(options.size, options.depthBits.value_or(kWindowDepthBits));
         if (options.depthBits && target.DepthBits() != *options.depthBits) {
             std::fprintf(err, "kalverotinen: --depth-bits: %s\n",

@@ -72,3 +72,6 @@ run ./build/bench/bench/gif_bench --benchmark_repetitions=3 --benchmark_report_a
 
 echo "== a picture question's thumbnails: 2-4 candidates after 1 and 5 steps, the built-in questions, the parts =="
 run ./build/bench/bench/lesson_bench
+
+echo "== Vergleichen: A turning, B kept still, CPU per second with compare on against off, paired (ratio) =="
+run ./build/bench/bench/compare_bench

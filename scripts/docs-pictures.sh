@@ -39,6 +39,8 @@ for entry in "${pictures[@]}"; do
   # shellcheck disable=SC2086  # the options are separate words on purpose
   run "$program" $options --size 800x625 --snapshot "docs/$name.png"
 done
+# "Vergleichen": 6.1 with and without the depth test, side by side.
+run "$program" --example 6.1 --compare "--value1 1" --size 1200x500 --snapshot docs/vergleich-6.1.png
 # The text sizes at a 1024x768 projector, on the example with the longest lines.
 for percent in 100 150 200; do
   run "$program" --example 6.4 --text-size "$percent" --size 1024x768 --snapshot "docs/textgroesse-$percent.png"

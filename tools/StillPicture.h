@@ -46,6 +46,9 @@ enum class ToolInput : std::size_t {
     ProbePending,  // a pixel history waits for the next frame
     Language,      // "Sprache": the scene texts and their decimal separator
     FrameStep,     // "Schritt für Schritt": the step shown, plus one
+    Compare,       // "Vergleichen": the layout shown beside B, plus one
+    CompareKept,   // which B is kept (a serial)
+    CompareDivider,  // the wipe's divider, in device pixels
     Count
 };
 

@@ -36,6 +36,11 @@ class Tool {
 public:
     // The tool's part of what the frame draws; every value starts at 0, "off".
     virtual void AddInputs(ToolView& /*inputs*/) const {}
+    // The part of the drawing area the scene's frame draws into, from its
+    // bottom-left corner (device pixels): a tool that shows a picture of
+    // its own beside the frame's narrows it, and covers the rest after the
+    // frame. An empty client stays empty.
+    virtual void ShapeClient(ClientSize& /*client*/) const {}
     // Before the frame, from the state the frame starts with.
     virtual void BeforeFrame(const FrameContext& /*frame*/) {}
     // Told of each object the frame's own drawing draws (between BeforeFrame

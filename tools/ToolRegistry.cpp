@@ -1,5 +1,6 @@
 #include "ToolRegistry.h"
 
+#include "CompareTool.h"
 #include "DepthTool.h"
 #include "FrameStepping.h"
 #include "HistoryTool.h"
@@ -42,6 +43,11 @@ const std::vector<ToolDescription>& ProgramTools()
         // shows while either is on), and below both, as it reads the depth
         // view's values and tells the side view the pointer's row.
         {ToolId::Readout, "", "", "", {}, ToolItemKind::None, false, "", false, MakePointerReadout, kReadoutPlace},
+        // Compares the frame on screen with a kept one: after the tools that
+        // look into the frame have read it, before the depth view stops the colours.
+        {ToolId::Compare, "compare", "kalv::CompareTool", QT_TRANSLATE_NOOP("kalv::CompareTool", "Vergleichen"),
+         Qt::CTRL | Qt::Key_D, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "Vergleichen"), false,
+         MakeCompareTool, kAmongTools},
     };
     return table;
 }

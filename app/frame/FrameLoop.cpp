@@ -161,7 +161,11 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     tools[ToolInput::Language] = static_cast<std::int64_t>(preferences_.CurrentLanguage());
     for (const Tool* tool : tools_)
         tool->AddInputs(tools);
-    return GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
+    FrameInputs inputs = GatherFrameInputs(state_, fields, DrawingClientSize(), surface_.devicePixelRatio(), tools);
+    if (!inputs.client.Empty())
+        for (const Tool* tool : tools_)
+            tool->ShapeClient(inputs.client);
+    return inputs;
 }
 
 void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
@@ -268,7 +272,8 @@ QImage FrameLoop::Grab()
     Gather(frame, fields_());
     if (!Render(frame))
         return {};
-    const ClientSize client = frame.inputs.client;
+    // The whole area, also where a tool put a picture beside the frame's.
+    const ClientSize client = DrawingClientSize();
     // Read and turned upright here, into buffers of our own: short of memory
     // the toolkit's images come out null, and its conversion of a large
     // image waits forever for helper threads that could not be started.

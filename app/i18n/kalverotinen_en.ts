@@ -585,6 +585,50 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Alter Name von --lesson-page.</source>
         <translation>Old name of --lesson-page.</translation>
     </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>%1: unerwartetes Argument (Optionen beginnen mit --)</source>
+        <translation>%1: unexpected argument (options start with --)</translation>
+    </message>
+    <message>
+        <source>--%1 gehört nicht zur Szene von B</source>
+        <translation>--%1 is not part of the scene of B</translation>
+    </message>
+    <message>
+        <source>nicht zusammen mit --%1</source>
+        <translation>not together with --%1</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --snapshot oder --state</source>
+        <translation>applies only with --snapshot or --state</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Anordnung (side, wipe, diff)</source>
+        <translation>&quot;%1&quot; is not a layout (side, wipe, diff)</translation>
+    </message>
+    <message>
+        <source>gilt nur mit --compare</source>
+        <translation>applies only with --compare</translation>
+    </message>
+    <message>
+        <source>Mit --snapshot oder --state: ein zweites Bild B vergleichen, das die Optionen des ersten mit OPTIONEN geändert zeigt (nur Optionen der Szene), z. B. --compare &quot;--value1 1&quot;; --snapshot schreibt beide nebeneinander, --state beide Zustände und was sich unterscheidet.</source>
+        <translation>With --snapshot or --state: compare a second picture B that shows the first one&apos;s options changed by OPTIONS (scene options only), e.g. --compare &quot;--value1 1&quot;; --snapshot writes both side by side, --state both states and what differs.</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Mit --compare: side (nebeneinander, Vorgabe), wipe (B rechts der Mitte) oder diff (A mit den Pixeln getönt, die sich von B unterscheiden).</source>
+        <translation>With --compare: side (side by side, default), wipe (B right of the middle) or diff (A with the pixels tinted that differ from B).</translation>
+    </message>
+    <message>
+        <source>ART</source>
+        <translation>KIND</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -1623,6 +1667,100 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Seite %1: %2</source>
         <translation>Page %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::ComparePanel</name>
+    <message>
+        <source>gleich</source>
+        <translation>the same</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Wischen</source>
+        <translation>Wipe</translation>
+    </message>
+    <message>
+        <source>Unterschied</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Als Vergleich festhalten</source>
+        <translation>Keep for comparing</translation>
+    </message>
+    <message>
+        <source>Eingaben (A | B)</source>
+        <translation>Inputs (A | B)</translation>
+    </message>
+    <message>
+        <source>GL-Zustand nach dem Bild (A | B)</source>
+        <translation>GL state after the picture (A | B)</translation>
+    </message>
+    <message>
+        <source>Je Objekt</source>
+        <translation>Per object</translation>
+    </message>
+    <message>
+        <source>Noch kein Bild B: „Als Vergleich festhalten“ hält das Bild auf dem Schirm als B fest.</source>
+        <translation>No picture B yet: “Keep for comparing” keeps the picture on screen as B.</translation>
+    </message>
+    <message>
+        <source>%1 Pixel verschieden</source>
+        <translation>%1 pixels differ</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::CompareTool</name>
+    <message>
+        <source>%1 Pixel verschieden</source>
+        <translation>%1 pixels differ</translation>
+    </message>
+    <message>
+        <source>frisch</source>
+        <translation>fresh</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Achsen</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>ganz</source>
+        <translation>whole</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>davor</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für das Bild B.</source>
+        <translation>Not enough memory for picture B.</translation>
     </message>
 </context>
 <context>

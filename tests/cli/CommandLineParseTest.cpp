@@ -228,7 +228,7 @@ TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
 {
     const ParsedCommandLine window = Parse({"--fullscreen", "--text-size", "150", "--controls", "hidden", "--tools",
-                                            "history,depth,state,linear,steps,volume", "--probe", "12,34"});
+                                            "history,depth,state,linear,steps,volume,compare", "--probe", "12,34"});
     ASSERT_TRUE(window.options) << window.error.toStdString();
     const CommandLineOptions& o = *window.options;
     EXPECT_TRUE(o.fullScreen);
