@@ -9,6 +9,7 @@
 // writes) puts it back before the tools that came before it read it. A
 // tool leaves the hooks it does not need empty.
 
+#include "FrameCallList.h"
 #include "FrameContext.h"
 #include "ObjectMarker.h"
 #include "PanelVisibility.h"
@@ -35,12 +36,18 @@ class Tool {
 public:
     // The tool's part of what the frame draws; every value starts at 0, "off".
     virtual void AddInputs(ToolView& /*inputs*/) const {}
+    // The learner's edits of the frame's calls it puts in force (see FrameEdits).
+    virtual void AddEdits(FrameEdits& /*edits*/) const {}
     // Before the frame, from the state the frame starts with.
     virtual void BeforeFrame(const FrameContext& /*frame*/) {}
     // Told of each object the frame's own drawing draws (between BeforeFrame
     // and AfterFrame, outside stepping), or nullptr. Asked after BeforeFrame;
     // a marker only reads, so the frame stays the frame it would have been.
     virtual ObjectMarker* FrameMarker() { return nullptr; }
+    // Where the frame's own drawing lists its calls (outside stepping), or
+    // nullptr; its head (the state the frame starts from) the tool fills in
+    // BeforeFrame. Asked after BeforeFrame, as FrameMarker.
+    virtual FrameCallList* FrameCalls() { return nullptr; }
     // After the frame was drawn (not after one that drew nothing).
     virtual void AfterFrame(const FrameContext& /*frame*/) {}
     // The words of its panes in the language installed.
