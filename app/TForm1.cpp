@@ -6,6 +6,7 @@
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
+#include "CallsTool.h"
 #include "FrameStepping.h"
 #include "LessonPanel.h"
 #include "LessonClassroom.h"
@@ -95,6 +96,16 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         if (row.make)
             Tools_.push_back(row.make(place));
     Tools_.insert(Tools_.end(), {Readout_, Depth_});
+    // The one wire between two tools: a drawing call clicked in the calls
+    // pane shows the frame up to that call's step.
+    for (Tool* tool : Tools_)
+        if (auto* calls = dynamic_cast<CallsTool*>(tool)) {
+            Calls_ = calls;
+            connect(calls, &CallsTool::stepChosen, Stepping_, [this](int step) {
+                Stepping_->Start();
+                Stepping_->GoTo(step);
+            });
+        }
     // A pane's content shows and hides its pane; what lies over the picture
     // (the crosshair) hides with the controls.
     const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {

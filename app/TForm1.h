@@ -21,6 +21,7 @@ class AnimationSaving;
 class ControlStrip;
 class DrawingSurface;
 class FrameLoop;
+class CallsTool;
 class FrameStepping;
 class LessonPlayer;
 class LessonClassroom;
@@ -66,6 +67,8 @@ public:
     // The tools' items, made from the tools' registry.
     const ToolItems& ToolItemsMade() const { return ToolItems_; }
     FrameStepping& Stepping() const { return *Stepping_; }
+    // The calls pane, where the frame's edits are set ("GL-Aufrufe").
+    CallsTool& Calls() const { return *Calls_; }
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
@@ -140,6 +143,7 @@ private:
     VolumeTool* Volume_ = nullptr;
     PointerReadout* Readout_ = nullptr;
     FrameStepping* Stepping_ = nullptr;
+    CallsTool* Calls_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
     kalv::Panes* Panes_ = nullptr;

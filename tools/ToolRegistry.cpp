@@ -1,5 +1,7 @@
 #include "ToolRegistry.h"
 
+#include "CallsTool.h"
+
 #include <Qt>
 
 #include <stdexcept>
@@ -26,6 +28,9 @@ const std::vector<ToolDescription>& ProgramTools()
          true, QT_TRANSLATE_NOOP("CommandLine", "Schritt für Schritt"), false},
         {ToolId::Volume, "volume", "kalv::VolumeTool", QT_TRANSLATE_NOOP("kalv::VolumeTool", "Sichtvolumen"),
          Qt::CTRL | Qt::Key_B, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "Sichtvolumen"), false},
+        {ToolId::Calls, "calls", "kalv::CallsTool", QT_TRANSLATE_NOOP("kalv::CallsTool", "GL-Aufrufe"),
+         Qt::CTRL | Qt::Key_K, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "GL-Aufrufe"), false,
+         &MakeCallsTool},
     };
     return table;
 }

@@ -32,7 +32,7 @@ class ToolItems;
 struct ToolPlace;
 
 // A row's id; a row added later takes the next value.
-enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps };
+enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps, Calls };
 
 enum class ToolItemKind {
     Toggle,   // on and off ("Tiefenpuffer anzeigen")
