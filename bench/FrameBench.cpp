@@ -7,6 +7,7 @@
 #include "BenchMain.h"
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
+#include "CallsTool.h"
 #include "Headless.h"
 #include "DepthTool.h"
 #include "HistoryTool.h"
@@ -364,6 +365,21 @@ void ThreePanelsOn(TForm1& form, bool on)
         form.History().HistoryView()->Close();
 }
 
+// The calls pane open (target: at most 1.15 times the CPU without): it lists
+// the calls of a settled frame only, so a turning scene costs the check; with
+// an edit every frame draws through the call layer.
+void CallsPaneOn(TForm1& form, bool on) { form.Calls().Item->setChecked(on); }
+void CallsPaneEditedOn(TForm1& form, bool on)
+{
+    FrameEdits edits;
+    edits.depthFunc = GL_LEQUAL;
+    edits.zNear = 2.0;
+    if (on)
+        form.Calls().SetEdits(edits);
+    else
+        CallsPaneOn(form, false);
+}
+
 void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
@@ -564,7 +580,9 @@ void RegisterAll()
     const std::pair<const char*, ToolToggle> panels[] = {{"state_panel_cpu", StatePanelOn},
                                                          {"object_table_cpu", ObjectTableOn},
                                                          {"volume_panel_cpu", VolumePanelOn},
-                                                         {"three_panels_cpu", ThreePanelsOn}};
+                                                         {"three_panels_cpu", ThreePanelsOn},
+                                                         {"calls_pane_cpu", CallsPaneOn},
+                                                         {"calls_pane_edited_cpu", CallsPaneEditedOn}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)

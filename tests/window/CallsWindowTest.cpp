@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -172,6 +174,37 @@ TEST_F(CallsWindowTest, ARefusedValueKeepsTheOldOneAndSaysWhy)
     zNear->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(Panel().Help()->text().startsWith(QStringLiteral("zNear: Abstand der nahen Ebene vom Auge")));
+}
+
+// A number dragged to the left and right, in fine steps with Shift.
+TEST_F(CallsWindowTest, ANumberIsDraggedInStepsAndFineStepsWithShift)
+{
+    Show(kExample63, 0);
+    Open();
+    auto drag = [&](int pixels, Qt::KeyboardModifiers modifiers) {
+        NumberField* field = Field("glClearDepth", 0);
+        EXPECT_NE(field, nullptr);
+        if (!field)
+            return;
+        const QPointF from(field->width() / 2.0, field->height() / 2.0);
+        auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, field->mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
+            QApplication::sendEvent(field, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPointF(pixels / 2.0, 0), Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPointF(pixels, 0), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPointF(pixels, 0), Qt::NoButton);
+        Settle();
+    };
+    drag(-30, {});
+    ASSERT_TRUE(Calls().Edits().clearDepth.has_value());
+    EXPECT_NEAR(*Calls().Edits().clearDepth, 0.95, 1e-9);
+    drag(20, Qt::ShiftModifier);
+    EXPECT_NEAR(*Calls().Edits().clearDepth, 0.952, 1e-9);
+    // Not beyond what glClearDepth takes.
+    drag(400, {});
+    EXPECT_EQ(*Calls().Edits().clearDepth, 1.0);
 }
 
 // "Alles zurücksetzen" gives the frames never edited, with the state each

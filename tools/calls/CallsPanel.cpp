@@ -101,7 +101,9 @@ void CallsPanel::SetOutdated(bool outdated)
     const QString title = tr("GL-Aufrufe");
     title_->setText(outdated ? tr("%1 – veraltet").arg(title) : title);
     setAccessibleName(title_->text());
-    list_->setEnabled(!outdated);
+    // Greyed while not of the picture on screen, but not under a drag or a
+    // typed number, which go on.
+    list_->setEnabled(!outdated || Busy());
 }
 
 void CallsPanel::Withdraw()
