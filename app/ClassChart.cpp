@@ -143,8 +143,8 @@ ClassChart::ClassChart(const Lesson& lesson, const ClassTally& tally, QWidget* p
     legend->setText(shades.join(QStringLiteral("&nbsp;&nbsp; ")));
     column->addWidget(legend);
     for (const QuestionTally& question : tally.questions) {
-        const LessonQuestion& asked = *lesson.steps[static_cast<std::size_t>(question.step)].question;
-        auto* heading = new QLabel(tr("Schritt %1: %2").arg(question.step + 1).arg(asked.text), content);
+        const LessonQuestion& asked = *lesson.pages[static_cast<std::size_t>(question.page)].question;
+        auto* heading = new QLabel(tr("Seite %1: %2").arg(question.page + 1).arg(asked.text), content);
         heading->setWordWrap(true);
         heading->setTextFormat(Qt::PlainText);
         QFont bold = heading->font();

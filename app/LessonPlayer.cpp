@@ -60,13 +60,13 @@ void LessonPlayer::Retranslate()
 {
     OpenItem->setText(tr("Lektion öffnen …"));
     LessonsMenu->setTitle(tr("Lektionen"));
-    NextItem->setText(tr("Nächster Lektionsschritt"));
-    BackItem->setText(tr("Voriger Lektionsschritt"));
+    NextItem->setText(tr("Nächste Lektionsseite"));
+    BackItem->setText(tr("Vorige Lektionsseite"));
     EndItem->setText(tr("Lektion beenden"));
     FillLessonsMenu();
     panel_->Retranslate();
     if (lesson_ && asking_) {
-        const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
+        const LessonQuestion& question = *lesson_->pages[static_cast<std::size_t>(page_)].question;
         if (question.kind == LessonQuestion::Kind::Pixel)
             panel_->RenameWords(ObjectNames(question.objects));
     }
@@ -109,20 +109,20 @@ void LessonPlayer::Tell(const QString& message)
     box->open();
 }
 
-bool LessonPlayer::Open(const QString& path, int step)
+bool LessonPlayer::Open(const QString& path, int page)
 {
     LessonRead read = LoadLesson(path);
     if (!read.lesson) {
         Tell(read.error);
         return false;
     }
-    const int count = static_cast<int>(read.lesson->steps.size());
-    if (step < 0 || step >= count) {
-        Tell(tr("%1: die Lektion hat %2 Schritte, keinen %3.").arg(QFileInfo(path).fileName()).arg(count).arg(step + 1));
+    const int count = static_cast<int>(read.lesson->pages.size());
+    if (page < 0 || page >= count) {
+        Tell(tr("%1: die Lektion hat %2 Seiten, keine %3.").arg(QFileInfo(path).fileName()).arg(count).arg(page + 1));
         return false;
     }
     // Read and checked first: a file that cannot open asks nothing.
-    if (!MayEnd([this, path, step] { Open(path, step); }))
+    if (!MayEnd([this, path, page] { Open(path, page); }))
         return false;
     lastError_.clear();
     lesson_ = std::move(read.lesson);
@@ -134,7 +134,7 @@ bool LessonPlayer::Open(const QString& path, int step)
     panel_->show();
     panel_->raise();
     EndItem->setEnabled(true);
-    GoTo(step);
+    GoTo(page);
     emit lessonChanged();
     return true;
 }
@@ -208,10 +208,10 @@ void LessonPlayer::Close()
     emit lessonChanged();
 }
 
-void LessonPlayer::Expect(int step)
+void LessonPlayer::Expect(int page)
 {
-    if (step >= 0)
-        expected_ = StartStateFor(lesson_->steps[static_cast<std::size_t>(step)].state.options);
+    if (page >= 0)
+        expected_ = StartStateFor(lesson_->pages[static_cast<std::size_t>(page)].state.options);
     else
         expected_.reset();
     left_ = false;
@@ -226,14 +226,14 @@ void LessonPlayer::FollowScene()
     if (!same && !left_)
         Leave();
     else if (same && left_)
-        Return();  // set back by hand: the GL state the steps before hand on comes back too
+        Return();  // set back by hand: the GL state the pages before hand on comes back too
 }
 
 void LessonPlayer::Leave()
 {
     left_ = true;
     mark_->Unmark();
-    panel_->ShowSceneLeft(step_);
+    panel_->ShowSceneLeft(page_);
 }
 
 void LessonPlayer::Return()
@@ -241,85 +241,85 @@ void LessonPlayer::Return()
     if (!lesson_)
         return;
     expected_.reset();  // the frames drawn on the way are the lesson's own
-    Replay(step_);
+    Replay(page_);
     if (!asking_) {
         Reveal();
         return;
     }
-    ShowStepBefore();
+    ShowPageBefore();
     MarkPixel();
 }
 
-void LessonPlayer::ShowStepBefore()
+void LessonPlayer::ShowPageBefore()
 {
-    if (step_ == 0) {
+    if (page_ == 0) {
         Expect(-1);  // covered: no scene stands for the question
         return;
     }
-    // A jump draws only the steps whose GL state counts: one that writes
+    // A jump draws only the pages whose GL state counts: one that writes
     // none (the title) is left out, and the question would stand on an
-    // earlier step's scene. Drawn now it changes no carried state.
-    const LessonState& before = lesson_->steps[static_cast<std::size_t>(step_ - 1)].state;
+    // earlier page's scene. Drawn now it changes no carried state.
+    const LessonState& before = lesson_->pages[static_cast<std::size_t>(page_ - 1)].state;
     if (window_.scene && !SameScene(StartStateFor(before.options), window_.scene()))
         ShowState(before);
-    Expect(step_ - 1);
+    Expect(page_ - 1);
 }
 
 void LessonPlayer::MarkPixel()
 {
-    const LessonStep& step = lesson_->steps[static_cast<std::size_t>(step_)];
-    if (step.question && step.question->kind == LessonQuestion::Kind::Pixel && (asking_ || answers_.count(step_)))
-        mark_->Mark(step.question->pixel, !step.state.options.parallel, step.question->frame);
+    const LessonPage& page = lesson_->pages[static_cast<std::size_t>(page_)];
+    if (page.question && page.question->kind == LessonQuestion::Kind::Pixel && (asking_ || answers_.count(page_)))
+        mark_->Mark(page.question->pixel, !page.state.options.parallel, page.question->frame);
     else
         mark_->Unmark();
 }
 
 void LessonPlayer::Next()
 {
-    // Walking on: the scene shows the step before, as a question wants it.
-    // From a scene gone elsewhere, the steps before are drawn again.
-    if (lesson_ && step_ + 1 < static_cast<int>(lesson_->steps.size()))
-        left_ ? GoTo(step_ + 1) : Enter(step_ + 1);
+    // Walking on: the scene shows the page before, as a question wants it.
+    // From a scene gone elsewhere, the pages before are drawn again.
+    if (lesson_ && page_ + 1 < static_cast<int>(lesson_->pages.size()))
+        left_ ? GoTo(page_ + 1) : Enter(page_ + 1);
 }
 
 void LessonPlayer::Back()
 {
-    if (lesson_ && step_ > 0)
-        GoTo(step_ - 1);
+    if (lesson_ && page_ > 0)
+        GoTo(page_ - 1);
 }
 
-void LessonPlayer::GoTo(int step)
+void LessonPlayer::GoTo(int page)
 {
-    if (!lesson_ || step < 0 || step >= static_cast<int>(lesson_->steps.size()))
+    if (!lesson_ || page < 0 || page >= static_cast<int>(lesson_->pages.size()))
         return;
-    // Any jump starts again from the first step: what a step shows depends
-    // on the GL state the steps before it leave.
+    // Any jump starts again from the first page: what a page shows depends
+    // on the GL state the pages before it leave.
     expected_.reset();
-    Replay(step);
-    Enter(step);
+    Replay(page);
+    Enter(page);
 }
 
-void LessonPlayer::Enter(int step)
+void LessonPlayer::Enter(int page)
 {
-    step_ = step;
+    page_ = page;
     asking_ = false;
     cover_->Cover(false);
     mark_->Unmark();
     Expect(-1);
-    panel_->ShowStep(lesson_->title, step_, static_cast<int>(lesson_->steps.size()));
-    if (lesson_->steps[static_cast<std::size_t>(step_)].question && !answers_.count(step_))
+    panel_->ShowPage(lesson_->title, page_, static_cast<int>(lesson_->pages.size()));
+    if (lesson_->pages[static_cast<std::size_t>(page_)].question && !answers_.count(page_))
         Ask();
     else
         Reveal();
 }
 
-void LessonPlayer::Replay(int step)
+void LessonPlayer::Replay(int page)
 {
     window_.restartFrames();
     std::vector<const LessonState*> before;
-    for (int i = 0; i < step; ++i)
-        before.push_back(&lesson_->steps[static_cast<std::size_t>(i)].state);
-    // Only the steps whose GL state still stands at `step`, one frame each:
+    for (int i = 0; i < page; ++i)
+        before.push_back(&lesson_->pages[static_cast<std::size_t>(i)].state);
+    // Only the pages whose GL state still stands at `page`, one frame each:
     // drawn in order they leave what all of them drawn until still would
     // (a frame writes what it writes from its own inputs; the second frame
     // only makes its picture still, and these pictures pass unseen).
@@ -342,37 +342,37 @@ void LessonPlayer::Ask()
     asking_ = true;
     window_.revealingToolsAvailable(false);
     NextItem->setEnabled(false);
-    BackItem->setEnabled(step_ > 0);
+    BackItem->setEnabled(page_ > 0);
     panel_->NextButton()->setEnabled(false);
-    const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
-    if (step_ == 0)
-        cover_->Cover(true);  // no step before whose picture could stand in
+    const LessonQuestion& question = *lesson_->pages[static_cast<std::size_t>(page_)].question;
+    if (page_ == 0)
+        cover_->Cover(true);  // no page before whose picture could stand in
     panel_->raise();
     if (question.kind == LessonQuestion::Kind::Picture) {
         std::vector<QPixmap> pictures;
-        for (const QImage& thumbnail : ChoiceThumbnails(*lesson_, step_))
+        for (const QImage& thumbnail : ChoiceThumbnails(*lesson_, page_))
             pictures.push_back(QPixmap::fromImage(thumbnail));
         panel_->AskPictures(question.text, pictures);
     } else {
         MarkPixel();
         panel_->AskWords(question.text, ObjectNames(question.objects));
     }
-    ShowStepBefore();  // what stands on screen while the question is open
+    ShowPageBefore();  // what stands on screen while the question is open
 }
 
 void LessonPlayer::Answer(int choice, Confidence confidence, const QString& reason)
 {
     if (!asking_)
         return;
-    const LessonQuestion& question = *lesson_->steps[static_cast<std::size_t>(step_)].question;
+    const LessonQuestion& question = *lesson_->pages[static_cast<std::size_t>(page_)].question;
     if (choice < 0 || choice >= question.ChoiceCount())
         return;
-    answers_[step_] = {step_, choice, confidence, reason, choice == question.answer, QDateTime::currentDateTimeUtc()};
+    answers_[page_] = {page_, choice, confidence, reason, choice == question.answer, QDateTime::currentDateTimeUtc()};
     unsaved_ = true;
     if (left_) {
-        // The step's picture follows the steps before it, not where the scene went.
+        // The page's picture follows the pages before it, not where the scene went.
         expected_.reset();
-        Replay(step_);
+        Replay(page_);
     }
     Reveal();
     emit lessonChanged();
@@ -388,7 +388,7 @@ LessonResult LessonPlayer::Result(const QString& student) const
     result.lessonTitle = lesson_->title;
     result.student = student;
     result.saved = QDateTime::currentDateTimeUtc();
-    for (const auto& [step, answer] : answers_)
+    for (const auto& [page, answer] : answers_)
         result.answers.push_back(answer);
     return result;
 }
@@ -398,33 +398,33 @@ void LessonPlayer::Reveal()
     asking_ = false;
     cover_->Cover(false);
     expected_.reset();
-    ShowState(lesson_->steps[static_cast<std::size_t>(step_)].state);
+    ShowState(lesson_->pages[static_cast<std::size_t>(page_)].state);
     window_.revealingToolsAvailable(true);
-    const int count = static_cast<int>(lesson_->steps.size());
-    NextItem->setEnabled(step_ + 1 < count);
-    BackItem->setEnabled(step_ > 0);
-    panel_->NextButton()->setEnabled(step_ + 1 < count);
-    const LessonStep& step = lesson_->steps[static_cast<std::size_t>(step_)];
-    const auto given = answers_.find(step_);
-    if (!step.question || given == answers_.end()) {
-        panel_->ShowNote(step.note);
+    const int count = static_cast<int>(lesson_->pages.size());
+    NextItem->setEnabled(page_ + 1 < count);
+    BackItem->setEnabled(page_ > 0);
+    panel_->NextButton()->setEnabled(page_ + 1 < count);
+    const LessonPage& page = lesson_->pages[static_cast<std::size_t>(page_)];
+    const auto given = answers_.find(page_);
+    if (!page.question || given == answers_.end()) {
+        panel_->ShowNote(page.note);
     } else {
         QStringList history;
-        if (step.question->kind == LessonQuestion::Kind::Pixel) {
-            history << tr("Pixel-Geschichte von %1,%2:").arg(step.question->pixel.x()).arg(step.question->pixel.y());
-            history << DescribeHistory(StepPixelHistory(*lesson_, step_));
+        if (page.question->kind == LessonQuestion::Kind::Pixel) {
+            history << tr("Pixel-Geschichte von %1,%2:").arg(page.question->pixel.x()).arg(page.question->pixel.y());
+            history << DescribeHistory(PagePixelHistory(*lesson_, page_));
         }
-        panel_->ShowNote(step.note, given->second.choice, step.question->answer, history);
+        panel_->ShowNote(page.note, given->second.choice, page.question->answer, history);
     }
     panel_->ShowScore(RightAnswers(), static_cast<int>(answers_.size()));
     MarkPixel();
-    Expect(step_);
+    Expect(page_);
 }
 
 int LessonPlayer::RightAnswers() const
 {
     int right = 0;
-    for (const auto& [step, answer] : answers_)
+    for (const auto& [page, answer] : answers_)
         right += answer.right ? 1 : 0;
     return right;
 }

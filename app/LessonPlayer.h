@@ -1,14 +1,14 @@
 #pragma once
 // Lessons in the window: opening one ("Lektion öffnen …", Ctrl+L, the
-// built-in "Lektionen", the command line), walking through its steps
+// built-in "Lektionen", the command line), walking through its pages
 // (Strg+Bild ab / Strg+Bild auf: the plain keys belong to stepping through
-// a frame) and its questions. A step's state reaches the window as a fresh
+// a frame) and its questions. A page's state reaches the window as a fresh
 // start with the same options would set it; a question is asked before
-// its step is shown, with the scene still showing the step before (or
-// covered on the first step) and the tools that would tell the answer
-// unavailable. When the scene on screen leaves the step's (another example,
+// its page is shown, with the scene still showing the page before (or
+// covered on the first page) and the tools that would tell the answer
+// unavailable. When the scene on screen leaves the page's (another example,
 // Value1, the projection, a drag …: SameScene), the ring and the texts
-// about the picture give way until the step is back, by the pane's button
+// about the picture give way until the page is back, by the pane's button
 // or by hand.
 
 #include "Language.h"
@@ -55,12 +55,12 @@ public:
     // area: the widget the drawing surface fills, parent of the panel.
     LessonPlayer(SceneMenu& menu, QWidget& area, LessonWindow window);
 
-    // Opens the lesson at step `step` (from 0). On failure a message names
-    // the file, the step and the key; the lesson open before stays. With
+    // Opens the lesson at page `page` (from 0). On failure a message names
+    // the file, the page and the key; the lesson open before stays. With
     // answers of that one still unsaved it asks first (MayEnd): false
     // while asking, the lesson opened once the answers are saved or given up.
-    bool Open(const QString& path, int step = 0);
-    void GoTo(int step);
+    bool Open(const QString& path, int page = 0);
+    void GoTo(int page);
     void Next();
     void Back();
     // The prediction given for the question open now: it is shown and kept.
@@ -70,7 +70,7 @@ public:
 
     bool HasLesson() const { return lesson_.has_value(); }
     const std::optional<kalv::Lesson>& Lesson() const { return lesson_; }
-    int Step() const { return step_; }
+    int Page() const { return page_; }
     bool Asking() const { return asking_; }
     int RightAnswers() const;
     // The answers given so far as a result file holds them, for this learner.
@@ -99,11 +99,11 @@ public:
     // Ends the lesson now, unsaved answers and all: the tools it put away
     // come back, and nothing of it stays on screen.
     void Close();
-    // A frame was presented: whether the scene is still the step's.
+    // A frame was presented: whether the scene is still the page's.
     void FollowScene();
-    // The scene no longer the step's (and the ring and the texts about it put away).
+    // The scene no longer the page's (and the ring and the texts about it put away).
     bool SceneLeft() const { return left_; }
-    // Back to the step from wherever the scene went, the GL state the steps
+    // Back to the page from wherever the scene went, the GL state the pages
     // before it hand on included.
     void Return();
     QWidget* Cover() const;
@@ -123,22 +123,22 @@ private:
     void ChooseFile();
     void FillLessonsMenu();
     void Tell(const QString& message);
-    // From a fresh context, the GL state the steps before `step` leave, each
+    // From a fresh context, the GL state the pages before `page` leave, each
     // drawn until still; only those drawn whose state still stands
     // (CarriedState.h), one frame each, which leaves the same.
-    void Replay(int step);
+    void Replay(int page);
     void ShowState(const LessonState& state);
-    // Shows step `step` from what the scene shows now: its question first, if any.
-    void Enter(int step);
+    // Shows page `page` from what the scene shows now: its question first, if any.
+    void Enter(int page);
     void Ask();
     void Reveal();
-    // The ring around the question's pixel, while the step's picture or the one before it shows.
+    // The ring around the question's pixel, while the page's picture or the one before it shows.
     void MarkPixel();
-    // The scene the lesson stands for on screen now: step `step`'s (none below 0).
-    void Expect(int step);
+    // The scene the lesson stands for on screen now: page `page`'s (none below 0).
+    void Expect(int page);
     void Leave();
-    // The step before the question's on screen, as the question stands on it.
-    void ShowStepBefore();
+    // The page before the question's on screen, as the question stands on it.
+    void ShowPageBefore();
 
     QWidget& area_;
     LessonWindow window_;
@@ -147,12 +147,12 @@ private:
     PixelMark* mark_;
     std::optional<kalv::Lesson> lesson_;
     QString path_;
-    int step_ = 0;
+    int page_ = 0;
     bool asking_ = false;
     std::optional<StartState> expected_;  // none while covered, or while the lesson draws
     bool left_ = false;
     QString hash_;                          // of the lesson file's bytes as opened
-    std::map<int, ResultAnswer> answers_;  // by step
+    std::map<int, ResultAnswer> answers_;  // by page
     bool unsaved_ = false;
     std::function<bool()> save_;
     QPointer<QMessageBox> question_;

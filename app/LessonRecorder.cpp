@@ -5,7 +5,7 @@
 #include "Animation.h"
 #include "Examples.h"
 #include "SceneMenu.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 
 #include "OverlayStyle.h"
 
@@ -67,7 +67,7 @@ LessonRecorder::LessonRecorder(SceneMenu& menu, QWidget& window, std::function<L
 
 void LessonRecorder::Retranslate()
 {
-    RecordItem->setText(tr("Zustand als Lektionsschritt aufnehmen …"));
+    RecordItem->setText(tr("Zustand als Lektionsseite aufnehmen …"));
     SaveItem->setText(tr("Lektion speichern …"));
 }
 
@@ -83,11 +83,11 @@ void LessonRecorder::Record(const QString& note, const std::optional<LessonQuest
     if (!titled_)
         lesson_.language = language_();
     const LessonState state = state_();
-    lesson_.steps.push_back({state, note, question});
+    lesson_.pages.push_back({state, note, question});
     SaveItem->setEnabled(true);
-    // Told over the scene: the step, its state as the command line names it, its question.
-    QString told = tr("Schritt %1 aufgenommen: %2")
-                       .arg(lesson_.steps.size())
+    // Told over the scene: the page, its state as the command line names it, its question.
+    QString told = tr("Seite %1 aufgenommen: %2")
+                       .arg(lesson_.pages.size())
                        .arg(LessonStateArguments(state).join(u' '));
     if (question)
         told += tr(" – Frage: %1").arg(question->text);
@@ -105,8 +105,8 @@ void LessonRecorder::Record(const QString& note, const std::optional<LessonQuest
 void LessonRecorder::AskAndRecord()
 {
     const LessonState now = state_();
-    const LessonState* before = lesson_.steps.empty() ? nullptr : &lesson_.steps.back().state;
-    StepDialog dialog(now, before, &window_, FrameNow());
+    const LessonState* before = lesson_.pages.empty() ? nullptr : &lesson_.pages.back().state;
+    PageDialog dialog(now, before, &window_, FrameNow());
     if (dialog.exec() == QDialog::Accepted)
         Record(dialog.Note(), dialog.Question());
 }

@@ -1,12 +1,12 @@
 #pragma once
-// A teacher builds a lesson in the window: "Zustand als Lektionsschritt
-// aufnehmen" adds the scene's state as a step (a small dialog asks for the
-// note and, if wanted, a question), "Lektion speichern …" writes the steps
+// A teacher builds a lesson in the window: "Zustand als Lektionsseite
+// aufnehmen" adds the scene's state as a page (a small dialog asks for the
+// note and, if wanted, a question), "Lektion speichern …" writes the pages
 // recorded so far (its title and language asked once per file). A note
-// over the scene confirms each step recorded. No JSON to touch.
+// over the scene confirms each page recorded. No JSON to touch.
 
 #include "Lesson.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -25,7 +25,7 @@ namespace kalv {
 
 class SceneMenu;
 
-// The window's state as a step's state: the keys a fresh start with the
+// The window's state as a page's state: the keys a fresh start with the
 // same options reads back, read by the command line's own parser.
 // motionItem: the "Bewegungen" item chosen.
 LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem);
@@ -39,14 +39,14 @@ public:
                    std::function<Language()> language, std::function<RecordingFrame()> frame = {},
                    QWidget* noteArea = nullptr);
 
-    // Adds the state now as a step with this note and question.
+    // Adds the state now as a page with this note and question.
     void Record(const QString& note, const std::optional<LessonQuestion>& question = std::nullopt);
-    // Writes the steps recorded; empty on success, else the reason (also told).
+    // Writes the pages recorded; empty on success, else the reason (also told).
     QString Save(const QString& path);
     const kalv::Lesson& Recorded() const { return lesson_; }
     // The title and language of the file being recorded (asked once per file).
     void SetTitle(const QString& title, Language language);
-    // The frame and probe the step dialog starts from.
+    // The frame and probe the page dialog starts from.
     RecordingFrame FrameNow() const { return frame_ ? frame_() : RecordingFrame{}; }
     QLabel* Note() const { return note_; }
 

@@ -74,7 +74,7 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
         form.History().Probe(QPointF(o.probe->x(), o.probe->y()));  // taken with the first frame drawn
 }
 
-void ApplyStepState(const CommandLineOptions& o, TForm1& form)
+void ApplyPageState(const CommandLineOptions& o, TForm1& form)
 {
     const StartState start = StartStateFor(o);
     if (o.example)

@@ -18,9 +18,9 @@ void ApplyToWindow(const CommandLineOptions& options, TForm1& form);
 // items the context menu offers; nothing of it is remembered.
 void ApplyLessonOptions(const CommandLineOptions& options, TForm1& form);
 
-// A lesson step's state on the window as a fresh start with those options
+// A lesson page's state on the window as a fresh start with those options
 // would show it: what the options leave out is set to its start value.
-void ApplyStepState(const CommandLineOptions& options, TForm1& form);
+void ApplyPageState(const CommandLineOptions& options, TForm1& form);
 
 // What needs the window shown first: full screen.
 void ApplyToShownWindow(const CommandLineOptions& options, TForm1& form);

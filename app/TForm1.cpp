@@ -129,7 +129,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Strip_ = new ControlStrip(*centralWidget(), {Panel1, RadioGroup1, RadioGroup2, Panel2}, Overlays_);
     SceneMenu_->AddSeparator();
     Lessons_ = new LessonPlayer(*SceneMenu_, *centralWidget(),
-                                {[this](const CommandLineOptions& state) { ApplyStepState(state, *this); },
+                                {[this](const CommandLineOptions& state) { ApplyPageState(state, *this); },
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
                                      SetRevealingToolItemsAvailable(ToolItems_, available);
@@ -139,7 +139,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                  [this] { return Preferences_->CurrentLanguage(); },
                                  [this] { return StartState{ViewState_, ShownFields()}; }});
     Lessons_->SetPicture(*DrawingArea, *Surface_);
-    // After the frame, not inside it: going back to the step draws frames of its own.
+    // After the frame, not inside it: going back to the page draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
     History_->HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
@@ -408,7 +408,7 @@ RecordingFrame TForm1::RecordingFrameNow()
         }
     }
     // Beside docked panes the picture shows the full-size frame's view and
-    // more: the step is of the full-size frame, which the command line and
+    // more: the page is of the full-size frame, which the command line and
     // the lesson's pictures draw at that size; its view is the picture's
     // middle, and the probe's pixel is the same scene point in it.
     if (size.fullWidth > 0 && size.fullHeight > 0) {

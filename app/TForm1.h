@@ -6,7 +6,7 @@
 
 #include "OverlayGroups.h"
 #include "Render.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "TForm1Ui.h"
 #include "ToolRegistry.h"
 #include "ViewState.h"
@@ -75,7 +75,7 @@ public:
     LessonPlayer& Lessons() const { return *Lessons_; }
     LessonRecorder& Recorder() const { return *Recorder_; }
     LessonClassroom& Classroom() const { return *Classroom_; }
-    // The frame shown and the open probe, for recording a step.
+    // The frame shown and the open probe, for recording a page.
     RecordingFrame RecordingFrameNow();
     AnimationSaving& Animations() const { return *Animations_; }
     // What lies over the scene (the control groups, the crosshair), hidden

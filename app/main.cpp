@@ -63,10 +63,10 @@ int main(int argc, char* argv[])
     form.ShowOnWorkArea();
     kalv::ApplyToShownWindow(options, form);
     if (!options.lesson.isEmpty()) {
-        // Once the first frame is shown: the steps before are drawn on screen.
+        // Once the first frame is shown: the pages before are drawn on screen.
         QObject::connect(
             &form, &kalv::TForm1::FramePresented, &form,
-            [&form, &options] { form.Lessons().Open(options.lesson, options.lessonStep - 1); },
+            [&form, &options] { form.Lessons().Open(options.lesson, options.lessonPage - 1); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return application.exec();

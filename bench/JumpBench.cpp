@@ -3,7 +3,7 @@
 // question which of four pictures it shows, each after 100 states of its
 // own. In the window (`Open`, as
 // "Lektion öffnen …" and `--lesson` call it: reading, the jump, the
-// question's thumbnails) and headless as `--lesson F --lesson-step 1000
+// question's thumbnails) and headless as `--lesson F --lesson-page 1000
 // --snapshot` runs it. `frames` counts the window's frames presented per
 // opening.
 
@@ -36,7 +36,7 @@ QByteArray BigLesson(bool questions)
     auto state = [](int i) {
         return QStringLiteral(R"({"example":"%1","value1":%2})").arg(QLatin1String(kNumbers[i % 5])).arg(i % 7);
     };
-    QStringList steps;
+    QStringList pages;
     for (int i = 0; i < 1000; ++i) {
         QString question;
         if (questions) {
@@ -50,10 +50,10 @@ QByteArray BigLesson(bool questions)
             question = QStringLiteral(R"(,"question":{"kind":"picture","text":"?","answer":1,"choices":[%1]})")
                            .arg(choices.join(QLatin1Char(',')));
         }
-        steps << QStringLiteral(R"({"state":%1%2})").arg(state(i), question);
+        pages << QStringLiteral(R"({"state":%1%2})").arg(state(i), question);
     }
     return QStringLiteral(R"({"format":1,"title":"Groß","language":"de","steps":[%1]})")
-        .arg(steps.join(QLatin1Char(',')))
+        .arg(pages.join(QLatin1Char(',')))
         .toUtf8();
 }
 
@@ -95,7 +95,7 @@ void Headless(benchmark::State& run, bool question)
     const LessonFile lesson(question);
     const ParsedCommandLine parsed =
         ParseCommandLine({QStringLiteral("kalverotinen"), QStringLiteral("--lesson"), lesson.path,
-                          QStringLiteral("--lesson-step"), QStringLiteral("1000"), QStringLiteral("--snapshot"),
+                          QStringLiteral("--lesson-page"), QStringLiteral("1000"), QStringLiteral("--snapshot"),
                           lesson.dir.filePath(QStringLiteral("seite.png"))});
     if (!parsed.options) {
         run.SkipWithError(qPrintable(parsed.error));

@@ -203,7 +203,7 @@ Fault ReadWindowOptions(const GivenOptions& given, CommandLineOptions& o)
     return {};
 }
 
-// The step gives the scene's state: options that set it would be lost.
+// The page gives the scene's state: options that set it would be lost.
 Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const QString& path)
 {
     if (path.isEmpty())
@@ -212,7 +212,7 @@ Fault LessonOptionError(const GivenOptions& given, CommandLineOptions& o, const 
         return OptionError(QStringLiteral("lesson"), QStringLiteral("%1: %2").arg(ShownName(path), problem));
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene && given.contains(QLatin1String(option.name)))
-            return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (der Schritt gibt den Zustand)"));
+            return OptionError(QLatin1String(option.name), QCoreApplication::translate("CommandLine", "nicht zusammen mit --lesson (die Seite gibt den Zustand)"));
     o.lesson = path;
     return {};
 }
@@ -433,14 +433,19 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
     }
     if (const std::optional<QString> text = value("lesson"); text && !error)
         error = LessonOptionError(given, o, *text);
-    if (const std::optional<QString> text = value("lesson-step"); text && !error) {
+    // --lesson-step: the page's old name, which scripts still use.
+    const bool oldName = given.contains(QStringLiteral("lesson-step"));
+    const char* pageOption = oldName ? "lesson-step" : "lesson-page";
+    if (oldName && given.contains(QStringLiteral("lesson-page")) && !error)
+        error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "alter Name von --lesson-page: nur eines von beiden angeben"));
+    if (const std::optional<QString> text = value(pageOption); text && !error) {
         const std::optional<std::int32_t> n = ParseInteger(*text);
         if (!n || *n < 1)
-            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Schrittnummer ab 1").arg(*text));
+            error = OptionError(QLatin1String(pageOption), QCoreApplication::translate("CommandLine", "\"%1\" ist keine Seitennummer ab 1").arg(*text));
         else if (o.lesson.isEmpty())
-            error = OptionError(QStringLiteral("lesson-step"), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
+            error = OptionError(QLatin1String(pageOption), QCoreApplication::translate("CommandLine", "gilt nur mit --lesson"));
         else
-            o.lessonStep = *n;
+            o.lessonPage = *n;
     }
     if (o.depth && o.snapshot.isEmpty() && o.gif.isEmpty() && !error)
         error = OptionError(QStringLiteral("depth"), QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot oder --gif"));

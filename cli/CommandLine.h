@@ -67,8 +67,8 @@ struct CommandLineOptions {
     bool state = false;                  // print the GL state after the frame
     std::optional<QPoint> history;       // print this pixel's history; origin top left, y down
     QString gif;                         // animated picture of `frames` ticks to write; empty: none
-    QString lesson;                      // lesson file whose step gives the state; empty: none
-    int lessonStep = 1;                  // that step, from 1
+    QString lesson;                      // lesson file whose page gives the state; empty: none
+    int lessonPage = 1;                  // that page, from 1
     // With lesson: handouts to write and a class's result files to count; empty: none.
     QString worksheet;                   // PDF
     QString answerKey;                   // PDF
@@ -119,7 +119,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 // Options by name (without the dashes, as OptionTable.h names them) with
 // their values as text, empty for a flag: read by the command line's rules.
-// A lesson step's state is read this way, without a command line.
+// A lesson page's state is read this way, without a command line.
 using GivenOptions = QMap<QString, QString>;
 ParsedCommandLine ReadOptions(const GivenOptions& given);
 

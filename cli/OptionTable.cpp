@@ -42,7 +42,7 @@ constexpr StateOption kBeside = StateOption::Beside;
 }  // namespace
 
 // clang-format off
-const std::array<Option, 50> kOptions{{
+const std::array<Option, 51> kOptions{{
     // help and version are ours, so that their descriptions are German as well.
     {"help", 'h', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Diese Hilfe anzeigen."), nullptr, kRun, nullptr},
     {"version", 'v', kFlag, QT_TRANSLATE_NOOP("CommandLine", "Die Version anzeigen."), nullptr, kRun, nullptr},
@@ -88,9 +88,12 @@ const std::array<Option, 50> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
     {"lesson", 0, kText,
      QT_TRANSLATE_NOOP("CommandLine", "Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder "
-                       "--history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor."),
+                       "--history den Zustand einer ihrer Seiten zeichnen, nach den Seiten davor."),
      QT_TRANSLATE_NOOP("CommandLine", "DATEI"), kRun, nullptr},
-    {"lesson-step", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: der Schritt (Vorgabe 1)."),
+    {"lesson-page", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Mit --lesson: die Seite (Vorgabe 1)."),
+     QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
+    // The name scripts written before knew the page by.
+    {"lesson-step", 0, kInteger, QT_TRANSLATE_NOOP("CommandLine", "Alter Name von --lesson-page."),
      QT_TRANSLATE_NOOP("CommandLine", "N"), kRun, nullptr},
     // A lesson for the classroom: on paper, in the learning platform, a class's answers.
     {"worksheet", 0, kText,

@@ -1,6 +1,6 @@
 #pragma once
 // The command line's options, one row each: the parser, its help, a lesson
-// step's state keys and the options --lesson refuses all read this table.
+// page's state keys and the options --lesson refuses all read this table.
 // An option more is one row here and its reading in CommandLine.cpp.
 
 #include <QString>
@@ -23,17 +23,17 @@ enum class OptionValue : std::int8_t {
     Number,   // JSON: a number
 };
 
-// Whether a lesson step's state holds the option.
+// Whether a lesson page's state holds the option.
 enum class StateOption : std::int8_t {
     No,
-    // The scene a step shows: the step gives it, so --lesson refuses it.
+    // The scene a page shows: the page gives it, so --lesson refuses it.
     Scene,
-    // A step may hold it beside the scene; with --lesson it is the run's.
+    // A page may hold it beside the scene; with --lesson it is the run's.
     Beside,
 };
 
 struct Option {
-    const char* name;       // without the dashes; also the key of a lesson step's state
+    const char* name;       // without the dashes; also the key of a lesson page's state
     char shortName;         // the one-letter form, or 0
     OptionValue value;
     const char* help;       // source text in the "CommandLine" context; completed by `complete` where given
@@ -43,7 +43,7 @@ struct Option {
 };
 
 // In the order the help lists them.
-extern const std::array<Option, 50> kOptions;
+extern const std::array<Option, 51> kOptions;
 
 // The row of an option's name (without dashes); nullptr for none.
 const Option* FindOption(QStringView name);

@@ -41,7 +41,7 @@ int WriteGifTicks(const CommandLineOptions& options, const InterruptRequest& int
     auto progress = [&](int done, int total) {
         if (terminal)
             std::fprintf(err, "\rkalverotinen: --gif: %s",
-                         qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Schritten").arg(done).arg(total)));
+                         qPrintable(QCoreApplication::translate("CommandLine", "%1 von %2 Bildern").arg(done).arg(total)));
         return !interrupt.Requested();
     };
     // Not written is not written, whether cancelled or failed.
@@ -63,7 +63,7 @@ int WriteGifTicks(const CommandLineOptions& options, const InterruptRequest& int
     return 1;
 }
 
-// The options with the scene's state taken from the lesson's step, or the
+// The options with the scene's state taken from the lesson's page, or the
 // exit code of a lesson that cannot be used.
 struct LessonRun {
     std::optional<Lesson> lesson;
@@ -71,7 +71,7 @@ struct LessonRun {
     int exitCode = 0;
 };
 
-LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
+LessonRun ReadLessonPage(const CommandLineOptions& options, std::FILE* err)
 {
     LessonRun run{std::nullopt, options, 0};
     if (options.lesson.isEmpty())
@@ -82,17 +82,17 @@ LessonRun ReadLessonStep(const CommandLineOptions& options, std::FILE* err)
         run.exitCode = 2;
         return run;
     }
-    const int steps = static_cast<int>(read.lesson->steps.size());
-    if (options.lessonStep > steps) {
-        const QString why = QCoreApplication::translate("CommandLine", "%1 hat %2 Schritte, keinen %3.")
+    const int pages = static_cast<int>(read.lesson->pages.size());
+    if (options.lessonPage > pages) {
+        const QString why = QCoreApplication::translate("CommandLine", "%1 hat %2 Seiten, keine %3.")
                                 .arg(options.lesson)
-                                .arg(steps)
-                                .arg(options.lessonStep);
-        std::fprintf(err, "kalverotinen: --lesson-step: %s\n", qPrintable(why));
+                                .arg(pages)
+                                .arg(options.lessonPage);
+        std::fprintf(err, "kalverotinen: --lesson-page: %s\n", qPrintable(why));
         run.exitCode = 2;
         return run;
     }
-    const CommandLineOptions& state = read.lesson->steps[static_cast<std::size_t>(options.lessonStep - 1)].state.options;
+    const CommandLineOptions& state = read.lesson->pages[static_cast<std::size_t>(options.lessonPage - 1)].state.options;
     run.options.example = state.example;
     run.options.value1 = state.value1;
     run.options.value2 = state.value2;
@@ -145,9 +145,9 @@ int RunOn(HeadlessTarget* target, const CommandLineOptions& options, const std::
                           &rejections);
         }
     };
-    // A lesson's step as the window shows it after the steps before.
+    // A lesson's page as the window shows it after the pages before.
     if (lesson)
-        DrawStepsBefore(*target, *lesson, options.lessonStep - 1);
+        DrawPagesBefore(*target, *lesson, options.lessonPage - 1);
     // As the window after a few ticks without motion: the fields are copied
     // and what the example leaves for the next frame (6.3's clear depth) is
     // in effect.
@@ -284,7 +284,7 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
     // The scene texts and the messages in the language asked for, else the one remembered.
     ActiveLanguage language;
     language.Set(options.language.value_or(RememberedLanguage()));
-    const LessonRun lesson = ReadLessonStep(options, err);
+    const LessonRun lesson = ReadLessonPage(options, err);
     if (lesson.exitCode != 0)
         return lesson.exitCode;
     // The context can be lost at any step (the display going away): one

@@ -56,7 +56,7 @@ std::optional<CarriedSet> WrittenBy(const LessonState& state)
     return WrittenBy(start.view.ExampleId, start.fields.value1);
 }
 
-std::vector<std::size_t> StepsThatCount(const std::vector<std::optional<CarriedSet>>& written)
+std::vector<std::size_t> PagesThatCount(const std::vector<std::optional<CarriedSet>>& written)
 {
     // From the last back: a frame counts when it writes a part no later
     // frame that counts writes again.
@@ -81,7 +81,7 @@ std::vector<const LessonState*> StatesThatCount(const std::vector<const LessonSt
     for (const LessonState* state : before)
         written.push_back(WrittenBy(*state));
     std::vector<const LessonState*> counting;
-    for (std::size_t i : StepsThatCount(written))
+    for (std::size_t i : PagesThatCount(written))
         counting.push_back(before[i]);
     return counting;
 }

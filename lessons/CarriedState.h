@@ -1,12 +1,12 @@
 #pragma once
 // The GL state one frame leaves to the next and the next one reads
-// (docs/scene-state.md), and which of it a frame writes. What a step of a
-// lesson shows depends on the steps before it only through this state, and
-// each part of it only through the last step before that writes it, with a
-// value from that step's own inputs (StillPicture.h says why). So of the
-// steps before a step only those need drawing whose writes are not all
+// (docs/scene-state.md), and which of it a frame writes. What a page of a
+// lesson shows depends on the pages before it only through this state, and
+// each part of it only through the last page before that writes it, with a
+// value from that page's own inputs (StillPicture.h says why). So of the
+// pages before a page only those need drawing whose writes are not all
 // written again later: drawn in order, they leave exactly the state all of
-// them would. A jump to page 1000 then draws a handful of steps, not 999.
+// them would. A jump to page 1000 then draws a handful of pages, not 999.
 //
 // Not carried, because every frame sets it before it is read or never
 // changes it: the matrices, the viewport and the clear colour; the current
@@ -48,17 +48,17 @@ using CarriedSet = std::bitset<static_cast<std::size_t>(Carried::Count)>;
 
 // What a frame of the example `exampleId` with this Value1 writes of the
 // carried state; nullopt for an example this table does not know (a row
-// added to the example table and not here), whose step is then always drawn.
+// added to the example table and not here), whose page is then always drawn.
 // An id that names no example writes nothing: the frame draws only its title.
 std::optional<CarriedSet> WrittenBy(std::int8_t exampleId, std::int32_t value1);
 
-// The same for a lesson step's state, as the frame drawn for it sees it.
+// The same for a lesson page's state, as the frame drawn for it sees it.
 std::optional<CarriedSet> WrittenBy(const LessonState& state);
 
 // Of frames drawn in this order, each writing written[i] (nullopt: not
 // known), the ones whose writes still stand after the last, in order.
 // Drawing just those leaves the carried state drawing all of them leaves.
-std::vector<std::size_t> StepsThatCount(const std::vector<std::optional<CarriedSet>>& written);
+std::vector<std::size_t> PagesThatCount(const std::vector<std::optional<CarriedSet>>& written);
 
 // The states of `before` that need drawing, in order, for what they leave.
 std::vector<const LessonState*> StatesThatCount(const std::vector<const LessonState*>& before);

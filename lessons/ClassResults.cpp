@@ -40,14 +40,14 @@ QStringList ResultFiles(const QString& folderOrFile)
 ClassTally TallyResults(const Lesson& lesson, const QString& lessonHash, const QStringList& paths)
 {
     ClassTally tally;
-    std::vector<int> questionOfStep(lesson.steps.size(), -1);
-    for (std::size_t step = 0; step < lesson.steps.size(); ++step) {
-        if (!lesson.steps[step].question)
+    std::vector<int> questionOfPage(lesson.pages.size(), -1);
+    for (std::size_t page = 0; page < lesson.pages.size(); ++page) {
+        if (!lesson.pages[page].question)
             continue;
-        questionOfStep[step] = static_cast<int>(tally.questions.size());
+        questionOfPage[page] = static_cast<int>(tally.questions.size());
         QuestionTally question;
-        question.step = static_cast<int>(step);
-        question.counts.assign(static_cast<std::size_t>(lesson.steps[step].question->ChoiceCount()), {});
+        question.page = static_cast<int>(page);
+        question.counts.assign(static_cast<std::size_t>(lesson.pages[page].question->ChoiceCount()), {});
         tally.questions.push_back(std::move(question));
     }
     for (const QString& path : paths) {
@@ -60,7 +60,7 @@ ClassTally TallyResults(const Lesson& lesson, const QString& lessonHash, const Q
         }
         ++tally.results;
         for (const ResultAnswer& answer : read.result->answers) {
-            QuestionTally& question = tally.questions[static_cast<std::size_t>(questionOfStep[static_cast<std::size_t>(answer.step)])];
+            QuestionTally& question = tally.questions[static_cast<std::size_t>(questionOfPage[static_cast<std::size_t>(answer.page)])];
             ++question.counts[static_cast<std::size_t>(answer.choice)][static_cast<std::size_t>(answer.confidence)];
             if (!answer.reason.trimmed().isEmpty())
                 question.reasons << answer.reason.trimmed();
@@ -75,7 +75,7 @@ QByteArray ClassTallyJson(const ClassTally& tally, const Lesson& lesson, const Q
 {
     QJsonArray questions;
     for (const QuestionTally& question : tally.questions) {
-        const LessonQuestion& asked = *lesson.steps[static_cast<std::size_t>(question.step)].question;
+        const LessonQuestion& asked = *lesson.pages[static_cast<std::size_t>(question.page)].question;
         QJsonArray choices;
         for (int i = 0; i < static_cast<int>(question.counts.size()); ++i) {
             QJsonObject choice{{QStringLiteral("choice"), i + 1}, {QStringLiteral("count"), question.Chose(i)}};
@@ -84,7 +84,7 @@ QByteArray ClassTallyJson(const ClassTally& tally, const Lesson& lesson, const Q
                     question.counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
             choices.append(choice);
         }
-        questions.append(QJsonObject{{QStringLiteral("step"), question.step + 1},
+        questions.append(QJsonObject{{QStringLiteral("step"), question.page + 1},  // the format's key for the page
                                      {QStringLiteral("text"), asked.text},
                                      {QStringLiteral("answer"), asked.answer + 1},
                                      {QStringLiteral("answered"), question.Answered()},

@@ -17,7 +17,7 @@
 namespace kalv {
 
 struct QuestionTally {
-    int step = 0;  // from 0
+    int page = 0;  // from 0
     // Per choice: how many chose it, by confidence.
     std::vector<std::array<int, kConfidenceCount>> counts;
     QStringList reasons;  // sorted, so that their order tells no one's name

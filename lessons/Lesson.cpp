@@ -24,7 +24,7 @@ constexpr int kMaxObjectChoices = 8;
 
 // Thrown inside the reader only: the first fault ends the reading.
 struct Fault {
-    QString where;  // "Schritt 2, Frage", empty for the lesson itself
+    QString where;  // "Seite 2, Frage", empty for the lesson itself
     QString key;
     QString problem;
 };
@@ -88,26 +88,28 @@ public:
         if (!language)
             throw Fault{{}, QStringLiteral("language"), QCoreApplication::translate("Lesson", "keine Sprache (de, en)")};
         lesson.language = *language;
-        const QJsonArray steps = List(root, "steps", {}, 1, kMaxLessonSteps);
-        for (int i = 0; i < steps.size(); ++i) {
-            const QString where = QCoreApplication::translate("Lesson", "Schritt %1").arg(i + 1);
-            lesson.steps.push_back(Step(Object(steps[i], where, {}), where));
+        // The pages keep their file key "steps": teachers' files and the hashes of
+        // result files rely on the documented format.
+        const QJsonArray pages = List(root, "steps", {}, 1, kMaxLessonPages);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString where = QCoreApplication::translate("Lesson", "Seite %1").arg(i + 1);
+            lesson.pages.push_back(Page(Object(pages[i], where, {}), where));
         }
         return lesson;
     }
 
 private:
-    LessonStep Step(const QJsonObject& json, const QString& where)
+    LessonPage Page(const QJsonObject& json, const QString& where)
     {
-        LessonStep step;
+        LessonPage page;
         Known(json, {"state", "note", "question"}, where);
-        step.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
+        page.state = State(Object(Required(json, "state", where), where, QStringLiteral("state")), where);
         if (json.contains(QLatin1String("note")))
-            step.note = Text(json, "note", where, false, kMaxNoteLength);
+            page.note = Text(json, "note", where, false, kMaxNoteLength);
         if (json.contains(QLatin1String("question")))
-            step.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
+            page.question = Question(Object(json.value(QLatin1String("question")), where, QStringLiteral("question")),
                                      where + QCoreApplication::translate("Lesson", ", Frage"));
-        return step;
+        return page;
     }
 
     LessonQuestion Question(const QJsonObject& json, const QString& where)

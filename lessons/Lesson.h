@@ -1,10 +1,10 @@
 #pragma once
-// A lesson a teacher prepares: a title, a language and steps, each a state
+// A lesson a teacher prepares: a title, a language and pages, each a state
 // of the scene (as the command line names it), a note beside the scene and
 // optionally a question the learner answers before seeing the state.
 //
-// Pictures follow the window: a step's picture is what the scene shows
-// after the steps before it were shown, since the GL state one example
+// Pictures follow the window: a page's picture is what the scene shows
+// after the pages before it were shown, since the GL state one example
 // leaves reaches the next (docs/scene-state.md). Pixels are counted as the
 // command line counts them, in a picture of its default size.
 //
@@ -34,7 +34,7 @@ inline constexpr QSize kLessonFrame{1280, 1000};
 inline constexpr qint64 kMaxLessonBytes = 8 * 1024 * 1024;
 inline constexpr int kMaxNoteLength = 4000;
 inline constexpr int kMaxTextLength = 500;  // a title, a question, an object's name
-inline constexpr int kMaxLessonSteps = 1000;
+inline constexpr int kMaxLessonPages = 1000;
 // The pixel question's choice for "no object wins: the clear colour stays".
 // A key like the objects' names, shown through ObjectName (HistoryText.h).
 inline constexpr const char* kNoObject = QT_TRANSLATE_NOOP("Objects", "keins / Hintergrund");
@@ -42,8 +42,8 @@ inline constexpr const char* kNoObject = QT_TRANSLATE_NOOP("Objects", "keins / H
 // One candidate of a "Which picture?" question.
 struct PictureChoice {
     LessonState state;
-    // Drawn from a fresh start after these states instead of after the steps
-    // before the question's step: for a picture that history cannot give.
+    // Drawn from a fresh start after these states instead of after the pages
+    // before the question's page: for a picture that history cannot give.
     std::optional<std::vector<LessonState>> after;
 };
 
@@ -63,24 +63,24 @@ struct LessonQuestion {
     }
 };
 
-struct LessonStep {
+struct LessonPage {
     LessonState state;
     QString note;
-    std::optional<LessonQuestion> question;  // about this step's state
+    std::optional<LessonQuestion> question;  // about this page's state
 };
 
 struct Lesson {
     QString title;
     Language language = Language::German;
-    std::vector<LessonStep> steps;
+    std::vector<LessonPage> pages;
 };
 
 struct LessonRead {
     std::optional<Lesson> lesson;
-    // One line naming the file, the step and the key (and the line where
+    // One line naming the file, the page and the key (and the line where
     // the JSON parser gives one), when lesson is empty.
     QString error;
-    QStringList ignored;  // keys this version does not know, as "Schritt 2: farbe"
+    QStringList ignored;  // keys this version does not know, as "Seite 2: farbe"
 };
 
 // Reads and checks a lesson; `name` stands for the file in messages. Keys

@@ -18,9 +18,9 @@
 namespace kalv {
 namespace {
 
-const LessonQuestion& QuestionOf(const Lesson& lesson, int step)
+const LessonQuestion& QuestionOf(const Lesson& lesson, int page)
 {
-    return *lesson.steps.at(static_cast<std::size_t>(step)).question;
+    return *lesson.pages.at(static_cast<std::size_t>(page)).question;
 }
 
 // A choice as the learner reads it: "Bild 2", or the object's name translated.
@@ -32,9 +32,9 @@ QString ChoiceWords(const LessonQuestion& question, int choice)
 }
 
 // Where a lesson pixel lies in a picture of `size`, as the window rings it.
-QPointF PixelIn(const LessonStep& step, ClientSize size)
+QPointF PixelIn(const LessonPage& page, ClientSize size)
 {
-    const QPoint at = LessonPixelOnPicture(step.question->pixel, size, !step.state.options.parallel, step.question->frame);
+    const QPoint at = LessonPixelOnPicture(page.question->pixel, size, !page.state.options.parallel, page.question->frame);
     return QPointF(at) + QPointF(0.5, 0.5);
 }
 
@@ -165,28 +165,28 @@ QStringList Captions(const LessonQuestion& question)
     return captions;
 }
 
-void PdfQuestion(PdfPages& pages, const Lesson& lesson, int step, Handout handout, ClientSize size)
+void PdfQuestion(PdfPages& pdf, const Lesson& lesson, int page, Handout handout, ClientSize size)
 {
-    const LessonStep& lessonStep = lesson.steps.at(static_cast<std::size_t>(step));
-    const LessonQuestion& question = *lessonStep.question;
-    const QuestionPictures pictures = DrawQuestionPictures(lesson, step, size);
+    const LessonPage& lessonPage = lesson.pages.at(static_cast<std::size_t>(page));
+    const LessonQuestion& question = *lessonPage.question;
+    const QuestionPictures pictures = DrawQuestionPictures(lesson, page, size);
     const bool key = handout == Handout::AnswerKey;
-    pages.KeepTogether(0.45);
-    pages.Text(QCoreApplication::translate("LessonHandouts", "Schritt %1: %2").arg(step + 1).arg(question.text), 12, true);
+    pdf.KeepTogether(0.45);
+    pdf.Text(QCoreApplication::translate("LessonHandouts", "Seite %1: %2").arg(page + 1).arg(question.text), 12, true);
     if (question.kind == LessonQuestion::Kind::Picture) {
-        pages.Pictures(pictures.candidates, Captions(question), 2, key ? question.answer : -1);
+        pdf.Pictures(pictures.candidates, Captions(question), 2, key ? question.answer : -1);
     } else {
         const QSize pictureSize(size.width, size.height);
         if (!pictures.before.isNull()) {
             const std::vector<QRectF> place =
-                pages.Pictures({pictures.before}, {QCoreApplication::translate("LessonHandouts", "Vorher: Schritt %1, das Pixel %2,%3 markiert")
-                                                       .arg(step)
+                pdf.Pictures({pictures.before}, {QCoreApplication::translate("LessonHandouts", "Vorher: Seite %1, das Pixel %2,%3 markiert")
+                                                       .arg(page)
                                                        .arg(question.pixel.x())
                                                        .arg(question.pixel.y())},
                                1);
-            pages.Ring(place.front(), PixelIn(lesson.steps.at(static_cast<std::size_t>(step)), size), pictureSize);
+            pdf.Ring(place.front(), PixelIn(lesson.pages.at(static_cast<std::size_t>(page)), size), pictureSize);
         } else {
-            pages.Text(QCoreApplication::translate("LessonHandouts", "Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).")
+            pdf.Text(QCoreApplication::translate("LessonHandouts", "Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).")
                            .arg(question.pixel.x())
                            .arg(question.pixel.y())
                            .arg(question.frame.width())
@@ -196,25 +196,25 @@ void PdfQuestion(PdfPages& pages, const Lesson& lesson, int step, Handout handou
         QStringList choices;
         for (int i = 0; i < question.ChoiceCount(); ++i)
             choices << QStringLiteral("%1  %2").arg(i + 1).arg(ChoiceWords(question, i));
-        pages.Text(choices.join(u'\n'), 11);
+        pdf.Text(choices.join(u'\n'), 11);
     }
     if (!key) {
-        pages.Box(QCoreApplication::translate("LessonHandouts", "Ich erwarte …"), 2);
-        pages.Box(QCoreApplication::translate("LessonHandouts", "Weil …"), 3);
+        pdf.Box(QCoreApplication::translate("LessonHandouts", "Ich erwarte …"), 2);
+        pdf.Box(QCoreApplication::translate("LessonHandouts", "Weil …"), 3);
         return;
     }
-    pages.Text(QCoreApplication::translate("LessonHandouts", "Richtig: %1").arg(question.answer + 1) +
+    pdf.Text(QCoreApplication::translate("LessonHandouts", "Richtig: %1").arg(question.answer + 1) +
                    (question.kind == LessonQuestion::Kind::Pixel ? QStringLiteral(" – ") + ChoiceWords(question, question.answer)
                                                                  : QString()),
                11, true);
-    pages.Text(lessonStep.note, 11);
+    pdf.Text(lessonPage.note, 11);
     if (question.kind == LessonQuestion::Kind::Pixel) {
         const std::vector<QRectF> place =
-            pages.Pictures({pictures.after}, {QCoreApplication::translate("LessonHandouts", "Schritt %1").arg(step + 1)}, 1);
-        pages.Ring(place.front(), PixelIn(lessonStep, size), QSize(size.width, size.height));
+            pdf.Pictures({pictures.after}, {QCoreApplication::translate("LessonHandouts", "Seite %1").arg(page + 1)}, 1);
+        pdf.Ring(place.front(), PixelIn(lessonPage, size), QSize(size.width, size.height));
         QStringList history{QCoreApplication::translate("LessonHandouts", "Pixel-Geschichte von %1,%2:").arg(question.pixel.x()).arg(question.pixel.y())};
-        history << DescribeHistory(StepPixelHistory(lesson, step));
-        pages.Text(history.join(u'\n'), 9);
+        history << DescribeHistory(PagePixelHistory(lesson, page));
+        pdf.Text(history.join(u'\n'), 9);
     }
 }
 
@@ -267,31 +267,31 @@ QString ImageTag(const QString& name, const QString& alt)
     return QStringLiteral("<p><img src=\"@@PLUGINFILE@@/%1\" alt=\"%2\"></p>").arg(name, alt.toHtmlEscaped());
 }
 
-void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int step, ClientSize size)
+void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int page, ClientSize size)
 {
-    const LessonStep& lessonStep = lesson.steps.at(static_cast<std::size_t>(step));
-    const LessonQuestion& question = *lessonStep.question;
-    const QuestionPictures pictures = DrawQuestionPictures(lesson, step, size);
+    const LessonPage& lessonPage = lesson.pages.at(static_cast<std::size_t>(page));
+    const LessonQuestion& question = *lessonPage.question;
+    const QuestionPictures pictures = DrawQuestionPictures(lesson, page, size);
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
     xml.writeStartElement(QStringLiteral("name"));
-    xml.writeTextElement(QStringLiteral("text"), QCoreApplication::translate("LessonHandouts", "%1 – Schritt %2").arg(lesson.title).arg(step + 1));
+    xml.writeTextElement(QStringLiteral("text"), QCoreApplication::translate("LessonHandouts", "%1 – Seite %2").arg(lesson.title).arg(page + 1));
     xml.writeEndElement();
     // The question text: for a pixel question the scene before with the pixel ringed.
     xml.writeStartElement(QStringLiteral("questiontext"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
     QString text = Paragraph(question.text);
-    const QString beforeName = QStringLiteral("schritt-%1-vorher.png").arg(step + 1);
+    const QString beforeName = QStringLiteral("seite-%1-vorher.png").arg(page + 1);
     const bool before = question.kind == LessonQuestion::Kind::Pixel && !pictures.before.isNull();
     if (question.kind == LessonQuestion::Kind::Pixel)
         text += Paragraph(QCoreApplication::translate("LessonHandouts", "Das markierte Pixel: %1,%2").arg(question.pixel.x()).arg(question.pixel.y()));
     if (before)
-        text += ImageTag(beforeName, QCoreApplication::translate("LessonHandouts", "Vorher: Schritt %1").arg(step));
+        text += ImageTag(beforeName, QCoreApplication::translate("LessonHandouts", "Vorher: Seite %1").arg(page));
     xml.writeTextElement(QStringLiteral("text"), text);
     if (before)
-        XmlFile(xml, beforeName, Ringed(pictures.before, PixelIn(lessonStep, size)));
+        XmlFile(xml, beforeName, Ringed(pictures.before, PixelIn(lessonPage, size)));
     xml.writeEndElement();
-    XmlText(xml, QStringLiteral("generalfeedback"), Paragraph(lessonStep.note), true);
+    XmlText(xml, QStringLiteral("generalfeedback"), Paragraph(lessonPage.note), true);
     xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0"));
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
@@ -304,7 +304,7 @@ void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int step, Clien
         xml.writeAttribute(QStringLiteral("fraction"), i == question.answer ? QStringLiteral("100") : QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
         if (question.kind == LessonQuestion::Kind::Picture) {
-            const QString name = QStringLiteral("schritt-%1-bild-%2.png").arg(step + 1).arg(i + 1);
+            const QString name = QStringLiteral("seite-%1-bild-%2.png").arg(page + 1).arg(i + 1);
             xml.writeTextElement(QStringLiteral("text"), ImageTag(name, ChoiceWords(question, i)));
             XmlFile(xml, name, pictures.candidates.at(static_cast<std::size_t>(i)));
         } else {
@@ -318,17 +318,17 @@ void MoodleQuestion(QXmlStreamWriter& xml, const Lesson& lesson, int step, Clien
 
 }  // namespace
 
-QuestionPictures DrawQuestionPictures(const Lesson& lesson, int step, ClientSize size)
+QuestionPictures DrawQuestionPictures(const Lesson& lesson, int page, ClientSize size)
 {
-    const LessonQuestion& question = QuestionOf(lesson, step);
+    const LessonQuestion& question = QuestionOf(lesson, page);
     QuestionPictures pictures;
     if (question.kind == LessonQuestion::Kind::Picture) {
         for (int i = 0; i < question.ChoiceCount(); ++i)
-            pictures.candidates.push_back(ChoicePicture(lesson, step, i, size));
+            pictures.candidates.push_back(ChoicePicture(lesson, page, i, size));
     } else {
-        if (step > 0)
-            pictures.before = StepPicture(lesson, step - 1, size);
-        pictures.after = StepPicture(lesson, step, size);
+        if (page > 0)
+            pictures.before = PagePicture(lesson, page - 1, size);
+        pictures.after = PagePicture(lesson, page, size);
     }
     return pictures;
 }
@@ -346,17 +346,17 @@ QByteArray LessonPdf(const Lesson& lesson, Handout handout, ClientSize size)
         writer.setTitle(lesson.title);
         writer.setCreator(QStringLiteral("kalverotinen"));
         QPainter painter(&writer);
-        PdfPages pages(writer, painter);
-        pages.Text(lesson.title, 18, true);
-        pages.Text(handout == Handout::Worksheet ? QCoreApplication::translate("LessonHandouts", "Arbeitsblatt – Name: ______________________") : QCoreApplication::translate("LessonHandouts", "Lösungen"), 11);
-        pages.Space(1);
-        for (int step = 0; step < static_cast<int>(lesson.steps.size()); ++step) {
-            const LessonStep& lessonStep = lesson.steps[static_cast<std::size_t>(step)];
-            if (lessonStep.question)
-                PdfQuestion(pages, lesson, step, handout, size);
-            else if (!lessonStep.note.isEmpty())
-                pages.Text(QCoreApplication::translate("LessonHandouts", "Schritt %1: %2").arg(step + 1).arg(lessonStep.note), 11);
-            pages.Space(1);
+        PdfPages pdf(writer, painter);
+        pdf.Text(lesson.title, 18, true);
+        pdf.Text(handout == Handout::Worksheet ? QCoreApplication::translate("LessonHandouts", "Arbeitsblatt – Name: ______________________") : QCoreApplication::translate("LessonHandouts", "Lösungen"), 11);
+        pdf.Space(1);
+        for (int page = 0; page < static_cast<int>(lesson.pages.size()); ++page) {
+            const LessonPage& lessonPage = lesson.pages[static_cast<std::size_t>(page)];
+            if (lessonPage.question)
+                PdfQuestion(pdf, lesson, page, handout, size);
+            else if (!lessonPage.note.isEmpty())
+                pdf.Text(QCoreApplication::translate("LessonHandouts", "Seite %1: %2").arg(page + 1).arg(lessonPage.note), 11);
+            pdf.Space(1);
         }
     }
     return pdf;
@@ -369,9 +369,9 @@ QByteArray LessonMoodleXml(const Lesson& lesson, ClientSize size)
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
-    for (int step = 0; step < static_cast<int>(lesson.steps.size()); ++step)
-        if (lesson.steps[static_cast<std::size_t>(step)].question)
-            MoodleQuestion(xml, lesson, step, size);
+    for (int page = 0; page < static_cast<int>(lesson.pages.size()); ++page)
+        if (lesson.pages[static_cast<std::size_t>(page)].question)
+            MoodleQuestion(xml, lesson, page, size);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;

@@ -91,8 +91,8 @@ void LessonPanel::Retranslate()
 {
     back_->setText(tr("Zurück"));
     next_->setText(tr("Weiter"));
-    back_->setToolTip(tr("Voriger Schritt (Strg+Bild auf)"));
-    next_->setToolTip(tr("Nächster Schritt (Strg+Bild ab)"));
+    back_->setToolTip(tr("Vorige Seite (Strg+Bild auf)"));
+    next_->setToolTip(tr("Nächste Seite (Strg+Bild ab)"));
     setAccessibleName(tr("Lektion"));
     reason_->setPlaceholderText(tr("weil …"));
     reason_->setAccessibleName(tr("Begründung"));
@@ -101,10 +101,10 @@ void LessonPanel::Retranslate()
     for (int c = 0; c < kConfidenceCount; ++c)
         confidence_[static_cast<std::size_t>(c)]->setText(ConfidenceName(static_cast<Confidence>(c)));
     if (count_ > 0)
-        position_->setText(tr("Schritt %1 von %2").arg(step_ + 1).arg(count_));
+        position_->setText(tr("Seite %1 von %2").arg(page_ + 1).arg(count_));
     ShowScore(right_, asked_);
     ShowVerdict();
-    ShowSceneLeft(leftStep_);
+    ShowSceneLeft(leftPage_);
 }
 
 void LessonPanel::ShowVerdict()
@@ -157,20 +157,20 @@ void LessonPanel::Give(Confidence confidence)
     emit answerGiven(picked, confidence, reason_->text().simplified());
 }
 
-void LessonPanel::ShowStep(const QString& title, int step, int count)
+void LessonPanel::ShowPage(const QString& title, int page, int count)
 {
-    step_ = step;
+    page_ = page;
     count_ = count;
     title_->setText(title);
-    position_->setText(tr("Schritt %1 von %2").arg(step + 1).arg(count));
+    position_->setText(tr("Seite %1 von %2").arg(page + 1).arg(count));
     picked_ = -1;
     chosen_ = answer_ = -1;
-    leftStep_ = -1;
+    leftPage_ = -1;
     left_->hide();
     reason_->clear();
     predict_->hide();
-    back_->setEnabled(step > 0);
-    next_->setEnabled(step + 1 < count);
+    back_->setEnabled(page > 0);
+    next_->setEnabled(page + 1 < count);
     ClearChoices();
     for (QLabel* part : {question_, verdict_, note_, history_})
         part->clear();
@@ -275,19 +275,19 @@ void LessonPanel::ShowScore(int right, int asked)
 
 void LessonPanel::ShowPageTexts()
 {
-    // While the scene is elsewhere, what explains the step's picture would explain another.
-    note_->setVisible(leftStep_ < 0 && !note_->text().isEmpty());
-    history_->setVisible(leftStep_ < 0 && !history_->text().isEmpty());
+    // While the scene is elsewhere, what explains the page's picture would explain another.
+    note_->setVisible(leftPage_ < 0 && !note_->text().isEmpty());
+    history_->setVisible(leftPage_ < 0 && !history_->text().isEmpty());
 }
 
-void LessonPanel::ShowSceneLeft(int step)
+void LessonPanel::ShowSceneLeft(int page)
 {
-    leftStep_ = step;
-    const int named = step >= 0 ? step : step_;  // hidden, still named for a screen reader
-    leftText_->setText(tr("Die Szene entspricht nicht mehr Schritt %1.").arg(named + 1));
-    return_->setText(tr("Zurück zu Schritt %1").arg(named + 1));
+    leftPage_ = page;
+    const int named = page >= 0 ? page : page_;  // hidden, still named for a screen reader
+    leftText_->setText(tr("Die Szene entspricht nicht mehr Seite %1.").arg(named + 1));
+    return_->setText(tr("Zurück zu Seite %1").arg(named + 1));
     left_->setAccessibleName(leftText_->text());
-    left_->setVisible(step >= 0);
+    left_->setVisible(page >= 0);
     ShowPageTexts();
     if (isVisible())
         FitContent();
@@ -295,12 +295,12 @@ void LessonPanel::ShowSceneLeft(int step)
 
 QString LessonPanel::SceneLeftText() const
 {
-    return leftStep_ >= 0 ? leftText_->text() : QString();
+    return leftPage_ >= 0 ? leftText_->text() : QString();
 }
 
 void LessonPanel::Clear()
 {
-    ShowStep(QString(), 0, 0);
+    ShowPage(QString(), 0, 0);
     position_->clear();
     ShowScore(0, 0);
 }
@@ -348,14 +348,14 @@ bool LessonPanel::eventFilter(QObject* watched, QEvent* event)
         Choice(index)->click();
         return true;
     }
-    int step = 0;
+    int by = 0;
     if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)
-        step = 1;
+        by = 1;
     else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up)
-        step = -1;
-    if (step == 0)
+        by = -1;
+    if (by == 0)
         return false;
-    Choice((index + step + count) % count)->setFocus(Qt::TabFocusReason);
+    Choice((index + by + count) % count)->setFocus(Qt::TabFocusReason);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The lesson beside the scene: its title, where the learner is ("Schritt 2
+// The lesson beside the scene: its title, where the learner is ("Seite 2
 // von 6"), the question with its choices, the answer's verdict, the note
 // and the right answers so far. A pane beside the drawing area, like
 // the tools' panels; it only shows and reports, LessonPlayer decides.
@@ -31,19 +31,19 @@ class LessonPanel : public ScrollingPanel {
 public:
     explicit LessonPanel(QWidget* area);
 
-    // A step: what is known before any question (the note waits for the answer).
-    void ShowStep(const QString& title, int step, int count);
+    // A page: what is known before any question (the note waits for the answer).
+    void ShowPage(const QString& title, int page, int count);
     // Choices as pictures (thumbnails) or as words; the first choice gets the focus.
     void AskPictures(const QString& question, const std::vector<QPixmap>& pictures);
     void AskWords(const QString& question, const QStringList& words);
-    // The step without a question, or after its answer (chosen < 0: none asked).
+    // The page without a question, or after its answer (chosen < 0: none asked).
     void ShowNote(const QString& note, int chosen = -1, int right = -1, const QStringList& history = {});
     void ShowScore(int right, int asked);
-    // The scene on screen is no longer the one step `step` put there
-    // (step < 0: it is again): the texts about the picture give way to
-    // saying so, with a button back to the step.
-    void ShowSceneLeft(int step);
-    bool SceneLeft() const { return leftStep_ >= 0; }
+    // The scene on screen is no longer the one page `page` put there
+    // (page < 0: it is again): the texts about the picture give way to
+    // saying so, with a button back to the page.
+    void ShowSceneLeft(int page);
+    bool SceneLeft() const { return leftPage_ >= 0; }
     QString SceneLeftText() const;
     QPushButton* ReturnButton() const { return return_; }
     // Nothing of a lesson left: the lesson ended.
@@ -82,7 +82,7 @@ signals:
     void answerGiven(int index, kalv::Confidence confidence, const QString& reason);
     void backRequested();
     void nextRequested();
-    // Back to the step the scene left.
+    // Back to the page the scene left.
     void returnRequested();
 
 protected:
@@ -112,16 +112,16 @@ private:
     std::array<QPushButton*, kConfidenceCount> confidence_{};
     QLineEdit* reason_;
     int picked_ = -1;
-    int step_ = 0, count_ = 0, right_ = 0, asked_ = 0;
+    int page_ = 0, count_ = 0, right_ = 0, asked_ = 0;
     int chosen_ = -1, answer_ = -1;  // the verdict shown, to say it again in another language
     QLabel* verdict_;
     QLabel* note_;
     QLabel* history_;
     QLabel* score_;
-    QWidget* left_;  // the scene left the step: says so, with the way back
+    QWidget* left_;  // the scene left the page: says so, with the way back
     QLabel* leftText_;
     QPushButton* return_;
-    int leftStep_ = -1;
+    int leftPage_ = -1;
     QPushButton* back_;
     QPushButton* next_;
 };

@@ -29,11 +29,11 @@ void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
     DrawFrames(target, state, 2);
 }
 
-std::vector<const LessonState*> StepsBefore(const Lesson& lesson, int step)
+std::vector<const LessonState*> PagesBefore(const Lesson& lesson, int page)
 {
     std::vector<const LessonState*> before;
-    for (int i = 0; i < step; ++i)
-        before.push_back(&lesson.steps.at(static_cast<std::size_t>(i)).state);
+    for (int i = 0; i < page; ++i)
+        before.push_back(&lesson.pages.at(static_cast<std::size_t>(i)).state);
     return before;
 }
 
@@ -60,21 +60,21 @@ QImage PictureAfter(const std::vector<const LessonState*>& before, const LessonS
 
 }  // namespace
 
-int DrawStepsBefore(HeadlessTarget& target, const Lesson& lesson, int step)
+int DrawPagesBefore(HeadlessTarget& target, const Lesson& lesson, int page)
 {
-    return DrawForWhatTheyLeave(target, StepsBefore(lesson, step));
+    return DrawForWhatTheyLeave(target, PagesBefore(lesson, page));
 }
 
-QImage StepPicture(const Lesson& lesson, int step, ClientSize size)
+QImage PagePicture(const Lesson& lesson, int page, ClientSize size)
 {
-    return PictureAfter(StepsBefore(lesson, step), lesson.steps.at(static_cast<std::size_t>(step)).state, size);
+    return PictureAfter(PagesBefore(lesson, page), lesson.pages.at(static_cast<std::size_t>(page)).state, size);
 }
 
-QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size)
+QImage ChoicePicture(const Lesson& lesson, int page, int choice, ClientSize size)
 {
-    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const LessonQuestion& question = lesson.pages.at(static_cast<std::size_t>(page)).question.value();
     const PictureChoice& picture = question.pictures.at(static_cast<std::size_t>(choice));
-    std::vector<const LessonState*> before = StepsBefore(lesson, step);
+    std::vector<const LessonState*> before = PagesBefore(lesson, page);
     if (picture.after) {
         before.clear();
         for (const LessonState& state : *picture.after)
@@ -83,33 +83,33 @@ QImage ChoicePicture(const Lesson& lesson, int step, int choice, ClientSize size
     return PictureAfter(before, picture.state, size);
 }
 
-std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int step)
+std::vector<QImage> ChoiceThumbnails(const Lesson& lesson, int page)
 {
     static constexpr QSize kThumbnail{200, 156};
-    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const LessonQuestion& question = lesson.pages.at(static_cast<std::size_t>(page)).question.value();
     std::vector<QImage> thumbnails;
     for (int i = 0; i < question.ChoiceCount(); ++i)
-        thumbnails.push_back(ChoicePicture(lesson, step, i, CommandLineOptions{}.size)
+        thumbnails.push_back(ChoicePicture(lesson, page, i, CommandLineOptions{}.size)
                                  .scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return thumbnails;
 }
 
-PixelHistory StepPixelHistory(const Lesson& lesson, int step)
+PixelHistory PagePixelHistory(const Lesson& lesson, int page)
 {
-    const LessonQuestion& question = lesson.steps.at(static_cast<std::size_t>(step)).question.value();
+    const LessonQuestion& question = lesson.pages.at(static_cast<std::size_t>(page)).question.value();
     const ClientSize size{question.frame.width(), question.frame.height()};
     HeadlessTarget target(size);
-    DrawStepsBefore(target, lesson, step);
-    const LessonState& state = lesson.steps.at(static_cast<std::size_t>(step)).state;
+    DrawPagesBefore(target, lesson, page);
+    const LessonState& state = lesson.pages.at(static_cast<std::size_t>(page)).state;
     DrawUntilStill(target, state);
     StartState start = StartStateFor(state.options);
     return TakePixelHistory(target, start.view, start.fields, question.pixel.x(), size.height - 1 - question.pixel.y());
 }
 
-QString PixelWinner(const Lesson& lesson, int step)
+QString PixelWinner(const Lesson& lesson, int page)
 {
     QString winner = QString::fromLatin1(kNoObject);
-    for (const FragmentStep& fragment : StepPixelHistory(lesson, step).steps)
+    for (const FragmentStep& fragment : PagePixelHistory(lesson, page).steps)
         if (fragment.outcome == Outcome::Written)
             winner = QString::fromStdString(fragment.object);
     return winner;

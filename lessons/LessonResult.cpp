@@ -50,16 +50,16 @@ public:
         const QJsonValue answers = root.value(QLatin1String("answers"));
         if (!answers.isArray() || answers.toArray().size() > kMaxAnswers)
             throw Fault{{}, QStringLiteral("answers"), QCoreApplication::translate("LessonResult", "erwartet eine Liste mit höchstens %1 Antworten").arg(kMaxAnswers)};
-        int lastStep = -1;
+        int lastPage = -1;
         for (int i = 0; i < answers.toArray().size(); ++i) {
             const QString where = QCoreApplication::translate("LessonResult", "Antwort %1").arg(i + 1);
             const QJsonValue value = answers.toArray().at(i);
             if (!value.isObject())
                 throw Fault{where, {}, QCoreApplication::translate("LessonResult", "erwartet ein Objekt {…}")};
             ResultAnswer answer = Answer(value.toObject(), where);
-            if (answer.step <= lastStep)
-                throw Fault{where, QStringLiteral("step"), QCoreApplication::translate("LessonResult", "die Schritte folgen nicht aufsteigend aufeinander")};
-            lastStep = answer.step;
+            if (answer.page <= lastPage)
+                throw Fault{where, QStringLiteral("step"), QCoreApplication::translate("LessonResult", "die Seiten folgen nicht aufsteigend aufeinander")};
+            lastPage = answer.page;
             result.answers.push_back(std::move(answer));
         }
         return result;
@@ -69,7 +69,8 @@ private:
     static ResultAnswer Answer(const QJsonObject& json, const QString& where)
     {
         ResultAnswer answer;
-        answer.step = Count(json, "step", where) - 1;
+        // The page under the format's key "step", which result files and their hashes rely on.
+        answer.page = Count(json, "step", where) - 1;
         answer.choice = Count(json, "choice", where) - 1;
         const std::optional<Confidence> confidence = ParseConfidence(Text(json, "confidence", where, true));
         if (!confidence)
@@ -167,7 +168,7 @@ QByteArray ResultJson(const LessonResult& result)
 {
     QJsonArray answers;
     for (const ResultAnswer& answer : result.answers)
-        answers.append(QJsonObject{{QStringLiteral("step"), answer.step + 1},
+        answers.append(QJsonObject{{QStringLiteral("step"), answer.page + 1},
                                    {QStringLiteral("choice"), answer.choice + 1},
                                    {QStringLiteral("confidence"), QLatin1String(ConfidenceKey(answer.confidence))},
                                    {QStringLiteral("reason"), answer.reason},
@@ -216,19 +217,19 @@ QString ResultMismatch(const LessonResult& result, const Lesson& lesson, const Q
             .arg(name, result.lessonFile);
     for (std::size_t i = 0; i < result.answers.size(); ++i) {
         const ResultAnswer& answer = result.answers[i];
-        const bool asked = answer.step < static_cast<int>(lesson.steps.size()) &&
-                           lesson.steps[static_cast<std::size_t>(answer.step)].question;
+        const bool asked = answer.page < static_cast<int>(lesson.pages.size()) &&
+                           lesson.pages[static_cast<std::size_t>(answer.page)].question;
         if (!asked)
-            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: Schritt %3 der Lektion stellt keine Frage")
+            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: Seite %3 der Lektion stellt keine Frage")
                 .arg(name)
                 .arg(i + 1)
-                .arg(answer.step + 1);
-        const LessonQuestion& question = *lesson.steps[static_cast<std::size_t>(answer.step)].question;
+                .arg(answer.page + 1);
+        const LessonQuestion& question = *lesson.pages[static_cast<std::size_t>(answer.page)].question;
         if (answer.choice >= question.ChoiceCount())
-            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: die Frage in Schritt %3 hat %4 Möglichkeiten, keine %5")
+            return QCoreApplication::translate("LessonResult", "%1: Antwort %2: die Frage auf Seite %3 hat %4 Möglichkeiten, keine %5")
                 .arg(name)
                 .arg(i + 1)
-                .arg(answer.step + 1)
+                .arg(answer.page + 1)
                 .arg(question.ChoiceCount())
                 .arg(answer.choice + 1);
         if (answer.right != (answer.choice == question.answer))

@@ -31,7 +31,7 @@ std::optional<Confidence> ParseConfidence(const QString& key);
 QString ConfidenceName(Confidence confidence);
 
 struct ResultAnswer {
-    int step = 0;    // from 0 (in the file from 1)
+    int page = 0;    // from 0 (in the file from 1)
     int choice = 0;  // from 0 (in the file from 1)
     Confidence confidence = Confidence::Guessed;
     QString reason;  // one line, may be empty
@@ -45,7 +45,7 @@ struct LessonResult {
     QString lessonTitle;
     QString student;     // as typed: a name or a pseudonym, may be empty
     QDateTime saved;     // UTC
-    std::vector<ResultAnswer> answers;  // in the order of their steps
+    std::vector<ResultAnswer> answers;  // in the order of their pages
 };
 
 // The SHA-256 of a lesson file's bytes in hex; empty when it cannot be read.

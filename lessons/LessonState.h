@@ -1,5 +1,5 @@
 #pragma once
-// A lesson step's state: the same names and value rules as the command
+// A lesson page's state: the same names and value rules as the command
 // line, so that a state read from a lesson and the same options typed in
 // a terminal draw the same picture. The keys are the table's state options
 // (OptionTable.h), read by the command line's own rules (ReadOptions): a

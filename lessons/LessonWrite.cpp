@@ -10,13 +10,13 @@ namespace kalv {
 
 QByteArray LessonJson(const Lesson& lesson)
 {
-    QJsonArray steps;
-    for (const LessonStep& step : lesson.steps) {
-        QJsonObject json{{QStringLiteral("state"), step.state.keys}};
-        if (!step.note.isEmpty())
-            json[QStringLiteral("note")] = step.note;
-        if (step.question) {
-            const LessonQuestion& q = *step.question;
+    QJsonArray pages;
+    for (const LessonPage& page : lesson.pages) {
+        QJsonObject json{{QStringLiteral("state"), page.state.keys}};
+        if (!page.note.isEmpty())
+            json[QStringLiteral("note")] = page.note;
+        if (page.question) {
+            const LessonQuestion& q = *page.question;
             QJsonObject question{{QStringLiteral("text"), q.text}, {QStringLiteral("answer"), q.answer + 1}};
             QJsonArray choices;
             if (q.kind == LessonQuestion::Kind::Picture) {
@@ -41,12 +41,12 @@ QByteArray LessonJson(const Lesson& lesson)
             question[QStringLiteral("choices")] = choices;
             json[QStringLiteral("question")] = question;
         }
-        steps.append(json);
+        pages.append(json);
     }
     const QJsonObject root{{QStringLiteral("format"), kLessonFormat},
                            {QStringLiteral("title"), lesson.title},
                            {QStringLiteral("language"), LanguageCode(lesson.language)},
-                           {QStringLiteral("steps"), steps}};
+                           {QStringLiteral("steps"), pages}};  // the format's key for the pages
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -184,7 +184,9 @@ void Panes::Retitle(Pane& pane)
 {
     if (!pane.dock || !pane.content)
         return;
-    QString title = pane.content->accessibleName();
+    QString title = pane.content->windowTitle();
+    if (title.isEmpty())
+        title = pane.content->accessibleName();
     if (title.isEmpty() && pane.toggle)
         title = pane.toggle->text().remove(QLatin1Char('&'));
     pane.dock->setWindowTitle(title);
@@ -273,6 +275,12 @@ bool Panes::eventFilter(QObject* watched, QEvent* event)
             }
             UserClosed(*pane);
         }
+        break;
+    case QEvent::WindowTitleChange:
+        // A content whose heading changes while it shows (the history's
+        // step, "veraltet") titles its pane through its window title.
+        if (Pane* pane = Find(watched); pane && pane->content == watched)
+            Retitle(*pane);
         break;
     case QEvent::Resize:
         if (Pane* pane = Find(watched); pane && pane->dock == watched)

@@ -29,8 +29,9 @@ public:
     explicit Panes(QMainWindow& window);
     ~Panes() override;
 
-    // content becomes a pane: titled by the content's accessible name (the
-    // toggle's text while it has none), named objectName in the remembered
+    // content becomes a pane: titled by the content's window title, which it
+    // may change at any time (else by its accessible name, else by the
+    // toggle's text), named objectName in the remembered
     // layout. Its × unchecks toggle (when checkable) and says closedByUser.
     QDockWidget* Add(QWidget* content, QAction* toggle, const QString& objectName);
     // Asked before the pane holding content closes by the user (its × or

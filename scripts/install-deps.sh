@@ -23,7 +23,8 @@ if [ "${1:-}" = "--tests" ]; then
   # pdfimages; rsvg-convert rasterises the SVG figure.
   packages+=(poppler-utils librsvg2-bin)
 fi
-if [ "${1:-}" = "--bench" ]; then
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
+  # The test build compiles the benchmarks too (one test builds them).
   packages+=(libbenchmark-dev)
 fi
 if [ "${1:-}" = "--docs" ]; then

@@ -230,10 +230,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Draw without a window and write the ticks (--frames, default 1) as an animated GIF to FILE, 100 ms per picture.</translation>
     </message>
     <message>
-        <source>Mit --lesson: der Schritt (Vorgabe 1).</source>
-        <translation>With --lesson: the step (default 1).</translation>
-    </message>
-    <message>
         <source>Mit --depth: Grauskala frame (an dieses Bild angepasst), full (0 bis 1) oder objects (nur Objekte, ohne den Szenentext). Vorgabe: frame.</source>
         <translation>With --depth: grey scale frame (fitted to this picture), full (0 to 1) or objects (objects only, without the scene text). Default: frame.</translation>
     </message>
@@ -254,10 +250,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>applies to the window only, not with --snapshot, --gif, --volume, --state, --history, --steps or --calls</translation>
     </message>
     <message>
-        <source>nicht zusammen mit --lesson (der Schritt gibt den Zustand)</source>
-        <translation>not together with --lesson (the step gives the state)</translation>
-    </message>
-    <message>
         <source>der Dateiname enthält Bytes, die kein UTF-8 sind; so ließe er sich nicht unverändert speichern</source>
         <translation>the file name holds bytes that are not UTF-8; it could not be saved unchanged</translation>
     </message>
@@ -272,10 +264,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>gilt nur mit --snapshot oder --gif</source>
         <translation>applies only with --snapshot or --gif</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist keine Schrittnummer ab 1</source>
-        <translation>&quot;%1&quot; is no step number from 1</translation>
     </message>
     <message>
         <source>gilt nur mit --lesson</source>
@@ -344,18 +332,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>%1 gibt es nicht: das Bild hat %2 Schritte (0 bis %3)</source>
         <translation>there is no step %1: the picture has %2 steps (0 to %3)</translation>
-    </message>
-    <message>
-        <source>Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder --history den Zustand eines ihrer Schritte zeichnen, nach den Schritten davor.</source>
-        <translation>Open the lesson FILE (*.kalv.json) in the window; with --snapshot, --gif, --state or --history draw the state of one of its steps, after the steps before it.</translation>
-    </message>
-    <message>
-        <source>%1 hat %2 Schritte, keinen %3.</source>
-        <translation>%1 has %2 steps, no step %3.</translation>
-    </message>
-    <message>
-        <source>%1 von %2 Schritten</source>
-        <translation>%1 of %2 steps</translation>
     </message>
     <message>
         <source>abgebrochen, %1 nicht geschrieben</source>
@@ -576,6 +552,38 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Ohne Fenster zeichnen und das Sichtvolumen von der Seite mit der Tiefenkurve in DATEI schreiben: als SVG oder PDF, wenn der Name auf .svg oder .pdf endet, sonst als PNG (mit --history: die Fragmente des Pixels als Punkte).</source>
         <translation>Draw without a window and write the view volume from the side with the depth curve to FILE: as SVG or PDF when the name ends in .svg or .pdf, else as PNG (with --history: the pixel&apos;s fragments as points).</translation>
+    </message>
+    <message>
+        <source>nicht zusammen mit --lesson (die Seite gibt den Zustand)</source>
+        <translation>not together with --lesson (the page gives the state)</translation>
+    </message>
+    <message>
+        <source>Die Lektion DATEI (*.kalv.json) im Fenster öffnen; mit --snapshot, --gif, --state oder --history den Zustand einer ihrer Seiten zeichnen, nach den Seiten davor.</source>
+        <translation>Open the lesson FILE (*.kalv.json) in the window; with --snapshot, --gif, --state or --history draw the state of one of its pages, after the pages before it.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern</source>
+        <translation>%1 of %2 pictures</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 Seiten, keine %3.</source>
+        <translation>%1 has %2 pages, no page %3.</translation>
+    </message>
+    <message>
+        <source>alter Name von --lesson-page: nur eines von beiden angeben</source>
+        <translation>old name of --lesson-page: give only one of the two</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Seitennummer ab 1</source>
+        <translation>&quot;%1&quot; is no page number from 1</translation>
+    </message>
+    <message>
+        <source>Mit --lesson: die Seite (Vorgabe 1).</source>
+        <translation>With --lesson: the page (default 1).</translation>
+    </message>
+    <message>
+        <source>Alter Name von --lesson-page.</source>
+        <translation>Old name of --lesson-page.</translation>
     </message>
     <message>
         <source>GL-Aufrufe</source>
@@ -851,10 +859,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>no language (de, en)</translation>
     </message>
     <message>
-        <source>Schritt %1</source>
-        <translation>step %1</translation>
-    </message>
-    <message>
         <source>, Frage</source>
         <translation>, question</translation>
     </message>
@@ -950,20 +954,16 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>erwartet eine Bildgröße BxH von 1x1 bis 8192x8192</source>
         <translation>expects a picture size WxH from 1x1 to 8192x8192</translation>
     </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>page %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonHandouts</name>
     <message>
         <source>Bild %1</source>
         <translation>Picture %1</translation>
-    </message>
-    <message>
-        <source>Schritt %1: %2</source>
-        <translation>Step %1: %2</translation>
-    </message>
-    <message>
-        <source>Vorher: Schritt %1, das Pixel %2,%3 markiert</source>
-        <translation>Before: step %1, the pixel %2,%3 marked</translation>
     </message>
     <message>
         <source>Das Pixel %1,%2 (oben links 0,0, in einem Bild von %3 × %4).</source>
@@ -982,24 +982,12 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Right: %1</translation>
     </message>
     <message>
-        <source>Schritt %1</source>
-        <translation>Step %1</translation>
-    </message>
-    <message>
         <source>Pixel-Geschichte von %1,%2:</source>
         <translation>Pixel history of %1,%2:</translation>
     </message>
     <message>
-        <source>%1 – Schritt %2</source>
-        <translation>%1 – step %2</translation>
-    </message>
-    <message>
         <source>Das markierte Pixel: %1,%2</source>
         <translation>The marked pixel: %1,%2</translation>
-    </message>
-    <message>
-        <source>Vorher: Schritt %1</source>
-        <translation>Before: step %1</translation>
     </message>
     <message>
         <source>Arbeitsblatt – Name: ______________________</source>
@@ -1008,6 +996,26 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Lösungen</source>
         <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Seite %1: %2</source>
+        <translation>Page %1: %2</translation>
+    </message>
+    <message>
+        <source>Vorher: Seite %1, das Pixel %2,%3 markiert</source>
+        <translation>Before: page %1, the pixel %2,%3 marked</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1 – Seite %2</source>
+        <translation>%1 – page %2</translation>
+    </message>
+    <message>
+        <source>Vorher: Seite %1</source>
+        <translation>Before: page %1</translation>
     </message>
 </context>
 <context>
@@ -1031,10 +1039,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>erwartet ein Objekt {…}</source>
         <translation>expects an object {…}</translation>
-    </message>
-    <message>
-        <source>die Schritte folgen nicht aufsteigend aufeinander</source>
-        <translation>the steps do not follow in ascending order</translation>
     </message>
     <message>
         <source>erwartet sure, rather-sure oder guessed</source>
@@ -1085,16 +1089,20 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>%1: belongs to another lesson or another version of it (%2)</translation>
     </message>
     <message>
-        <source>%1: Antwort %2: Schritt %3 der Lektion stellt keine Frage</source>
-        <translation>%1: answer %2: step %3 of the lesson asks no question</translation>
-    </message>
-    <message>
-        <source>%1: Antwort %2: die Frage in Schritt %3 hat %4 Möglichkeiten, keine %5</source>
-        <translation>%1: answer %2: the question in step %3 has %4 choices, no choice %5</translation>
-    </message>
-    <message>
         <source>%1: Antwort %2: „right“ passt nicht zur Antwort der Lektion</source>
         <translation>%1: answer %2: “right” does not match the lesson&apos;s answer</translation>
+    </message>
+    <message>
+        <source>die Seiten folgen nicht aufsteigend aufeinander</source>
+        <translation>the pages do not follow in ascending order</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: Seite %3 der Lektion stellt keine Frage</source>
+        <translation>%1: answer %2: page %3 of the lesson asks no question</translation>
+    </message>
+    <message>
+        <source>%1: Antwort %2: die Frage auf Seite %3 hat %4 Möglichkeiten, keine %5</source>
+        <translation>%1: answer %2: the question on page %3 has %4 choices, no choice %5</translation>
     </message>
 </context>
 <context>
@@ -1659,10 +1667,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
 %1</translation>
     </message>
     <message>
-        <source>Schritt %1: %2</source>
-        <translation>Step %1: %2</translation>
-    </message>
-    <message>
         <source>Bild %1</source>
         <translation>Picture %1</translation>
     </message>
@@ -1673,6 +1677,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Richtige Antworten zeigen</source>
         <translation>Show the right answers</translation>
+    </message>
+    <message>
+        <source>Seite %1: %2</source>
+        <translation>Page %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1840,20 +1848,8 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Next</translation>
     </message>
     <message>
-        <source>Voriger Schritt (Strg+Bild auf)</source>
-        <translation>Previous step (Ctrl+Page Up)</translation>
-    </message>
-    <message>
-        <source>Nächster Schritt (Strg+Bild ab)</source>
-        <translation>Next step (Ctrl+Page Down)</translation>
-    </message>
-    <message>
         <source>Lektion</source>
         <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>Schritt %1 von %2</source>
-        <translation>Step %1 of %2</translation>
     </message>
     <message>
         <source>Bild %1</source>
@@ -1888,12 +1884,24 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>How sure? Then the answer shows.</translation>
     </message>
     <message>
-        <source>Die Szene entspricht nicht mehr Schritt %1.</source>
-        <translation>The scene no longer matches step %1.</translation>
+        <source>Vorige Seite (Strg+Bild auf)</source>
+        <translation>Previous page (Ctrl+Page Up)</translation>
     </message>
     <message>
-        <source>Zurück zu Schritt %1</source>
-        <translation>Back to step %1</translation>
+        <source>Nächste Seite (Strg+Bild ab)</source>
+        <translation>Next page (Ctrl+Page Down)</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Die Szene entspricht nicht mehr Seite %1.</source>
+        <translation>The scene no longer matches page %1.</translation>
+    </message>
+    <message>
+        <source>Zurück zu Seite %1</source>
+        <translation>Back to page %1</translation>
     </message>
 </context>
 <context>
@@ -1907,14 +1915,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Lessons</translation>
     </message>
     <message>
-        <source>Nächster Lektionsschritt</source>
-        <translation>Next lesson step</translation>
-    </message>
-    <message>
-        <source>Voriger Lektionsschritt</source>
-        <translation>Previous lesson step</translation>
-    </message>
-    <message>
         <source>Lektion öffnen</source>
         <translation>Open lesson</translation>
     </message>
@@ -1925,10 +1925,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Lektion</source>
         <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>%1: die Lektion hat %2 Schritte, keinen %3.</source>
-        <translation>%1: the lesson has %2 steps, no step %3.</translation>
     </message>
     <message>
         <source>Pixel-Geschichte von %1,%2:</source>
@@ -1958,13 +1954,21 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Nächste Lektionsseite</source>
+        <translation>Next lesson page</translation>
+    </message>
+    <message>
+        <source>Vorige Lektionsseite</source>
+        <translation>Previous lesson page</translation>
+    </message>
+    <message>
+        <source>%1: die Lektion hat %2 Seiten, keine %3.</source>
+        <translation>%1: the lesson has %2 pages, no page %3.</translation>
+    </message>
 </context>
 <context>
     <name>kalv::LessonRecorder</name>
-    <message>
-        <source>Zustand als Lektionsschritt aufnehmen …</source>
-        <translation>Record state as lesson step …</translation>
-    </message>
     <message>
         <source>Lektion speichern …</source>
         <translation>Save lesson …</translation>
@@ -1982,12 +1986,16 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>Lessons (*.kalv.json)</translation>
     </message>
     <message>
-        <source>Schritt %1 aufgenommen: %2</source>
-        <translation>Step %1 recorded: %2</translation>
-    </message>
-    <message>
         <source> – Frage: %1</source>
         <translation> – question: %1</translation>
+    </message>
+    <message>
+        <source>Zustand als Lektionsseite aufnehmen …</source>
+        <translation>Record state as lesson page …</translation>
+    </message>
+    <message>
+        <source>Seite %1 aufgenommen: %2</source>
+        <translation>Page %1 recorded: %2</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2034,77 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>an der Pipe liest niemand</source>
         <translation>nobody reads from the pipe</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::PageDialog</name>
+    <message>
+        <source>keine Frage</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>Welches Objekt gewinnt dieses Pixel?</source>
+        <translation>Which object wins this pixel?</translation>
+    </message>
+    <message>
+        <source>Notiz:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Frage:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Fragetext:</source>
+        <translation>Question text:</translation>
+    </message>
+    <message>
+        <source>Pixel:</source>
+        <translation>Pixel:</translation>
+    </message>
+    <message>
+        <source>Objekte:</source>
+        <translation>Objects:</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort:</source>
+        <translation>Right answer:</translation>
+    </message>
+    <message>
+        <source>Der Fragetext fehlt.</source>
+        <translation>The question text is missing.</translation>
+    </message>
+    <message>
+        <source>Die richtige Antwort muss eine der %1 Möglichkeiten sein.</source>
+        <translation>The right answer must be one of the %1 choices.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Objekt fehlt.</source>
+        <translation>At least one object is missing.</translation>
+    </message>
+    <message>
+        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
+        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
+    </message>
+    <message>
+        <source>durch Kommas getrennt, z. B. %1, %2</source>
+        <translation>separated by commas, e.g. %1, %2</translation>
+    </message>
+    <message>
+        <source>Ein Klick wählt das Pixel</source>
+        <translation>A click chooses the pixel</translation>
+    </message>
+    <message>
+        <source>Bild der Szene</source>
+        <translation>Picture of the scene</translation>
+    </message>
+    <message>
+        <source>Zustand als Lektionsseite aufnehmen</source>
+        <translation>Record state as lesson page</translation>
+    </message>
+    <message>
+        <source>Welches Bild? (die Seite davor oder diese)</source>
+        <translation>Which picture? (the page before or this one)</translation>
     </message>
 </context>
 <context>
@@ -2181,77 +2260,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Schritt für Schritt</source>
         <translation>Step by step</translation>
-    </message>
-</context>
-<context>
-    <name>kalv::StepDialog</name>
-    <message>
-        <source>Zustand als Lektionsschritt aufnehmen</source>
-        <translation>Record state as lesson step</translation>
-    </message>
-    <message>
-        <source>keine Frage</source>
-        <translation>no question</translation>
-    </message>
-    <message>
-        <source>Welches Bild? (der Schritt davor oder dieser)</source>
-        <translation>Which picture? (the step before or this one)</translation>
-    </message>
-    <message>
-        <source>Welches Objekt gewinnt dieses Pixel?</source>
-        <translation>Which object wins this pixel?</translation>
-    </message>
-    <message>
-        <source>Notiz:</source>
-        <translation>Note:</translation>
-    </message>
-    <message>
-        <source>Frage:</source>
-        <translation>Question:</translation>
-    </message>
-    <message>
-        <source>Fragetext:</source>
-        <translation>Question text:</translation>
-    </message>
-    <message>
-        <source>Pixel:</source>
-        <translation>Pixel:</translation>
-    </message>
-    <message>
-        <source>Objekte:</source>
-        <translation>Objects:</translation>
-    </message>
-    <message>
-        <source>Richtige Antwort:</source>
-        <translation>Right answer:</translation>
-    </message>
-    <message>
-        <source>Der Fragetext fehlt.</source>
-        <translation>The question text is missing.</translation>
-    </message>
-    <message>
-        <source>Die richtige Antwort muss eine der %1 Möglichkeiten sein.</source>
-        <translation>The right answer must be one of the %1 choices.</translation>
-    </message>
-    <message>
-        <source>Mindestens ein Objekt fehlt.</source>
-        <translation>At least one object is missing.</translation>
-    </message>
-    <message>
-        <source>X,Y im Bild von %1 × %2, oben links 0,0</source>
-        <translation>X,Y in the picture of %1 × %2, top left 0,0</translation>
-    </message>
-    <message>
-        <source>durch Kommas getrennt, z. B. %1, %2</source>
-        <translation>separated by commas, e.g. %1, %2</translation>
-    </message>
-    <message>
-        <source>Ein Klick wählt das Pixel</source>
-        <translation>A click chooses the pixel</translation>
-    </message>
-    <message>
-        <source>Bild der Szene</source>
-        <translation>Picture of the scene</translation>
     </message>
 </context>
 <context>

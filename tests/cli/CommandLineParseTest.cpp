@@ -198,8 +198,8 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
     }
 }
 
-// A lesson's step gives the scene: each option of it is refused beside
-// --lesson under its own name; the pixel a step may hold is the run's.
+// A lesson's page gives the scene: each option of it is refused beside
+// --lesson under its own name; the pixel a page may hold is the run's.
 TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 {
     const std::pair<const char*, QStringList> scene[] = {
@@ -261,10 +261,17 @@ TEST(CommandLineParse, ALessonFileOpensTheWindowWithIt)
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->lesson, QStringLiteral("tiefe.kalv.json"));
     EXPECT_FALSE(alone->Headless());
-    const std::optional<CommandLineOptions> step = Parse({"--lesson", "l.kalv.json", "--lesson-step", "3"}).options;
-    ASSERT_TRUE(step);
-    EXPECT_EQ(step->lessonStep, 3);
-    EXPECT_FALSE(step->Headless());
+    // --lesson-step: the old name scripts still use.
+    for (const char* name : {"--lesson-page", "--lesson-step"}) {
+        const std::optional<CommandLineOptions> page = Parse({"--lesson", "l.kalv.json", name, "3"}).options;
+        ASSERT_TRUE(page) << name;
+        EXPECT_EQ(page->lessonPage, 3) << name;
+        EXPECT_FALSE(page->Headless());
+    }
+    EXPECT_EQ(Parse({"--lesson", "l.kalv.json"}).options->lessonPage, 1);
+    const ParsedCommandLine both = Parse({"--lesson", "l.kalv.json", "--lesson-page", "3", "--lesson-step", "3"});
+    EXPECT_FALSE(both.options);
+    EXPECT_TRUE(both.error.contains(QStringLiteral("--lesson-step"))) << both.error.toStdString();
     for (const QStringList& bad : {QStringList{"tiefe.json"}, QStringList{"a.kalv.json", "b.kalv.json"},
                                    QStringList{"a.kalv.json", "--example", "6.1"}}) {
         const ParsedCommandLine parsed = Parse(bad);

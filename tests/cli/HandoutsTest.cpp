@@ -1,7 +1,7 @@
 // A lesson on paper, in the learning platform and as a class's counts,
 // each checked by an outside reader: poppler's pdftotext and pdfimages for
 // the PDFs, an XML parser for the quiz, a JSON parser for the counts. The
-// pictures are the lesson's own, as --snapshot draws a step.
+// pictures are the lesson's own, as --snapshot draws a page.
 
 #include "ChildProcess.h"
 #include "ClassResults.h"
@@ -61,43 +61,43 @@ QImage Rgb(const QImage& image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// What --lesson F --lesson-step N --snapshot draws at the handouts' size,
+// What --lesson F --lesson-page N --snapshot draws at the handouts' size,
 // with the scene's texts in the lesson's language as the handouts have them.
-QImage Snapshot(const QString& lesson, int step, Language language, const QTemporaryDir& dir)
+QImage Snapshot(const QString& lesson, int page, Language language, const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("schritt.png"));
+    const QString path = dir.filePath(QStringLiteral("seite.png"));
     QFile::remove(path);
-    const ChildRun run = Kalverotinen({"--lesson", lesson, "--lesson-step", QString::number(step + 1), "--size", kSizeText,
+    const ChildRun run = Kalverotinen({"--lesson", lesson, "--lesson-page", QString::number(page + 1), "--size", kSizeText,
                                        "--lang", LanguageCode(language), "--snapshot", path});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Rgb(QImage(path));
 }
 
-// A candidate as the command line draws it: a lesson of the steps before
+// A candidate as the command line draws it: a lesson of the pages before
 // the question (or the candidate's own "after" states) and the candidate.
-QImage CandidateSnapshot(const Lesson& lesson, int step, int choice, const QTemporaryDir& dir)
+QImage CandidateSnapshot(const Lesson& lesson, int page, int choice, const QTemporaryDir& dir)
 {
-    const PictureChoice& picture = lesson.steps[static_cast<std::size_t>(step)].question->pictures.at(static_cast<std::size_t>(choice));
+    const PictureChoice& picture = lesson.pages[static_cast<std::size_t>(page)].question->pictures.at(static_cast<std::size_t>(choice));
     Lesson candidate{QStringLiteral("Bild"), lesson.language, {}};
     if (picture.after) {
         for (const LessonState& state : *picture.after)
-            candidate.steps.push_back({state, {}, std::nullopt});
+            candidate.pages.push_back({state, {}, std::nullopt});
     } else {
-        for (int s = 0; s < step; ++s)
-            candidate.steps.push_back({lesson.steps[static_cast<std::size_t>(s)].state, {}, std::nullopt});
+        for (int s = 0; s < page; ++s)
+            candidate.pages.push_back({lesson.pages[static_cast<std::size_t>(s)].state, {}, std::nullopt});
     }
-    candidate.steps.push_back({picture.state, {}, std::nullopt});
+    candidate.pages.push_back({picture.state, {}, std::nullopt});
     const QString path = dir.filePath(QStringLiteral("bild.kalv.json"));
     EXPECT_TRUE(SaveLesson(candidate, path).isEmpty());
-    return Snapshot(path, static_cast<int>(candidate.steps.size()) - 1, lesson.language, dir);
+    return Snapshot(path, static_cast<int>(candidate.pages.size()) - 1, lesson.language, dir);
 }
 
 // The pictures a worksheet shows, in its order.
 std::vector<QImage> WorksheetPictures(const Lesson& lesson, const QString& path, const QTemporaryDir& dir)
 {
     std::vector<QImage> pictures;
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s) {
-        const std::optional<LessonQuestion>& question = lesson.steps[static_cast<std::size_t>(s)].question;
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s) {
+        const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(s)].question;
         if (!question)
             continue;
         if (question->kind == LessonQuestion::Kind::Picture)
@@ -125,13 +125,13 @@ TEST_P(Handouts, WorksheetHasEveryQuestionAndTheLessonsOwnPictures)
     const bool english = lesson.language == Language::English;
     EXPECT_TRUE(text.contains(english ? QStringLiteral("I expect …") : QStringLiteral("Ich erwarte …"))) << text.toStdString();
     EXPECT_TRUE(text.contains(english ? QStringLiteral("Because …") : QStringLiteral("Weil …")));
-    for (const LessonStep& step : lesson.steps) {
-        if (step.question) {
-            EXPECT_TRUE(text.contains(Flat(step.question->text))) << step.question->text.toStdString();
+    for (const LessonPage& page : lesson.pages) {
+        if (page.question) {
+            EXPECT_TRUE(text.contains(Flat(page.question->text))) << page.question->text.toStdString();
             // The note answers the question: in the window it waits for the answer, here for the key.
-            EXPECT_FALSE(text.contains(Flat(step.note))) << step.note.toStdString();
+            EXPECT_FALSE(text.contains(Flat(page.note))) << page.note.toStdString();
         } else {
-            EXPECT_TRUE(text.contains(Flat(step.note))) << step.note.toStdString();
+            EXPECT_TRUE(text.contains(Flat(page.note))) << page.note.toStdString();
         }
     }
 
@@ -141,13 +141,13 @@ TEST_P(Handouts, WorksheetHasEveryQuestionAndTheLessonsOwnPictures)
     ASSERT_EQ(extracted.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Rgb(QImage(dir.filePath(extracted[static_cast<qsizetype>(i)]))), expected[i]) << "picture " << i + 1;
-    // The right candidate is the picture of its step itself.
+    // The right candidate is the picture of its page itself.
     std::size_t at = 0;
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s) {
-        const std::optional<LessonQuestion>& question = lesson.steps[static_cast<std::size_t>(s)].question;
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s) {
+        const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(s)].question;
         if (question && question->kind == LessonQuestion::Kind::Picture) {
             EXPECT_EQ(expected[at + static_cast<std::size_t>(question->answer)], Snapshot(path, s, lesson.language, dir))
-                << "step " << s + 1;
+                << "page " << s + 1;
             at += static_cast<std::size_t>(question->ChoiceCount());
         } else if (question && s > 0) {
             ++at;
@@ -165,11 +165,11 @@ TEST_P(Handouts, AnswerKeyNamesEveryAnswerWithItsNoteAndHistory)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = Flat(QString::fromUtf8(Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})));
     const bool english = lesson.language == Language::English;
-    for (const LessonStep& step : lesson.steps) {
-        EXPECT_TRUE(text.contains(Flat(step.note))) << step.note.toStdString();
-        if (!step.question)
+    for (const LessonPage& page : lesson.pages) {
+        EXPECT_TRUE(text.contains(Flat(page.note))) << page.note.toStdString();
+        if (!page.question)
             continue;
-        const LessonQuestion& question = *step.question;
+        const LessonQuestion& question = *page.question;
         QString right = (english ? QStringLiteral("Right: %1") : QStringLiteral("Richtig: %1")).arg(question.answer + 1);
         if (question.kind == LessonQuestion::Kind::Pixel) {
             EXPECT_TRUE(text.contains((english ? QStringLiteral("Pixel history of %1,%2") : QStringLiteral("Pixel-Geschichte von %1,%2"))
@@ -218,20 +218,20 @@ TEST_P(Handouts, MoodleQuizHasOneRightAnswerPerQuestionWithItsPicture)
         }
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    std::vector<int> steps;
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s)
-        if (lesson.steps[static_cast<std::size_t>(s)].question)
-            steps.push_back(s);
-    ASSERT_EQ(questions.size(), steps.size());
-    for (std::size_t q = 0; q < steps.size(); ++q) {
-        const LessonQuestion& question = *lesson.steps[static_cast<std::size_t>(steps[q])].question;
-        SCOPED_TRACE("step " + std::to_string(steps[q] + 1));
+    std::vector<int> pages;
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s)
+        if (lesson.pages[static_cast<std::size_t>(s)].question)
+            pages.push_back(s);
+    ASSERT_EQ(questions.size(), pages.size());
+    for (std::size_t q = 0; q < pages.size(); ++q) {
+        const LessonQuestion& question = *lesson.pages[static_cast<std::size_t>(pages[q])].question;
+        SCOPED_TRACE("page " + std::to_string(pages[q] + 1));
         ASSERT_EQ(questions[q].fractions.size(), question.ChoiceCount());
         EXPECT_EQ(questions[q].fractions.count(QStringLiteral("100")), 1);
         EXPECT_EQ(questions[q].fractions.indexOf(QStringLiteral("100")), question.answer);
         if (question.kind == LessonQuestion::Kind::Picture) {
             ASSERT_FALSE(questions[q].rightPicture.isNull());
-            EXPECT_EQ(Rgb(questions[q].rightPicture), Snapshot(path, steps[q], lesson.language, dir));
+            EXPECT_EQ(Rgb(questions[q].rightPicture), Snapshot(path, pages[q], lesson.language, dir));
         }
     }
 }
@@ -247,14 +247,14 @@ TEST(ClassResultsOption, PrintsTheCountsAndNamesWhatItRefuses)
     const QString path = LessonFile("lektion-6.1.de.kalv.json");
     const Lesson lesson = Load(path);
     QTemporaryDir dir;
-    std::map<std::pair<int, int>, int> chosen;  // (step, choice) -> learners
+    std::map<std::pair<int, int>, int> chosen;  // (page, choice) -> learners
     for (int learner = 0; learner < 30; ++learner) {
         LessonResult result;
         result.lessonFile = QFileInfo(path).fileName();
         result.lessonHash = LessonFileHash(path);
         result.saved = QDateTime::currentDateTimeUtc();
-        for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s)
-            if (const auto& question = lesson.steps[static_cast<std::size_t>(s)].question) {
+        for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s)
+            if (const auto& question = lesson.pages[static_cast<std::size_t>(s)].question) {
                 const int choice = (learner * (s + 1)) % question->ChoiceCount();
                 ++chosen[{s, choice}];
                 result.answers.push_back({s, choice, Confidence::Sure, {}, choice == question->answer, result.saved});
@@ -275,19 +275,19 @@ TEST(ClassResultsOption, PrintsTheCountsAndNamesWhatItRefuses)
     int questions = 0;
     for (const QJsonValue& question : counts.value(QLatin1String("questions")).toArray()) {
         ++questions;
-        const int step = question[QLatin1String("step")].toInt() - 1;
+        const int page = question[QLatin1String("step")].toInt() - 1;
         int sum = 0;
         for (const QJsonValue& choice : question[QLatin1String("choices")].toArray()) {
             const int count = choice[QLatin1String("count")].toInt();
-            EXPECT_EQ(count, (chosen[{step, choice[QLatin1String("choice")].toInt() - 1}]));
+            EXPECT_EQ(count, (chosen[{page, choice[QLatin1String("choice")].toInt() - 1}]));
             EXPECT_EQ(choice[QLatin1String("sure")].toInt(), count);
             sum += count;
         }
         EXPECT_EQ(sum, 30);
     }
     int asked = 0;
-    for (const LessonStep& step : lesson.steps)
-        asked += step.question ? 1 : 0;
+    for (const LessonPage& page : lesson.pages)
+        asked += page.question ? 1 : 0;
     EXPECT_EQ(questions, asked);
 
     // One file of another lesson: named in one line, the rest still counted.

@@ -1,5 +1,5 @@
 // Whether two starts show the same scene, read from command lines as a
-// lesson step and the window would give them: what draws the objects
+// lesson page and the window would give them: what draws the objects
 // counts, how they are looked at does not, and a running motion's angle
 // is a moment of it.
 

@@ -56,12 +56,12 @@ class BuiltInLesson : public ::testing::TestWithParam<const char*> {};
 TEST_P(BuiltInLesson, WalksThroughItsExampleWithQuestions)
 {
     const Lesson lesson = Load(LessonPath(QLatin1String(GetParam()), QStringLiteral("de")));
-    EXPECT_GE(lesson.steps.size(), 4u);
-    EXPECT_LE(lesson.steps.size(), 8u);
+    EXPECT_GE(lesson.pages.size(), 4u);
+    EXPECT_LE(lesson.pages.size(), 8u);
     int questions = 0;
-    for (const LessonStep& step : lesson.steps) {
-        questions += step.question ? 1 : 0;
-        EXPECT_FALSE(step.note.isEmpty());
+    for (const LessonPage& page : lesson.pages) {
+        questions += page.question ? 1 : 0;
+        EXPECT_FALSE(page.note.isEmpty());
     }
     EXPECT_GE(questions, 2);
 }
@@ -70,16 +70,16 @@ TEST_P(BuiltInLesson, RightAnswersAreWhatTheFrameShows)
 {
     const QString example = QLatin1String(GetParam());
     const Lesson lesson = Load(LessonPath(example, QStringLiteral("de")));
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s) {
-        const std::optional<LessonQuestion>& question = lesson.steps[static_cast<std::size_t>(s)].question;
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s) {
+        const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(s)].question;
         if (!question)
             continue;
-        SCOPED_TRACE("step " + std::to_string(s + 1) + ": " + question->text.toStdString());
+        SCOPED_TRACE("page " + std::to_string(s + 1) + ": " + question->text.toStdString());
         if (question->kind == LessonQuestion::Kind::Pixel) {
             EXPECT_EQ(PixelWinner(lesson, s), question->objects.at(question->answer));
             continue;
         }
-        const QImage truth = StepPicture(lesson, s, kPictureSize);
+        const QImage truth = PagePicture(lesson, s, kPictureSize);
         for (int c = 0; c < question->ChoiceCount(); ++c) {
             const QImage candidate = ChoicePicture(lesson, s, c, kPictureSize);
             const int differences = Differences(truth, candidate);
@@ -88,7 +88,7 @@ TEST_P(BuiltInLesson, RightAnswersAreWhatTheFrameShows)
             else
                 EXPECT_GT(differences, 200) << "candidate " << c + 1 << " is the true picture as well";
             if ((c == question->answer) != (differences == 0)) {
-                const QString name = QStringLiteral("lesson-%1-step%2").arg(example).arg(s + 1);
+                const QString name = QStringLiteral("lesson-%1-page%2").arg(example).arg(s + 1);
                 Keep(truth, name + QStringLiteral("-true"));
                 Keep(candidate, name + QStringLiteral("-choice%1").arg(c + 1));
             }
@@ -96,7 +96,7 @@ TEST_P(BuiltInLesson, RightAnswersAreWhatTheFrameShows)
     }
 }
 
-// Same steps, states, questions and answers; only the words differ.
+// Same pages, states, questions and answers; only the words differ.
 TEST_P(BuiltInLesson, EnglishIsTheGermanLessonTranslated)
 {
     const Lesson german = Load(LessonPath(QLatin1String(GetParam()), QStringLiteral("de")));
@@ -106,10 +106,10 @@ TEST_P(BuiltInLesson, EnglishIsTheGermanLessonTranslated)
     auto wordless = [](Lesson lesson) {
         lesson.title = QStringLiteral("-");
         lesson.language = Language::German;
-        for (LessonStep& step : lesson.steps) {
-            step.note.clear();
-            if (step.question)
-                step.question->text = QStringLiteral("-");
+        for (LessonPage& page : lesson.pages) {
+            page.note.clear();
+            if (page.question)
+                page.question->text = QStringLiteral("-");
         }
         return LessonJson(lesson);
     };
@@ -119,7 +119,7 @@ TEST_P(BuiltInLesson, EnglishIsTheGermanLessonTranslated)
 
 // A lesson's first state means what the same options mean on the command
 // line: its picture is the command line's picture, pixel for pixel.
-TEST(LessonPicture, FirstStepIsTheCommandLinesPicture)
+TEST(LessonPicture, FirstPageIsTheCommandLinesPicture)
 {
     const LessonRead read = ParseLesson(R"({"format": 1, "title": "T", "language": "de", "steps": [
         {"state": {"example": "6.4", "value1": 5, "motion": "all", "angle": 33.5, "paused": true,
@@ -135,7 +135,7 @@ TEST(LessonPicture, FirstStepIsTheCommandLinesPicture)
         << QStringList{QStringLiteral("--snapshot"), path, QStringLiteral("--size"), QStringLiteral("640x500")});
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     ASSERT_EQ(RunHeadless(*parsed.options), 0);
-    const QImage lesson = StepPicture(*read.lesson, 0, kPictureSize);
+    const QImage lesson = PagePicture(*read.lesson, 0, kPictureSize);
     EXPECT_EQ(Differences(lesson, QImage(path).convertToFormat(lesson.format())), 0);
 }
 

@@ -1,7 +1,7 @@
-// A jump in a lesson draws only the steps whose GL state still stands
+// A jump in a lesson draws only the pages whose GL state still stands
 // (CarriedState.h). Checked against GL itself: what a frame of each example
 // writes, read back after frames from two start states that differ in every
-// carried part; and against the full replay of every step before, for the
+// carried part; and against the full replay of every page before, for the
 // built-in lessons and for random lessons, picture for picture and state
 // for state.
 
@@ -179,12 +179,12 @@ TEST(CarriedStateTest, TheLastWriterOfEachPartCountsAndAnUnknownFrameAlways)
     const auto both = set({Carried::DepthTest, Carried::ClearDepth});
     const auto none = set({});
     const std::optional<CarriedSet> unknown;
-    using Steps = std::vector<std::size_t>;
-    EXPECT_EQ(StepsThatCount({}), Steps{});
-    EXPECT_EQ(StepsThatCount({both, depth, none}), (Steps{0, 1}));
-    EXPECT_EQ(StepsThatCount({depth, both, none}), Steps{1});
-    EXPECT_EQ(StepsThatCount({unknown, both, unknown, depth}), (Steps{0, 1, 2, 3}));
-    EXPECT_EQ(StepsThatCount({none, none}), Steps{});
+    using Pages = std::vector<std::size_t>;
+    EXPECT_EQ(PagesThatCount({}), Pages{});
+    EXPECT_EQ(PagesThatCount({both, depth, none}), (Pages{0, 1}));
+    EXPECT_EQ(PagesThatCount({depth, both, none}), Pages{1});
+    EXPECT_EQ(PagesThatCount({unknown, both, unknown, depth}), (Pages{0, 1, 2, 3}));
+    EXPECT_EQ(PagesThatCount({none, none}), Pages{});
 }
 
 LessonState StateOf(std::int8_t id, std::int32_t value1, bool parallel = false, bool axes = false, float angle = 0)
@@ -216,11 +216,11 @@ QImage FullReplay(const std::vector<LessonState>& before, const LessonState& sta
     return target.RgbImage();
 }
 
-std::vector<LessonState> StatesBefore(const Lesson& lesson, std::size_t step)
+std::vector<LessonState> StatesBefore(const Lesson& lesson, std::size_t page)
 {
     std::vector<LessonState> before;
-    for (std::size_t i = 0; i < step; ++i)
-        before.push_back(lesson.steps[i].state);
+    for (std::size_t i = 0; i < page; ++i)
+        before.push_back(lesson.pages[i].state);
     return before;
 }
 
@@ -232,11 +232,11 @@ TEST(CarriedStateTest, TheBuiltInLessonsShowTheFullReplaysPictures)
         const LessonRead read = LoadLesson(QStringLiteral(KALVEROTINEN_LESSON_DIR "/") + file);
         ASSERT_TRUE(read.lesson) << read.error.toStdString();
         const Lesson& lesson = *read.lesson;
-        for (std::size_t s = 0; s < lesson.steps.size(); ++s) {
-            SCOPED_TRACE(file.toStdString() + " step " + std::to_string(s + 1));
+        for (std::size_t s = 0; s < lesson.pages.size(); ++s) {
+            SCOPED_TRACE(file.toStdString() + " page " + std::to_string(s + 1));
             const std::vector<LessonState> before = StatesBefore(lesson, s);
-            EXPECT_EQ(StepPicture(lesson, static_cast<int>(s), kSmall), FullReplay(before, lesson.steps[s].state, kSmall));
-            const std::optional<LessonQuestion>& question = lesson.steps[s].question;
+            EXPECT_EQ(PagePicture(lesson, static_cast<int>(s), kSmall), FullReplay(before, lesson.pages[s].state, kSmall));
+            const std::optional<LessonQuestion>& question = lesson.pages[s].question;
             if (!question || question->kind != LessonQuestion::Kind::Picture)
                 continue;
             for (int c = 0; c < question->ChoiceCount(); ++c) {
@@ -262,7 +262,7 @@ LessonState RandomState(std::mt19937& random)
 
 class RandomLesson : public ::testing::TestWithParam<unsigned> {};
 
-// Walking through a random lesson step by step is the full replay; each step
+// Walking through a random lesson page by page is the full replay; each page
 // jumped to from a fresh context starts from the same carried state and the
 // same GL state otherwise, and shows the same picture.
 TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
@@ -271,24 +271,24 @@ TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
     for (int lessonRun = 0; lessonRun < 3; ++lessonRun) {
         Lesson lesson;
         for (int i = 0; i < 12; ++i)
-            lesson.steps.push_back(LessonStep{RandomState(random), {}, {}});
+            lesson.pages.push_back(LessonPage{RandomState(random), {}, {}});
         HeadlessTarget walk(kSmall);
-        for (std::size_t s = 0; s < lesson.steps.size(); ++s) {
+        for (std::size_t s = 0; s < lesson.pages.size(); ++s) {
             std::string described;
             for (std::size_t i = 0; i <= s; ++i) {
-                const CommandLineOptions& o = lesson.steps[i].state.options;
+                const CommandLineOptions& o = lesson.pages[i].state.options;
                 described += " [" + std::to_string(o.example.value_or(0)) + " " + std::to_string(*o.value1) +
                              (o.parallel ? " parallel" : "") + (o.axes ? " axes" : "") + "]";
             }
-            SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", steps" + described);
+            SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", pages" + described);
             walk.Bind();
             const CarriedValues truthState = ReadCarried();
             const GLStateReadout truthGL = ReadGLState();
-            DrawUntilStill(walk, lesson.steps[s].state);
+            DrawUntilStill(walk, lesson.pages[s].state);
             const QImage truth = walk.RgbImage();
 
             HeadlessTarget jump(kSmall);
-            DrawStepsBefore(jump, lesson, static_cast<int>(s));
+            DrawPagesBefore(jump, lesson, static_cast<int>(s));
             jump.Bind();
             const CarriedValues jumpState = ReadCarried();
             const GLStateReadout jumpGL = ReadGLState();
@@ -296,9 +296,9 @@ TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
                 EXPECT_EQ(jumpState[part], truthState[part]) << PartName(part);
             EXPECT_EQ(jumpGL.depthFunc, truthGL.depthFunc);
             EXPECT_EQ(jumpGL.frontFace, truthGL.frontFace);
-            DrawUntilStill(jump, lesson.steps[s].state);
+            DrawUntilStill(jump, lesson.pages[s].state);
             EXPECT_EQ(jump.RgbImage(), truth);
-            EXPECT_EQ(StepPicture(lesson, static_cast<int>(s), kSmall), truth);
+            EXPECT_EQ(PagePicture(lesson, static_cast<int>(s), kSmall), truth);
         }
     }
 }
@@ -313,9 +313,9 @@ QByteArray BigLesson()
     auto state = [](int i) {
         return QStringLiteral(R"({"example": "%1", "value1": %2})").arg(QLatin1String(kNumbers[i % 5])).arg(i % 7);
     };
-    QStringList steps;
+    QStringList pages;
     for (int i = 0; i < 999; ++i)
-        steps << QStringLiteral(R"({"state": %1})").arg(state(i));
+        pages << QStringLiteral(R"({"state": %1})").arg(state(i));
     QStringList choices;
     for (int c = 0; c < 4; ++c) {
         QStringList after;
@@ -323,25 +323,25 @@ QByteArray BigLesson()
             after << state(3 * c + k);
         choices << QStringLiteral(R"({"example": "6.%1", "after": [%2]})").arg(c + 1).arg(after.join(QLatin1Char(',')));
     }
-    steps << QStringLiteral(R"({"state": {"example": "6.2"}, "question": {"kind": "picture", "text": "?",
+    pages << QStringLiteral(R"({"state": {"example": "6.2"}, "question": {"kind": "picture", "text": "?",
                                "answer": 1, "choices": [%1]}})")
                  .arg(choices.join(QLatin1Char(',')));
     return QStringLiteral(R"({"format": 1, "title": "Groß", "language": "de", "steps": [%1]})")
-        .arg(steps.join(QLatin1Char(',')))
+        .arg(pages.join(QLatin1Char(',')))
         .toUtf8();
 }
 
-// Each step drawn writes a carried part no later one drawn writes, one frame each.
+// Each page drawn writes a carried part no later one drawn writes, one frame each.
 constexpr int kMostFramesForAJump = static_cast<int>(kParts);
 
 TEST(CarriedStateTest, PageOneThousandIsReachedWithAHandfulOfFrames)
 {
     const LessonRead read = ParseLesson(BigLesson(), QStringLiteral("gross.kalv.json"));
     ASSERT_TRUE(read.lesson) << read.error.toStdString();
-    ASSERT_EQ(read.lesson->steps.size(), 1000u);
+    ASSERT_EQ(read.lesson->pages.size(), 1000u);
 
     HeadlessTarget target(kSmall);
-    EXPECT_LE(DrawStepsBefore(target, *read.lesson, 999), kMostFramesForAJump);
+    EXPECT_LE(DrawPagesBefore(target, *read.lesson, 999), kMostFramesForAJump);
 
     // The window's lesson player, its frames counted.
     QTemporaryDir dir;
@@ -357,7 +357,7 @@ TEST(CarriedStateTest, PageOneThousandIsReachedWithAHandfulOfFrames)
                         {[&states](const CommandLineOptions&) { ++states; }, [&frames] { ++frames; },
                          [&restarts] { return ++restarts > 0; }, [](bool) {}, [] { return Language::German; }});
     ASSERT_TRUE(player.Open(file.fileName(), 999)) << player.LastError().toStdString();
-    EXPECT_EQ(player.Step(), 999);
+    EXPECT_EQ(player.Page(), 999);
     EXPECT_TRUE(player.Asking());
     EXPECT_EQ(restarts, 1);
     EXPECT_LE(frames, kMostFramesForAJump);

@@ -1,5 +1,5 @@
 // Lesson files read and written: every fault refused in one line naming the
-// file, the step and the key; unknown keys passed over; what is written is
+// file, the page and the key; unknown keys passed over; what is written is
 // read back to the same lesson; a state means what the same command line
 // means.
 
@@ -20,10 +20,10 @@
 namespace kalv {
 namespace {
 
-// A lesson with `steps` spliced into an otherwise valid file.
-QByteArray WithSteps(const char* steps)
+// A lesson with `pages` spliced into an otherwise valid file.
+QByteArray WithPages(const char* pages)
 {
-    return QByteArray(R"({"format": 1, "title": "T", "language": "de", "steps": )") + steps + "}";
+    return QByteArray(R"({"format": 1, "title": "T", "language": "de", "steps": )") + pages + "}";
 }
 
 constexpr const char* kGoodStep = R"({"state": {"example": "6.1"}})";
@@ -38,7 +38,7 @@ void PrintTo(const Broken& b, std::ostream* out) { *out << b.name; }
 
 class BrokenLesson : public ::testing::TestWithParam<Broken> {};
 
-TEST_P(BrokenLesson, IsRefusedInOneLineNamingFileStepAndKey)
+TEST_P(BrokenLesson, IsRefusedInOneLineNamingFilePageAndKey)
 {
     const Broken& broken = GetParam();
     const LessonRead read = ParseLesson(broken.json, QStringLiteral("kaputt.kalv.json"));
@@ -63,56 +63,56 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"FormatAsText", R"({"format": "1", "title": "T", "language": "de", "steps": []})",
                {"„format“", "Version \"1\" (Text) wird nicht unterstützt: erwartet die Zahl 1"}},
         Broken{"KindWithALineBreak",
-               WithSteps(R"([{"state": {}, "question": {"kind": "qu\niz", "text": "?", "choices": [], "answer": 1}}])"),
-               {"Schritt 1, Frage, „kind“", "qu\\niz"}},
-        Broken{"LongNote", WithSteps("[{\"state\": {}, \"note\": \"" + QByteArray(4001, 'x') + "\"}]"),
-               {"Schritt 1, „note“", "ist 4001 Zeichen lang, höchstens 4000"}},
+               WithPages(R"([{"state": {}, "question": {"kind": "qu\niz", "text": "?", "choices": [], "answer": 1}}])"),
+               {"Seite 1, Frage, „kind“", "qu\\niz"}},
+        Broken{"LongNote", WithPages("[{\"state\": {}, \"note\": \"" + QByteArray(4001, 'x') + "\"}]"),
+               {"Seite 1, „note“", "ist 4001 Zeichen lang, höchstens 4000"}},
         Broken{"LongTitle", "{\"format\": 1, \"title\": \"" + QByteArray(501, 't') + "\", \"language\": \"de\", \"steps\": []}",
                {"„title“", "höchstens 500"}},
         Broken{"NoFormat", R"({"title": "T", "language": "de", "steps": []})", {"„format“: fehlt"}},
         Broken{"EmptyTitle", R"({"format": 1, "title": " ", "language": "de", "steps": []})", {"„title“"}},
         Broken{"UnknownLanguage", R"({"format": 1, "title": "T", "language": "fr", "steps": []})",
                {"„language“", "keine Sprache"}},
-        Broken{"NoSteps", WithSteps("[]"), {"„steps“", "1 bis"}},
-        Broken{"StepNotObject", WithSteps(R"([{"state": {}}, 7])"), {"Schritt 2", "Objekt"}},
-        Broken{"StateMissing", WithSteps(R"([{"state": {}}, {"note": "n"}])"), {"Schritt 2, „state“: fehlt"}},
-        Broken{"ValueAsText", WithSteps(R"([{"state": {}}, {"state": {"value1": "zwei"}}])"),
-               {"Schritt 2, „value1“: erwartet eine Zahl"}},
-        Broken{"ValueWithFraction", WithSteps(R"([{"state": {"value1": 3.5}}])"),
-               {"Schritt 1, „value1“", "\"3.5\" ist keine ganze Zahl"}},
-        Broken{"ValueBeyond32Bits", WithSteps(R"([{"state": {"value3": 2147483648}}])"),
-               {"Schritt 1, „value3“", "\"2147483648\" ist keine ganze Zahl im 32-Bit-Bereich"}},
-        Broken{"UnknownExample", WithSteps(R"([{"state": {"example": "7.1"}}])"),
-               {"Schritt 1, „example“", "\"7.1\" ist kein Beispiel"}},
-        Broken{"UnknownMotion", WithSteps(R"([{"state": {"motion": "w"}}])"), {"„motion“", "keine Bewegung"}},
-        Broken{"FlagAsText", WithSteps(R"([{"state": {"paused": "ja"}}])"), {"„paused“: erwartet true oder false"}},
-        Broken{"PixelOutside", WithSteps(R"([{"state": {"history": "1280,0"}}])"), {"„history“", "außerhalb"}},
-        Broken{"NoteNotText", WithSteps(R"([{"state": {}, "note": 5}])"), {"Schritt 1, „note“"}},
+        Broken{"NoPages", WithPages("[]"), {"„steps“", "1 bis"}},
+        Broken{"PageNotObject", WithPages(R"([{"state": {}}, 7])"), {"Seite 2", "Objekt"}},
+        Broken{"StateMissing", WithPages(R"([{"state": {}}, {"note": "n"}])"), {"Seite 2, „state“: fehlt"}},
+        Broken{"ValueAsText", WithPages(R"([{"state": {}}, {"state": {"value1": "zwei"}}])"),
+               {"Seite 2, „value1“: erwartet eine Zahl"}},
+        Broken{"ValueWithFraction", WithPages(R"([{"state": {"value1": 3.5}}])"),
+               {"Seite 1, „value1“", "\"3.5\" ist keine ganze Zahl"}},
+        Broken{"ValueBeyond32Bits", WithPages(R"([{"state": {"value3": 2147483648}}])"),
+               {"Seite 1, „value3“", "\"2147483648\" ist keine ganze Zahl im 32-Bit-Bereich"}},
+        Broken{"UnknownExample", WithPages(R"([{"state": {"example": "7.1"}}])"),
+               {"Seite 1, „example“", "\"7.1\" ist kein Beispiel"}},
+        Broken{"UnknownMotion", WithPages(R"([{"state": {"motion": "w"}}])"), {"„motion“", "keine Bewegung"}},
+        Broken{"FlagAsText", WithPages(R"([{"state": {"paused": "ja"}}])"), {"„paused“: erwartet true oder false"}},
+        Broken{"PixelOutside", WithPages(R"([{"state": {"history": "1280,0"}}])"), {"„history“", "außerhalb"}},
+        Broken{"NoteNotText", WithPages(R"([{"state": {}, "note": 5}])"), {"Seite 1, „note“"}},
         Broken{"UnknownQuestionKind",
-               WithSteps(R"([{"state": {}, "question": {"kind": "quiz", "text": "?", "choices": [], "answer": 1}}])"),
-               {"Schritt 1, Frage, „kind“", "quiz"}},
-        Broken{"OnePicture", WithSteps("[{\"state\": {}, \"question\": " + kPictureQuestion + "{}]}}]"),
-               {"Schritt 1, Frage, „choices“", "2 bis 4"}},
+               WithPages(R"([{"state": {}, "question": {"kind": "quiz", "text": "?", "choices": [], "answer": 1}}])"),
+               {"Seite 1, Frage, „kind“", "quiz"}},
+        Broken{"OnePicture", WithPages("[{\"state\": {}, \"question\": " + kPictureQuestion + "{}]}}]"),
+               {"Seite 1, Frage, „choices“", "2 bis 4"}},
         Broken{"AnswerBeyondChoices",
-               WithSteps(R"([{"state": {}, "question": {"kind": "picture", "text": "?", "answer": 3,
+               WithPages(R"([{"state": {}, "question": {"kind": "picture", "text": "?", "answer": 3,
                              "choices": [{}, {}]}}])"),
-               {"Schritt 1, Frage, „answer“", "1 bis 2"}},
+               {"Seite 1, Frage, „answer“", "1 bis 2"}},
         Broken{"BadCandidate",
-               WithSteps("[{\"state\": {}}, {\"state\": {}, \"question\": " + kPictureQuestion +
+               WithPages("[{\"state\": {}}, {\"state\": {}, \"question\": " + kPictureQuestion +
                          R"({}, {"value2": "x"}]}}])"),
-               {"Schritt 2, Frage, Bild 2, „value2“"}},
+               {"Seite 2, Frage, Bild 2, „value2“"}},
         Broken{"BadCandidateHistory",
-               WithSteps("[{\"state\": {}, \"question\": " + kPictureQuestion +
+               WithPages("[{\"state\": {}, \"question\": " + kPictureQuestion +
                          R"({"after": [{"example": "6.9"}]}, {}]}}])"),
-               {"Schritt 1, Frage, Bild 1, vorher 1, „example“"}},
+               {"Seite 1, Frage, Bild 1, vorher 1, „example“"}},
         Broken{"BadPixel",
-               WithSteps(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "a,b",
+               WithPages(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "a,b",
                              "choices": ["Kegel", "Kugel"], "answer": 1}}])"),
-               {"Schritt 1, Frage, „pixel“", "kein Pixel"}},
+               {"Seite 1, Frage, „pixel“", "kein Pixel"}},
         Broken{"PixelChoiceNotText",
-               WithSteps(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "1,2",
+               WithPages(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "1,2",
                              "choices": ["Kegel", 3], "answer": 1}}])"),
-               {"Schritt 1, Frage, „choices“"}}),
+               {"Seite 1, Frage, „choices“"}}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 // A name with a line break (a file can be called so) stays on the error's one line.
@@ -149,22 +149,22 @@ TEST(LessonFile, ReadsEveryPartAndPassesOverUnknownKeys)
     const Lesson& lesson = *read.lesson;
     EXPECT_EQ(lesson.title, QStringLiteral("Beispiel 6.1"));
     EXPECT_EQ(lesson.language, Language::English);
-    ASSERT_EQ(lesson.steps.size(), 3u);
-    EXPECT_EQ(read.ignored, (QStringList{"author", "Schritt 1: colour", "Schritt 2, Frage: hint"}));
+    ASSERT_EQ(lesson.pages.size(), 3u);
+    EXPECT_EQ(read.ignored, (QStringList{"author", "Seite 1: colour", "Seite 2, Frage: hint"}));
 
-    const CommandLineOptions& first = lesson.steps[0].state.options;
+    const CommandLineOptions& first = lesson.pages[0].state.options;
     EXPECT_EQ(first.example, kExample61);
     EXPECT_EQ(first.motion, 4);
     EXPECT_EQ(first.angle, 12.5f);
     EXPECT_TRUE(first.paused);
-    EXPECT_EQ(lesson.steps[0].note, QStringLiteral("Start"));
+    EXPECT_EQ(lesson.pages[0].note, QStringLiteral("Start"));
 
-    const CommandLineOptions& second = lesson.steps[1].state.options;
+    const CommandLineOptions& second = lesson.pages[1].state.options;
     EXPECT_EQ(second.value1, -3);
     EXPECT_EQ(second.speed, 7);
     EXPECT_TRUE(second.parallel && second.axes);
     EXPECT_EQ(second.history, QPoint(10, 20));
-    const LessonQuestion& picture = lesson.steps[1].question.value();
+    const LessonQuestion& picture = lesson.pages[1].question.value();
     EXPECT_EQ(picture.kind, LessonQuestion::Kind::Picture);
     EXPECT_EQ(picture.answer, 1);
     ASSERT_EQ(picture.pictures.size(), 2u);
@@ -172,7 +172,7 @@ TEST(LessonFile, ReadsEveryPartAndPassesOverUnknownKeys)
     ASSERT_TRUE(picture.pictures[1].after);
     EXPECT_EQ(picture.pictures[1].after->at(0).options.example, kExample65);
 
-    const LessonQuestion& pixel = lesson.steps[2].question.value();
+    const LessonQuestion& pixel = lesson.pages[2].question.value();
     EXPECT_EQ(pixel.kind, LessonQuestion::Kind::Pixel);
     EXPECT_EQ(pixel.pixel, QPoint(640, 500));
     EXPECT_EQ(pixel.objects, (QStringList{"Würfel links", kNoObject}));
@@ -190,12 +190,12 @@ TEST(LessonFile, WhatIsSavedReadsBackTheSame)
     ASSERT_TRUE(again.lesson) << again.error.toStdString();
     EXPECT_TRUE(again.ignored.isEmpty()) << again.ignored.join(';').toStdString();
     EXPECT_EQ(LessonJson(*again.lesson), LessonJson(*read.lesson));
-    EXPECT_EQ(LessonStateArguments(again.lesson->steps[1].state),
+    EXPECT_EQ(LessonStateArguments(again.lesson->pages[1].state),
               (QStringList{"--example", "6.1", "--value1", "-3", "--speed", "7", "--parallel", "--axes", "--history",
                            "10,20"}));
 }
 
-// Every key a step's state holds is an option of the command line, read by
+// Every key a page's state holds is an option of the command line, read by
 // its rules: a state means what the same command line means, and a wrong
 // value is told under its key.
 TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
@@ -286,7 +286,7 @@ TEST(LessonFile, TheReadmesExampleReads)
     const LessonRead read = ParseLesson(text.mid(from + 7, to - from - 7), QStringLiteral("README.md"));
     ASSERT_TRUE(read.lesson) << read.error.toStdString();
     EXPECT_TRUE(read.ignored.isEmpty());
-    EXPECT_EQ(read.lesson->steps.size(), 3u);
+    EXPECT_EQ(read.lesson->pages.size(), 3u);
 }
 
 }  // namespace

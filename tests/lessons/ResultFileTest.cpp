@@ -30,18 +30,18 @@ Lesson Load(const QString& path)
     return read.lesson.value_or(Lesson{});
 }
 
-std::vector<int> QuestionSteps(const Lesson& lesson)
+std::vector<int> QuestionPages(const Lesson& lesson)
 {
-    std::vector<int> steps;
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s)
-        if (lesson.steps[static_cast<std::size_t>(s)].question)
-            steps.push_back(s);
-    return steps;
+    std::vector<int> pages;
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s)
+        if (lesson.pages[static_cast<std::size_t>(s)].question)
+            pages.push_back(s);
+    return pages;
 }
 
 // Answers to every question of the lesson, the choices from `choose`.
 LessonResult Answering(const Lesson& lesson, const QString& path, const QString& student,
-                       const std::function<int(int step, int choices)>& choose)
+                       const std::function<int(int page, int choices)>& choose)
 {
     LessonResult result;
     result.lessonFile = QFileInfo(path).fileName();
@@ -50,10 +50,10 @@ LessonResult Answering(const Lesson& lesson, const QString& path, const QString&
     result.student = student;
     result.saved = QDateTime(QDate(2027, 1, 4), QTime(9, 30), Qt::UTC);
     int minute = 0;
-    for (const int step : QuestionSteps(lesson)) {
-        const LessonQuestion& question = *lesson.steps[static_cast<std::size_t>(step)].question;
-        const int choice = choose(step, question.ChoiceCount());
-        result.answers.push_back({step, choice, static_cast<Confidence>((step + choice) % kConfidenceCount),
+    for (const int page : QuestionPages(lesson)) {
+        const LessonQuestion& question = *lesson.pages[static_cast<std::size_t>(page)].question;
+        const int choice = choose(page, question.ChoiceCount());
+        result.answers.push_back({page, choice, static_cast<Confidence>((page + choice) % kConfidenceCount),
                                   QStringLiteral("weil %1 näher liegt").arg(choice + 1), choice == question.answer,
                                   QDateTime(QDate(2027, 1, 4), QTime(9, ++minute), Qt::UTC)});
     }
@@ -77,7 +77,7 @@ TEST(ResultFile, ReadsBackWhatWasWritten)
     ASSERT_TRUE(read.result) << read.error.toStdString();
     EXPECT_EQ(ResultJson(*read.result), ResultJson(written));
     EXPECT_EQ(read.result->student, QStringLiteral("Pinguin 7"));
-    EXPECT_EQ(read.result->answers[1].step, 2);
+    EXPECT_EQ(read.result->answers[1].page, 2);
     EXPECT_EQ(read.result->answers[1].confidence, written.answers[1].confidence);
     EXPECT_TRUE(ResultMismatch(*read.result, lesson, LessonFileHash(path), QStringLiteral("r")).isEmpty());
     // The hash is the file's: the English lesson, the same in other words, is another lesson.
@@ -149,7 +149,7 @@ TEST(ClassResults, ThirtyFilesCountAsTheirChoices)
 {
     const QString path = BuiltIn("lektion-6.2.de.kalv.json");
     const Lesson lesson = Load(path);
-    const std::vector<int> steps = QuestionSteps(lesson);
+    const std::vector<int> pages = QuestionPages(lesson);
     QTemporaryDir dir;
     QRandomGenerator random(34);
     // Expected[question][choice][confidence], from the files as generated.
@@ -160,7 +160,7 @@ TEST(ClassResults, ThirtyFilesCountAsTheirChoices)
             return static_cast<int>(random.bounded(n));
         });
         for (const ResultAnswer& answer : result.answers) {
-            ++expected[answer.step][answer.choice][static_cast<int>(answer.confidence)];
+            ++expected[answer.page][answer.choice][static_cast<int>(answer.confidence)];
             reasons << answer.reason;
         }
         Write(dir.filePath(QStringLiteral("s%1.kalv-result.json").arg(learner, 2, 10, QLatin1Char('0'))), ResultJson(result));
@@ -177,15 +177,15 @@ TEST(ClassResults, ThirtyFilesCountAsTheirChoices)
     ASSERT_EQ(tally.refused.size(), 2);
     EXPECT_TRUE(tally.refused[0].contains(QStringLiteral("fremd.kalv-result.json"))) << tally.refused[0].toStdString();
     EXPECT_TRUE(tally.refused[1].contains(QStringLiteral("kaputt.kalv-result.json"))) << tally.refused[1].toStdString();
-    ASSERT_EQ(tally.questions.size(), steps.size());
+    ASSERT_EQ(tally.questions.size(), pages.size());
     QStringList counted;
     for (const QuestionTally& question : tally.questions) {
         EXPECT_EQ(question.Answered(), 30);
         for (int choice = 0; choice < static_cast<int>(question.counts.size()); ++choice)
             for (int c = 0; c < kConfidenceCount; ++c)
                 EXPECT_EQ(question.counts[static_cast<std::size_t>(choice)][static_cast<std::size_t>(c)],
-                          expected[question.step][choice][c])
-                    << "step " << question.step + 1 << ", choice " << choice + 1;
+                          expected[question.page][choice][c])
+                    << "page " << question.page + 1 << ", choice " << choice + 1;
         counted << question.reasons;
     }
     std::sort(reasons.begin(), reasons.end());
@@ -211,16 +211,16 @@ TEST(LessonFrame, APixelIsCountedInTheFramesOwnSize)
     };
     const LessonRead old = ParseLesson(lesson("1279,999", nullptr), QStringLiteral("alt"));
     ASSERT_TRUE(old.lesson) << old.error.toStdString();
-    EXPECT_EQ(old.lesson->steps[1].question->frame, kLessonFrame);
+    EXPECT_EQ(old.lesson->pages[1].question->frame, kLessonFrame);
     EXPECT_FALSE(LessonJson(*old.lesson).contains("frame")) << "files without it stay as they were";
 
     const LessonRead small = ParseLesson(lesson("600,400", "640x500"), QStringLiteral("klein"));
     ASSERT_TRUE(small.lesson) << small.error.toStdString();
-    EXPECT_EQ(small.lesson->steps[1].question->frame, QSize(640, 500));
+    EXPECT_EQ(small.lesson->pages[1].question->frame, QSize(640, 500));
     const LessonRead again = ParseLesson(LessonJson(*small.lesson), QStringLiteral("wieder"));
     ASSERT_TRUE(again.lesson);
-    EXPECT_EQ(again.lesson->steps[1].question->frame, QSize(640, 500));
-    EXPECT_EQ(again.lesson->steps[1].question->pixel, QPoint(600, 400));
+    EXPECT_EQ(again.lesson->pages[1].question->frame, QSize(640, 500));
+    EXPECT_EQ(again.lesson->pages[1].question->pixel, QPoint(600, 400));
     // The same scene point counted at the default size: the same object wins it.
     EXPECT_EQ(PixelWinner(*ParseLesson(lesson("320,250", "640x500"), QStringLiteral("k")).lesson, 1),
               PixelWinner(*ParseLesson(lesson("640,500", nullptr), QStringLiteral("g")).lesson, 1));

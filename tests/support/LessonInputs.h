@@ -26,10 +26,10 @@ struct LessonInput {
     const char* reason;  // in the German line
 };
 
-inline QByteArray LessonWithSteps(int steps, const QByteArray& note)
+inline QByteArray LessonWithPages(int pages, const QByteArray& note)
 {
     QByteArray json = R"({"format": 1, "title": "Groß", "language": "de", "steps": [)";
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < pages; ++i)
         json += (i ? "," : "") + QByteArray(R"({"state": {"example": "6.1"}, "note": ")") + note + "\"}";
     return json + "]}";
 }
@@ -52,15 +52,15 @@ inline std::vector<LessonInput> LessonInputs(const QTemporaryDir& dir)
         ::symlink(QFile::encodeName(zero).constData(), QFile::encodeName(linked).constData()) != 0 ||
         !QDir(dir.path()).mkdir(QStringLiteral("ordner.kalv.json")))
         return {};
-    // Valid JSON beyond the size cap: 1000 steps of 9 KiB notes.
-    const QByteArray big = LessonWithSteps(1000, QByteArray(9 * 1024, 'x'));
+    // Valid JSON beyond the size cap: 1000 pages of 9 KiB notes.
+    const QByteArray big = LessonWithPages(1000, QByteArray(9 * 1024, 'x'));
     return {
         {"a pipe", pipe, "ist keine Datei"},
         {"a device that never ends", zero, "ist keine Datei"},
         {"a lesson name linked to that device", linked, "ist keine Datei"},
         {"a 9 MB file", write("gross.kalv.json", big), "ist zu groß"},
-        {"a 5000-character note", write("notiz.kalv.json", LessonWithSteps(1, QByteArray(5000, 'x'))), "höchstens 4000"},
-        {"1001 pages", write("seiten.kalv.json", LessonWithSteps(1001, "x")), "1 bis 1000"},
+        {"a 5000-character note", write("notiz.kalv.json", LessonWithPages(1, QByteArray(5000, 'x'))), "höchstens 4000"},
+        {"1001 pages", write("seiten.kalv.json", LessonWithPages(1001, "x")), "1 bis 1000"},
         {"a folder", folder, "ist ein Ordner"},
     };
 }

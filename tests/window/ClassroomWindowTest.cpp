@@ -18,7 +18,7 @@
 #include "PictureDifference.h"
 #include "StartOnWindow.h"
 #include "StartState.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "ClassChart.h"
 #include "ClassResults.h"
 #include "LessonClassroom.h"
@@ -89,13 +89,13 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
     EXPECT_EQ(panel().BackButton()->text(), english ? QStringLiteral("Back") : QStringLiteral("Zurück"));
 
     std::vector<ResultAnswer> given;
-    for (int step = 0; step < static_cast<int>(lessons().Lesson()->steps.size()); ++step) {
-        if (step > 0)
+    for (int page = 0; page < static_cast<int>(lessons().Lesson()->pages.size()); ++page) {
+        if (page > 0)
             lessons().Next();
         if (!lessons().Asking())
             continue;
-        SCOPED_TRACE(step);
-        const LessonQuestion& question = *lessons().Lesson()->steps[static_cast<std::size_t>(step)].question;
+        SCOPED_TRACE(page);
+        const LessonQuestion& question = *lessons().Lesson()->pages[static_cast<std::size_t>(page)].question;
         if (question.kind == LessonQuestion::Kind::Pixel) {
             // The object names are keys; the buttons say them in the interface's language.
             QStringList words;
@@ -106,16 +106,16 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
             EXPECT_EQ(joined.contains(QStringLiteral("none / background")), english) << joined.toStdString();
             EXPECT_EQ(joined.contains(QStringLiteral("Torus rot")), !english) << joined.toStdString();
         }
-        const int choice = step % question.ChoiceCount();
-        const Confidence confidence = static_cast<Confidence>(step % kConfidenceCount);
-        const QString reason = QStringLiteral("weil Schritt %1 so aussieht").arg(step + 1);
+        const int choice = page % question.ChoiceCount();
+        const Confidence confidence = static_cast<Confidence>(page % kConfidenceCount);
+        const QString reason = QStringLiteral("weil Seite %1 so aussieht").arg(page + 1);
         QTest::mouseClick(panel().Choice(choice), Qt::LeftButton);
         EXPECT_TRUE(lessons().Asking()) << "no answer before how sure is said";
         EXPECT_EQ(panel().ConfidenceButton(Confidence::Sure)->text(), english ? QStringLiteral("sure") : QStringLiteral("sicher"));
         QTest::keyClicks(panel().ReasonEdit(), reason);
         QTest::mouseClick(panel().ConfidenceButton(confidence), Qt::LeftButton);
         EXPECT_FALSE(lessons().Asking());
-        given.push_back({step, choice, confidence, reason, choice == question.answer, {}});
+        given.push_back({page, choice, confidence, reason, choice == question.answer, {}});
     }
     ASSERT_EQ(given.size(), 3u);
     // The panel follows a change of language, the verdict shown included.
@@ -137,7 +137,7 @@ TEST_P(ClassroomWindowTest, ARunAnsweringABuiltInLessonSavesThoseAnswers)
     ASSERT_EQ(read.result->answers.size(), given.size());
     for (std::size_t i = 0; i < given.size(); ++i) {
         const ResultAnswer& answer = read.result->answers[i];
-        EXPECT_EQ(answer.step, given[i].step);
+        EXPECT_EQ(answer.page, given[i].page);
         EXPECT_EQ(answer.choice, given[i].choice);
         EXPECT_EQ(answer.confidence, given[i].confidence);
         EXPECT_EQ(answer.reason, given[i].reason);
@@ -165,8 +165,8 @@ TEST_F(ClassChartTest, ThirtyResultsShowAsBarsAsHighAsTheirCountsBeforeTheAnswer
     std::map<std::pair<int, int>, int> chosen;
     for (int learner = 0; learner < 30; ++learner) {
         LessonResult result{QFileInfo(path).fileName(), LessonFileHash(path), lesson.title, {}, QDateTime::currentDateTimeUtc(), {}};
-        for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s)
-            if (const auto& question = lesson.steps[static_cast<std::size_t>(s)].question) {
+        for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s)
+            if (const auto& question = lesson.pages[static_cast<std::size_t>(s)].question) {
                 // Skewed, so that the bars differ: many choose the first.
                 const int choice = random.bounded(2) == 0 ? static_cast<int>(random.bounded(question->ChoiceCount())) : 0;
                 ++chosen[{s, choice}];
@@ -185,8 +185,8 @@ TEST_F(ClassChartTest, ThirtyResultsShowAsBarsAsHighAsTheirCountsBeforeTheAnswer
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
     ASSERT_EQ(chart->Bars().size(), 3u);
     int q = 0;
-    for (int s = 0; s < static_cast<int>(lesson.steps.size()); ++s) {
-        if (!lesson.steps[static_cast<std::size_t>(s)].question)
+    for (int s = 0; s < static_cast<int>(lesson.pages.size()); ++s) {
+        if (!lesson.pages[static_cast<std::size_t>(s)].question)
             continue;
         SCOPED_TRACE(s);
         ChoiceBars& bars = *chart->Bars()[static_cast<std::size_t>(q++)];
@@ -235,18 +235,18 @@ TEST_F(ClassChartTest, TheWorksheetFromTheWindowHasTheLessonsQuestions)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    for (const LessonStep& step : lessons().Lesson()->steps)
-        if (step.question)
-            EXPECT_TRUE(words.contains(step.question->text.simplified())) << step.question->text.toStdString();
+    for (const LessonPage& page : lessons().Lesson()->pages)
+        if (page.question)
+            EXPECT_TRUE(words.contains(page.question->text.simplified())) << page.question->text.toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("Ich erwarte …")));
 }
 
 // A teacher's round trip with the mouse: a scene turned by dragging, a
 // pixel taken from the open probe, the controls beside the scene (so the
 // frame is neither 1280 x 1000 nor the window's width). Saved and opened
-// again, each step shows the picture recorded and asks the question
+// again, each page shows the picture recorded and asks the question
 // recorded; the command line draws the same pictures.
-TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecorded)
+TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachPageIsWhatWasRecorded)
 {
     // Floating (as on a second screen), the history's and the lesson's panes
     // leave the scene its size: the frames are the command line's.
@@ -254,7 +254,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
     form.Panes().PaneOf(form.Lessons().Panel())->setFloating(true);
     form.Projector().ControlsBesideItem->setChecked(true);
     auto apply = [&](QStringList state) {
-        ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
+        ApplyPageState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
         form.FormPaint();
         form.FormPaint();
     };
@@ -262,8 +262,8 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
         QWindow* surface = form.Surface();
         const QPoint from(surface->width() / 2, surface->height() / 2);
         QTest::mousePress(surface, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(surface, from + by * step / 4);
+        for (int page = 1; page <= 4; ++page)
+            QTest::mouseMove(surface, from + by * page / 4);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
         form.FormPaint();
         form.FormPaint();
@@ -276,7 +276,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
         questions.push_back(question);
         recorder.Record(note, question);
         EXPECT_TRUE(recorder.Note()->isVisible());
-        EXPECT_TRUE(recorder.Note()->text().startsWith(QStringLiteral("Schritt %1 aufgenommen: ").arg(recorded.size())))
+        EXPECT_TRUE(recorder.Note()->text().startsWith(QStringLiteral("Seite %1 aufgenommen: ").arg(recorded.size())))
             << recorder.Note()->text().toStdString();
     };
 
@@ -285,12 +285,12 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
     drag(QPoint(90, 40));
     ASSERT_FALSE(IsIdentityTurn(form.State().Turn));
     record(QStringLiteral("Gedreht."), std::nullopt);
-    EXPECT_TRUE(recorder.Recorded().steps[0].state.keys.contains(QStringLiteral("turn")));
+    EXPECT_TRUE(recorder.Recorded().pages[0].state.keys.contains(QStringLiteral("turn")));
 
     // 2: the same turn, Value1 = 1; the pixel from the open probe, asked in the dialog.
     apply({"--example", "6.4", "--paused", "--value1", "1"});
-    std::copy(std::begin(recorder.Recorded().steps[0].state.options.turn.value()),
-              std::end(recorder.Recorded().steps[0].state.options.turn.value()), std::begin(form.State().Turn));
+    std::copy(std::begin(recorder.Recorded().pages[0].state.options.turn.value()),
+              std::end(recorder.Recorded().pages[0].state.options.turn.value()), std::begin(form.State().Turn));
     form.FormPaint();
     const ClientSize frame = form.Frames().DrawingClientSize();
     ASSERT_NE(QSize(frame.width, frame.height), kLessonFrame);
@@ -312,7 +312,7 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
     ASSERT_TRUE(form.History().LastHistory() && form.History().LastHistory()->valid);
     const RecordingFrame probed = recorder.FrameNow();
     {
-        StepDialog dialog(RecordedState(form.State(), FieldValues{0, 1, 0, 0}, 0), &recorder.Recorded().steps[0].state,
+        PageDialog dialog(RecordedState(form.State(), FieldValues{0, 1, 0, 0}, 0), &recorder.Recorded().pages[0].state,
                           &form, probed);
         dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findData(2));
         EXPECT_EQ(dialog.PixelEdit->text(), QStringLiteral("%1,%2").arg(probe.x()).arg(probe.y())) << "the probe's pixel";
@@ -353,12 +353,12 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
     }
     // 3: a picture question about Value1 = 3 after it.
     apply({"--example", "6.4", "--paused", "--value1", "3"});
-    std::copy(std::begin(recorder.Recorded().steps[0].state.options.turn.value()),
-              std::end(recorder.Recorded().steps[0].state.options.turn.value()), std::begin(form.State().Turn));
+    std::copy(std::begin(recorder.Recorded().pages[0].state.options.turn.value()),
+              std::end(recorder.Recorded().pages[0].state.options.turn.value()), std::begin(form.State().Turn));
     form.FormPaint();
     form.FormPaint();
     {
-        StepDialog dialog(RecordedState(form.State(), FieldValues{0, 3, 0, 0}, 0), &recorder.Recorded().steps[1].state, &form,
+        PageDialog dialog(RecordedState(form.State(), FieldValues{0, 3, 0, 0}, 0), &recorder.Recorded().pages[1].state, &form,
                           recorder.FrameNow());
         dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findData(1));
         dialog.TextEdit->setText(QStringLiteral("Value1 = 3?"));
@@ -373,34 +373,34 @@ TEST_F(ClassChartTest, RecordedWithTheMouseAndOpenedAgainEachStepIsWhatWasRecord
     const LessonRead read = LoadLesson(path);
     ASSERT_TRUE(read.lesson) << read.error.toStdString();
     EXPECT_EQ(read.lesson->title, QStringLiteral("Rundreise mit der Maus"));
-    ASSERT_EQ(read.lesson->steps.size(), 3u);
+    ASSERT_EQ(read.lesson->pages.size(), 3u);
 
     // The pixel's fact, drawn headless at the recorded frame's size: the probe's winner.
-    const LessonQuestion& pixel = *read.lesson->steps[1].question;
+    const LessonQuestion& pixel = *read.lesson->pages[1].question;
     EXPECT_EQ(PixelWinner(*read.lesson, 1), probed.winner) << "the probe's last written object";
     EXPECT_EQ(pixel.objects.at(pixel.answer), probed.winner) << "the answer the dialog proposed";
 
     ASSERT_TRUE(lessons().Open(path));
-    for (int step = 0; step < 3; ++step) {
-        SCOPED_TRACE(step);
-        if (step > 0)
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0)
             lessons().Next();
-        const std::optional<LessonQuestion>& asked = lessons().Lesson()->steps[static_cast<std::size_t>(step)].question;
-        ASSERT_EQ(asked.has_value(), questions[static_cast<std::size_t>(step)].has_value());
+        const std::optional<LessonQuestion>& asked = lessons().Lesson()->pages[static_cast<std::size_t>(page)].question;
+        ASSERT_EQ(asked.has_value(), questions[static_cast<std::size_t>(page)].has_value());
         if (asked) {
             EXPECT_TRUE(lessons().Asking());
             Lesson one{QStringLiteral("-"), Language::German, {{LessonState{}, {}, asked}}};
-            Lesson two{QStringLiteral("-"), Language::German, {{LessonState{}, {}, questions[static_cast<std::size_t>(step)]}}};
+            Lesson two{QStringLiteral("-"), Language::German, {{LessonState{}, {}, questions[static_cast<std::size_t>(page)]}}};
             EXPECT_EQ(LessonJson(one), LessonJson(two)) << "the question as recorded";
             lessons().Answer(asked->answer, Confidence::Sure);
         }
-        EXPECT_EQ(test::DifferingPixels(form.Frames().Grab(), recorded[static_cast<std::size_t>(step)], 1), "");
+        EXPECT_EQ(test::DifferingPixels(form.Frames().Grab(), recorded[static_cast<std::size_t>(page)], 1), "");
     }
-    // And the command line draws the turned step as the window showed it.
-    const QString picture = dir.filePath(QStringLiteral("schritt1.png"));
+    // And the command line draws the turned page as the window showed it.
+    const QString picture = dir.filePath(QStringLiteral("seite1.png"));
     const test::ChildRun run = test::RunChild(
         QStringLiteral(KALVEROTINEN_BINARY),
-        {"--lesson", path, "--lesson-step", "1", "--snapshot", picture, "--size",
+        {"--lesson", path, "--lesson-page", "1", "--snapshot", picture, "--size",
          QStringLiteral("%1x%2").arg(frame.width).arg(frame.height)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage written(picture);

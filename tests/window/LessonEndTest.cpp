@@ -1,8 +1,8 @@
-// A lesson that behaves: it ends from every step, by its item, its pane's
+// A lesson that behaves: it ends from every page, by its item, its pane's
 // × or Esc, and leaves nothing of itself behind; when the scene on screen
-// is no longer the step's, the ring and the texts about the picture give
-// way until the step is back (by the pane's button or by hand), with the
-// GL state the steps before it hand on; answered thumbnails keep their colours.
+// is no longer the page's, the ring and the texts about the picture give
+// way until the page is back (by the pane's button or by hand), with the
+// GL state the pages before it hand on; answered thumbnails keep their colours.
 
 #include "FrameStepping.h"
 #include "LessonClassroom.h"
@@ -76,15 +76,15 @@ protected:
         return {tools.Depth().DepthViewItem, tools.Depth().LinearDepthItem, tools.GLState().StateItem, tools.History().HistoryItem, tools.Volume().Item,
                 form.Stepping().SteppingItem};
     }
-    // The picture on screen is the one the lesson draws for the step.
-    void ExpectStepPicture(const QString& path, int step)
+    // The picture on screen is the one the lesson draws for the page.
+    void ExpectPagePicture(const QString& path, int page)
     {
         const LessonRead read = LoadLesson(path);
         ASSERT_TRUE(read.lesson);
         const QImage shown = form.Frames().Grab();
         ASSERT_FALSE(shown.isNull());
         const ClientSize client = form.Frames().DrawingClientSize();
-        const QImage expected = StepPicture(*read.lesson, step, client);
+        const QImage expected = PagePicture(*read.lesson, page, client);
         EXPECT_EQ(test::DifferingPixels(expected, shown.convertToFormat(expected.format()), 1), "");
     }
     void Drag(QPoint by)
@@ -92,19 +92,19 @@ protected:
         QWindow* surface = form.Surface();
         const QPoint from(surface->width() / 2, surface->height() / 2);
         QTest::mousePress(surface, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(surface, from + by * step / 4);
+        for (int page = 1; page <= 4; ++page)
+            QTest::mouseMove(surface, from + by * page / 4);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
     }
     QTemporaryDir dir;
 };
 
-TEST_F(LessonEndTest, EndingFromEachStepAndAfterAJumpLeavesNothingOfTheLesson)
+TEST_F(LessonEndTest, EndingFromEachPageAndAfterAJumpLeavesNothingOfTheLesson)
 {
     const QString path = Write(kQuestions);
     enum class Way { Item, PaneCross, Esc };
     const std::vector<std::function<void()>> reach = {
-        [&] { ASSERT_TRUE(lessons().Open(path)); },                            // step 1, a note
+        [&] { ASSERT_TRUE(lessons().Open(path)); },                            // page 1, a note
         [&] { ASSERT_TRUE(lessons().Open(path)); lessons().Next(); },         // the picture question open
         [&] { ASSERT_TRUE(lessons().Open(path, 2)); },                         // jumped to the pixel question: the ring
         [&] { ASSERT_TRUE(lessons().Open(path, 2)); lessons().Answer(0); },   // its history shown
@@ -182,10 +182,10 @@ TEST_F(LessonEndTest, EscEndsTheLessonAfterTheArmedProbeAndStepping)
     EXPECT_FALSE(lessons().HasLesson());
 }
 
-// Every input that changes the scene leaves the step; what only changes
+// Every input that changes the scene leaves the page; what only changes
 // how it is looked at does not. Each way out is followed by the way back,
 // by hand where there is one, else by the pane's button.
-TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningRestoresIt)
+TEST_F(LessonEndTest, LeavingThePageIsNoticedForEachKindOfInputAndReturningRestoresIt)
 {
     const QString path = Write(kQuestions);
     ASSERT_TRUE(lessons().Open(path, 2));
@@ -252,12 +252,12 @@ TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningResto
         EXPECT_EQ(panel().SceneLeft(), c.counts);
         EXPECT_EQ(ring().isVisible(), !c.counts);
         if (c.counts) {
-            EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Schritt 3."));
+            EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Seite 3."));
             EXPECT_TRUE(panel().ReturnButton()->isVisible());
-            EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Zurück zu Schritt 3"));
+            EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Zurück zu Seite 3"));
             for (QLabel* label : panel().findChildren<QLabel*>()) {
                 if (label->isVisible()) {
-                    EXPECT_NE(label->text(), note) << "the note explains the step's picture, not this one";
+                    EXPECT_NE(label->text(), note) << "the note explains the page's picture, not this one";
                 }
             }
         }
@@ -274,19 +274,19 @@ TEST_F(LessonEndTest, LeavingTheStepIsNoticedForEachKindOfInputAndReturningResto
         EXPECT_FALSE(panel().HistoryText().isEmpty());
         EXPECT_EQ(form.Wert3->Value(), 0);
         EXPECT_TRUE(IsIdentityTurn(form.State().Turn));
-        ExpectStepPicture(path, 2);
+        ExpectPagePicture(path, 2);
     }
 }
 
-// Back at the step by hand after visiting another example: the example
-// the step's picture depends on is drawn again first, so that the GL state
+// Back at the page by hand after visiting another example: the example
+// the page's picture depends on is drawn again first, so that the GL state
 // it hands on is the lesson's, not the visit's.
-TEST_F(LessonEndTest, ReturningByHandRestoresTheGLStateTheStepsBeforeHandOn)
+TEST_F(LessonEndTest, ReturningByHandRestoresTheGLStateThePagesBeforeHandOn)
 {
     const QString path = Write(kCarryOver);
     ASSERT_TRUE(lessons().Open(path, 1));
     Settle();
-    ExpectStepPicture(path, 1);
+    ExpectPagePicture(path, 1);
     form.DrawingArea->setFocus();
     Press(Qt::Key_5, Qt::ControlModifier);  // 6.5 with Value1 = 0 culls back faces, and leaves it so
     Settle();
@@ -294,20 +294,20 @@ TEST_F(LessonEndTest, ReturningByHandRestoresTheGLStateTheStepsBeforeHandOn)
     Press(Qt::Key_2, Qt::ControlModifier);
     Settle();
     EXPECT_FALSE(lessons().SceneLeft());
-    ExpectStepPicture(path, 1);
+    ExpectPagePicture(path, 1);
     // The visit's culling would have drawn another picture: the check can tell.
     const LessonRead visit = ParseLesson(QByteArray(R"({"format": 1, "title": "T", "language": "de", "steps": [
         {"state": {"example": "6.5"}}, {"state": {"example": "6.2", "axes": true}}]})"), QStringLiteral("v.kalv.json"));
     ASSERT_TRUE(visit.lesson);
     const LessonRead read = LoadLesson(path);
     const ClientSize client = form.Frames().DrawingClientSize();
-    EXPECT_NE(StepPicture(*visit.lesson, 1, client), StepPicture(*read.lesson, 1, client));
+    EXPECT_NE(PagePicture(*visit.lesson, 1, client), PagePicture(*read.lesson, 1, client));
 }
 
-// Left while a question is open: the scene is not the step before any
-// more; an answer then shows the step as the steps before it leave it,
+// Left while a question is open: the scene is not the page before any
+// more; an answer then shows the page as the pages before it leave it,
 // and walking on draws them again.
-TEST_F(LessonEndTest, AnAnswerOrAStepFromALeftSceneShowsTheLessonsOwnPicture)
+TEST_F(LessonEndTest, AnAnswerOrAPageFromALeftSceneShowsTheLessonsOwnPicture)
 {
     const QString path = Write(kQuestions);
     ASSERT_TRUE(lessons().Open(path));
@@ -316,12 +316,12 @@ TEST_F(LessonEndTest, AnAnswerOrAStepFromALeftSceneShowsTheLessonsOwnPicture)
     Press(Qt::Key_4, Qt::ControlModifier);
     Settle();
     ASSERT_TRUE(lessons().SceneLeft());
-    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Schritt 1."));
-    lessons().Next();  // the picture question, over the first step drawn again
+    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("Die Szene entspricht nicht mehr Seite 1."));
+    lessons().Next();  // the picture question, over the first page drawn again
     Settle();
     ASSERT_TRUE(lessons().Asking());
     EXPECT_FALSE(lessons().SceneLeft());
-    ExpectStepPicture(path, 0);
+    ExpectPagePicture(path, 0);
     Press(Qt::Key_5, Qt::ControlModifier);
     Settle();
     ASSERT_TRUE(lessons().SceneLeft());
@@ -330,8 +330,8 @@ TEST_F(LessonEndTest, AnAnswerOrAStepFromALeftSceneShowsTheLessonsOwnPicture)
     for (QAction* item : form.Projector().LanguageItems->actions())
         if (static_cast<Language>(item->data().toInt()) == Language::English)
             item->trigger();
-    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("The scene no longer matches step 2."));
-    EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Back to step 2"));
+    EXPECT_EQ(panel().SceneLeftText(), QStringLiteral("The scene no longer matches page 2."));
+    EXPECT_EQ(panel().ReturnButton()->text(), QStringLiteral("Back to page 2"));
     EXPECT_EQ(lessons().EndItem->text(), QStringLiteral("End lesson"));
     for (QAction* item : form.Projector().LanguageItems->actions())
         if (static_cast<Language>(item->data().toInt()) == Language::German)
@@ -340,12 +340,12 @@ TEST_F(LessonEndTest, AnAnswerOrAStepFromALeftSceneShowsTheLessonsOwnPicture)
     Settle();
     EXPECT_FALSE(lessons().SceneLeft());
     EXPECT_EQ(panel().VerdictText(), QStringLiteral("Richtig."));
-    ExpectStepPicture(path, 1);
+    ExpectPagePicture(path, 1);
 }
 
-// A jump draws only the steps whose GL state counts; a question still
-// stands on the step before it, though that one writes none (the title).
-TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnTheStepBefore)
+// A jump draws only the pages whose GL state counts; a question still
+// stands on the page before it, though that one writes none (the title).
+TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnThePageBefore)
 {
     const QString path = Write(R"({"format": 1, "title": "T", "language": "de", "steps": [
         {"state": {"example": "6.5", "value1": 1}}, {"state": {}, "note": "Nur der Titel."},
@@ -354,9 +354,9 @@ TEST_F(LessonEndTest, AQuestionReachedByAJumpStandsOnTheStepBefore)
     ASSERT_TRUE(lessons().Open(path, 2));
     Settle();
     ASSERT_TRUE(lessons().Asking());
-    EXPECT_EQ(form.State().ExampleId, 0) << "the title, as the step before shows it";
+    EXPECT_EQ(form.State().ExampleId, 0) << "the title, as the page before shows it";
     EXPECT_FALSE(lessons().SceneLeft());
-    ExpectStepPicture(path, 1);
+    ExpectPagePicture(path, 1);
 }
 
 // Answered, the candidates are still the pictures the question showed;
@@ -488,6 +488,50 @@ TEST_F(UnsavedAnswersTest, EscInTheReasonFieldLeavesTheFieldAndKeepsTheLessonAnd
     EXPECT_EQ(result.answers[0].reason, QStringLiteral("weil die Kugel zuletzt kommt"));
 }
 
+// Esc as the user presses it, to the widget with the focus: in a pane's
+// field it leaves the field, and the next closes that pane, not the newer
+// one; in a value field it leaves the field, and no pane closes.
+TEST_F(UnsavedAnswersTest, AfterEscInAFieldTheNextEscClosesThePaneTheFieldWasIn)
+{
+    ASSERT_TRUE(lessons().Open(lessonPath));
+    lessons().Next();
+    QTest::mouseClick(panel().Choice(1), Qt::LeftButton);
+    auto* newer = new QLabel(QStringLiteral("Platzhalter"));
+    newer->setAccessibleName(QStringLiteral("Platzhalter"));
+    form.Panes().Add(newer, nullptr, QStringLiteral("Platzhalter"));
+    newer->show();
+    Settle();
+    ASSERT_EQ(form.Panes().MostRecent(), form.Panes().PaneOf(newer));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit* reason = panel().ReasonEdit();
+    reason->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reason->hasFocus(); }, 3000));
+    QTest::keyClicks(reason, QStringLiteral("weil"));
+
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(reason->hasFocus());
+    EXPECT_TRUE(lessons().HasLesson());
+    EXPECT_EQ(form.Panes().OpenPanes().size(), 2u) << "the first Esc closes nothing";
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(lessons().EndQuestion(), nullptr) << "no answer given yet: nothing to ask";
+    EXPECT_FALSE(lessons().HasLesson()) << "the pane the field was in closed";
+    EXPECT_TRUE(newer->isVisible()) << "not the pane opened last";
+
+    // A value field: Esc only leaves it, the pane stays; typed, the value stays typed.
+    form.Wert2->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Wert2->hasFocus(); }, 3000));
+    form.Wert2->selectAll();
+    QTest::keyClicks(form.Wert2, QStringLiteral("7"));
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(form.Wert2->hasFocus());
+    EXPECT_TRUE(newer->isVisible());
+    EXPECT_EQ(form.Wert2->Value(), 7);
+}
+
 TEST_F(UnsavedAnswersTest, EachWayOfEndingAsksCancelKeepsEverythingDiscardEnds)
 {
     const QString other = Write(kCarryOver, "other.kalv.json");
@@ -522,7 +566,7 @@ TEST_F(UnsavedAnswersTest, EachWayOfEndingAsksCancelKeepsEverythingDiscardEnds)
             if (answer == QMessageBox::Cancel) {
                 EXPECT_TRUE(lessons().HasLesson());
                 EXPECT_EQ(lessons().Path(), lessonPath);
-                EXPECT_EQ(lessons().Step(), 1);
+                EXPECT_EQ(lessons().Page(), 1);
                 EXPECT_TRUE(lessons().Unsaved());
                 const LessonResult result = lessons().Result({});
                 ASSERT_EQ(result.answers.size(), 1u);
@@ -573,7 +617,7 @@ TEST_F(UnsavedAnswersTest, SavingWritesTheAnswersGivenAndEndsAfterSavingNothingI
     EXPECT_EQ(read.result->student, QStringLiteral("Pinguin"));
     ASSERT_EQ(read.result->answers.size(), 1u);
     const ResultAnswer& answer = read.result->answers[0];
-    EXPECT_EQ(answer.step, 1);
+    EXPECT_EQ(answer.page, 1);
     EXPECT_EQ(answer.choice, 1);
     EXPECT_EQ(answer.confidence, Confidence::RatherSure);
     EXPECT_EQ(answer.reason, QStringLiteral("weil die Kugel zuletzt kommt"));

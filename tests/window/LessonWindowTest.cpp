@@ -1,6 +1,6 @@
-// Lessons in the window: a step shows what the command line draws for it
-// (after the steps before, whose GL state it inherits), a broken file is
-// told and loses nothing, and a question is asked before its step is shown
+// Lessons in the window: a page shows what the command line draws for it
+// (after the pages before, whose GL state it inherits), a broken file is
+// told and loses nothing, and a question is asked before its page is shown
 // with the tools that would tell the answer unavailable.
 
 #include "AnimationSaving.h"
@@ -25,7 +25,7 @@
 #include "LessonWindow.h"
 #include "SpinEdit.h"
 #include "StartOnWindow.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "VolumeTool.h"
 
 #include <QAbstractButton>
@@ -61,7 +61,7 @@ namespace kalv {
 namespace {
 
 // 6.5 culling front faces, then 6.2, which leaves culling as it finds it:
-// the tori's picture in step 2 depends on step 1.
+// the tori's picture in page 2 depends on page 1.
 constexpr const char* kCarryOver = R"({"format": 1, "title": "Culling reicht weiter", "language": "de", "steps": [
     {"state": {"example": "6.5", "value1": 1}, "note": "Vorderseiten weg."},
     {"state": {"example": "6.2", "axes": true}, "note": "Die Tori erben das Culling."}]})";
@@ -88,7 +88,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(LessonWindowTest, EachStepShowsWhatTheLessonDrawsForIt)
+TEST_F(LessonWindowTest, EachPageShowsWhatTheLessonDrawsForIt)
 {
     const QString path = Write(kCarryOver);
     // Another example first: the lesson starts from a fresh context all the same.
@@ -97,28 +97,28 @@ TEST_F(LessonWindowTest, EachStepShowsWhatTheLessonDrawsForIt)
     ASSERT_TRUE(lessons().Open(path));
     const LessonRead read = LoadLesson(path);
     ASSERT_TRUE(read.lesson);
-    // Forwards, back, forwards again, and opened at the second step: its
+    // Forwards, back, forwards again, and opened at the second page: its
     // picture needs the culling the first leaves.
-    for (int step : {0, 1, 0, 1, -1}) {
-        SCOPED_TRACE(step);
-        if (step < 0)
-            ASSERT_TRUE(lessons().Open(path, step = 1));
-        else if (step > lessons().Step())
+    for (int page : {0, 1, 0, 1, -1}) {
+        SCOPED_TRACE(page);
+        if (page < 0)
+            ASSERT_TRUE(lessons().Open(path, page = 1));
+        else if (page > lessons().Page())
             Press(Qt::Key_PageDown, Qt::ControlModifier);
-        else if (step < lessons().Step())
+        else if (page < lessons().Page())
             Press(Qt::Key_PageUp, Qt::ControlModifier);
-        ASSERT_EQ(lessons().Step(), step);
-        EXPECT_EQ(panel().PositionText(), QStringLiteral("Schritt %1 von 2").arg(step + 1));
-        EXPECT_EQ(panel().NoteText(), read.lesson->steps[static_cast<std::size_t>(step)].note);
+        ASSERT_EQ(lessons().Page(), page);
+        EXPECT_EQ(panel().PositionText(), QStringLiteral("Seite %1 von 2").arg(page + 1));
+        EXPECT_EQ(panel().NoteText(), read.lesson->pages[static_cast<std::size_t>(page)].note);
         const QImage shown = form.Frames().Grab();
         ASSERT_FALSE(shown.isNull());
         // Drawn smaller beside the lesson's pane: the size with the view it keeps.
         const ClientSize client = form.Frames().DrawingClientSize();
         ASSERT_EQ(QSize(client.width, client.height), shown.size());
-        const QImage expected = StepPicture(*read.lesson, step, client);
+        const QImage expected = PagePicture(*read.lesson, page, client);
         EXPECT_EQ(test::DifferingPixels(expected, shown.convertToFormat(expected.format()), 1), "");
     }
-    EXPECT_TRUE(form.CheckBox1->isChecked()) << "the step's axes reach the control";
+    EXPECT_TRUE(form.CheckBox1->isChecked()) << "the page's axes reach the control";
     // A state without the axes clears them again, as a fresh start would.
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_FALSE(form.CheckBox1->isChecked());
@@ -133,7 +133,7 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldAndTheOpenLessonStays)
         std::vector<const char*> says;
     } cases[] = {
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"value1": "drei"}}]})",
-         {"kaputt.kalv.json", "Schritt 1", "„value1“"}},
+         {"kaputt.kalv.json", "Seite 1", "„value1“"}},
         {"{ nicht json", {"kaputt.kalv.json", "Zeile 1"}},
         {R"({"format": 2, "title": "T", "language": "de", "steps": []})", {"kaputt.kalv.json", "„format“"}},
     };
@@ -145,14 +145,14 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldAndTheOpenLessonStays)
                 << part << " not in " << lessons().LastError().toStdString();
         CloseMessages();
         EXPECT_EQ(lessons().Lesson()->title, QStringLiteral("Culling reicht weiter"));
-        EXPECT_EQ(lessons().Step(), 1);
+        EXPECT_EQ(lessons().Page(), 1);
         EXPECT_TRUE(panel().isVisible());
     }
-    EXPECT_FALSE(lessons().Open(Write(kCarryOver), 2)) << "a step the lesson does not have";
-    EXPECT_TRUE(lessons().LastError().contains(QStringLiteral("2 Schritte")));
+    EXPECT_FALSE(lessons().Open(Write(kCarryOver), 2)) << "a page the lesson does not have";
+    EXPECT_TRUE(lessons().LastError().contains(QStringLiteral("2 Seiten")));
     CloseMessages();
     Press(Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(lessons().Step(), 0) << "the window still answers";
+    EXPECT_EQ(lessons().Page(), 0) << "the window still answers";
 }
 
 // With English chosen the same refusals are told in English (words of this
@@ -165,14 +165,14 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldInTheInterfaceLanguage)
     ASSERT_TRUE(lessons().Open(Write(kCarryOver)));
     lessons().Next();
     const struct {
-        const char* json;  // none: kCarryOver opened at its third step
+        const char* json;  // none: kCarryOver opened at its third page
         std::vector<const char*> says;
     } cases[] = {
         {"{ nicht json", {"kaputt.kalv.json", "line 1", "not valid JSON"}},
         {R"({"format": 2, "title": "T", "language": "de", "steps": []})", {"“format”", "version 2 is not supported"}},
         {R"({"format": 1, "title": "T", "language": "de", "steps": [{"state": {"motion": "w"}}]})",
-         {"step 1, “motion”", "no motion"}},
-        {nullptr, {"l.kalv.json", "2 steps, no step 3"}},
+         {"page 1, “motion”", "no motion"}},
+        {nullptr, {"l.kalv.json", "2 pages, no page 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says.front());
@@ -184,11 +184,11 @@ TEST_F(LessonWindowTest, ABrokenFileIsToldInTheInterfaceLanguage)
         EXPECT_EQ(told, lessons().LastError()) << "the message box tells it";
         for (const char* part : c.says)
             EXPECT_TRUE(told.contains(QString::fromUtf8(part))) << part << " not in " << told.toStdString();
-        for (const char* german : {"Zeile", "Schritt", "„", "keinen"})
+        for (const char* german : {"Zeile", "Seite", "„", "keine"})
             EXPECT_FALSE(told.contains(QString::fromUtf8(german))) << german << " in " << told.toStdString();
         CloseMessages();
         EXPECT_EQ(lessons().Lesson()->title, QStringLiteral("Culling reicht weiter"));
-        EXPECT_EQ(lessons().Step(), 1);
+        EXPECT_EQ(lessons().Page(), 1);
         EXPECT_TRUE(panel().isVisible());
     }
 }
@@ -201,7 +201,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     form.Volume().Item->setChecked(true);
     Press(Qt::Key_PageDown, Qt::ControlModifier);
 
-    // Asked: the scene still shows the step before, the tools are off and stay off.
+    // Asked: the scene still shows the page before, the tools are off and stay off.
     ASSERT_TRUE(lessons().Asking());
     EXPECT_EQ(panel().QuestionText(), QStringLiteral("Welches Bild?"));
     EXPECT_EQ(panel().ChoiceCount(), 2);
@@ -221,7 +221,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     Press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(form.Stepping().Active()) << "stepping would show the frame's objects one by one";
     Press(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(lessons().Step(), 1) << "no walking past an open question";
+    EXPECT_EQ(lessons().Page(), 1) << "no walking past an open question";
     const QString description = form.DrawingArea->accessibleDescription();
 
     // The wrong picture, by its digit: a prediction, shown only once how sure is said.
@@ -273,7 +273,7 @@ TEST_F(LessonWindowTest, AQuestionIsAnsweredByKeyboardWithTheRevealingToolsUnava
     EXPECT_EQ(panel().ScoreText(), QStringLiteral("1 von 2 richtig"));
 }
 
-TEST_F(LessonWindowTest, AQuestionOnTheFirstStepCoversTheSceneAndTheMouseAnswers)
+TEST_F(LessonWindowTest, AQuestionOnTheFirstPageCoversTheSceneAndTheMouseAnswers)
 {
     const QString path = Write(R"({"format": 1, "title": "F", "language": "de", "steps": [
         {"state": {"example": "6.1", "value1": 1},
@@ -315,10 +315,10 @@ TEST_F(LessonWindowTest, TheMarkedPixelShowsTheSameScenePoint)
         }
 }
 
-// A step shows the scene as a fresh start with its state would: an option
-// of the scene that one step set and the next leaves out is back at its
+// A page shows the scene as a fresh start with its state would: an option
+// of the scene that one page set and the next leaves out is back at its
 // start. Every scene option of the command line's table is walked.
-TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
+TEST_F(LessonWindowTest, WhatAPageLeavesOutOfTheSceneIsBackAtItsStart)
 {
     const std::map<std::string, QStringList> notAtStart = {
         {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
@@ -336,7 +336,7 @@ TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
                form.RadioGroup2Items->checkedId() == (start.view.Perspective ? 0 : 1) &&
                view.AxesVisible == start.view.AxesVisible && form.CheckBox1->isChecked() == start.view.AxesVisible;
     };
-    ApplyStepState(CommandLineOptions{}, form);
+    ApplyPageState(CommandLineOptions{}, form);
     ASSERT_TRUE(atStart());
     for (const Option& option : kOptions) {
         if (option.state != StateOption::Scene)
@@ -344,19 +344,19 @@ TEST_F(LessonWindowTest, WhatAStepLeavesOutOfTheSceneIsBackAtItsStart)
         SCOPED_TRACE(option.name);
         const auto value = notAtStart.find(option.name);
         ASSERT_NE(value, notAtStart.end()) << "a value away from the start for every option of the scene";
-        const ParsedCommandLine step =
+        const ParsedCommandLine page =
             ParseCommandLine(QStringList{"kalverotinen", QStringLiteral("--") + QLatin1String(option.name)} << value->second);
-        ASSERT_TRUE(step.options) << step.error.toStdString();
-        ApplyStepState(*step.options, form);
-        EXPECT_FALSE(atStart()) << "the step's option reaches the window";
-        ApplyStepState(CommandLineOptions{}, form);
-        EXPECT_TRUE(atStart()) << "the next step, without it";
+        ASSERT_TRUE(page.options) << page.error.toStdString();
+        ApplyPageState(*page.options, form);
+        EXPECT_FALSE(atStart()) << "the page's option reaches the window";
+        ApplyPageState(CommandLineOptions{}, form);
+        EXPECT_TRUE(atStart()) << "the next page, without it";
     }
 }
 
 // A teacher's round trip: states recorded in the window, saved, opened
-// again; each step shows what the command line draws for that step.
-TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
+// again; each page shows what the command line draws for that page.
+TEST_F(LessonWindowTest, RecordedPagesSavedAndOpenedShowTheCommandLinesPictures)
 {
     const QStringList states[] = {
         {"--example", "6.5", "--value1", "1"},
@@ -364,7 +364,7 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
         {"--example", "6.3", "--value1", "-40", "--parallel", "--speed", "4"},
     };
     for (const QStringList& state : states) {
-        ApplyStepState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
+        ApplyPageState(*ParseCommandLine(QStringList{"kalverotinen"} << state).options, form);
         form.FormPaint();
         form.Recorder().Record(QStringLiteral("Notiz zu ") + state.join(u' '));
     }
@@ -373,25 +373,25 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
     // Floating, the lesson's pane leaves the scene its size: the command line's pictures compare.
     form.Panes().PaneOf(&panel())->setFloating(true);
     ASSERT_TRUE(lessons().Open(path, 0));
-    ASSERT_EQ(lessons().Lesson()->steps.size(), 3u);
+    ASSERT_EQ(lessons().Lesson()->pages.size(), 3u);
     Relayout();
     const QSize size = form.Frames().Grab().size();
-    for (int step = 0; step < 3; ++step) {
-        SCOPED_TRACE(step);
-        if (step > 0)
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0)
             lessons().Next();
-        EXPECT_EQ(panel().NoteText(), QStringLiteral("Notiz zu ") + states[step].join(u' '));
+        EXPECT_EQ(panel().NoteText(), QStringLiteral("Notiz zu ") + states[page].join(u' '));
         const QImage shown = form.Frames().Grab();
-        const QString picture = dir.filePath(QStringLiteral("schritt%1.png").arg(step + 1));
+        const QString picture = dir.filePath(QStringLiteral("seite%1.png").arg(page + 1));
         const test::ChildRun run = test::RunChild(
             QStringLiteral(KALVEROTINEN_BINARY),
-            {"--lesson", path, "--lesson-step", QString::number(step + 1), "--snapshot", picture, "--size",
+            {"--lesson", path, "--lesson-page", QString::number(page + 1), "--snapshot", picture, "--size",
              QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage written(picture);
         EXPECT_EQ(test::DifferingPixels(written, shown.convertToFormat(written.format()), 1), "");
         // The command line typed by hand gives the same picture where nothing came before.
-        if (step == 0) {
+        if (page == 0) {
             const QString typed = dir.filePath(QStringLiteral("getippt.png"));
             ASSERT_EQ(test::RunChild(QStringLiteral(KALVEROTINEN_BINARY),
                                      QStringList(states[0]) << "--snapshot" << typed << "--size"
@@ -401,14 +401,14 @@ TEST_F(LessonWindowTest, RecordedStepsSavedAndOpenedShowTheCommandLinesPictures)
             EXPECT_EQ(test::DifferingPixels(QImage(typed), written), "");
         }
     }
-    EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's step: no axes, parallel";
+    EXPECT_TRUE(form.State().AxesVisible == false && !form.State().Perspective) << "6.3's page: no axes, parallel";
 }
 
 // The dialog keeps a question the file could not be opened with.
-TEST_F(LessonWindowTest, TheStepDialogAcceptsOnlyAQuestionThatCanBeRead)
+TEST_F(LessonWindowTest, ThePageDialogAcceptsOnlyAQuestionThatCanBeRead)
 {
     const LessonState before = RecordedState(ViewState{}, FieldValues{}, 0);
-    StepDialog dialog(before, &before, &form);
+    PageDialog dialog(before, &before, &form);
     dialog.NoteEdit->setPlainText(QStringLiteral("  Der Kegel verdeckt.  "));
     dialog.KindChoice->setCurrentIndex(dialog.KindChoice->findText(QStringLiteral("Welches Objekt gewinnt dieses Pixel?")));
     dialog.TextEdit->setText(QStringLiteral("Wer gewinnt?"));
@@ -435,7 +435,7 @@ TEST_F(LessonWindowTest, TheStepDialogAcceptsOnlyAQuestionThatCanBeRead)
     Lesson lesson{QStringLiteral("T"), Language::German, {{before, dialog.Note(), question}}};
     const LessonRead read = ParseLesson(LessonJson(lesson), QStringLiteral("t.kalv.json"));
     ASSERT_TRUE(read.lesson) << read.error.toStdString();
-    EXPECT_EQ(read.lesson->steps.front().question->answer, 0);
+    EXPECT_EQ(read.lesson->pages.front().question->answer, 0);
 }
 
 // "Animation speichern …": the window's state as the ticks --gif draws; a

@@ -12,7 +12,7 @@
 #include "LessonPanel.h"
 #include "LessonPlayer.h"
 #include "LessonRecorder.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "DepthTool.h"
 #include "HistoryTool.h"
 #include "StateTool.h"
@@ -423,10 +423,10 @@ TEST_F(PanesTest, AProbeThatOpensTheFirstPaneFollowsItsScenePoint)
     Tools().History().HistoryView()->Close();
 }
 
-// A lesson step recorded beside a docked pane is a step of the full-size
+// A lesson page recorded beside a docked pane is a page of the full-size
 // frame (what the command line and the lesson's pictures draw): its size,
 // its picture's view and the probe's pixel of the same scene point.
-TEST_F(PanesTest, AStepRecordedBesidePanesIsOfTheFullSizeFrame)
+TEST_F(PanesTest, APageRecordedBesidePanesIsOfTheFullSizeFrame)
 {
     form.State().ExampleId = kExample61;
     Tools().GLState().StateItem->setChecked(true);

@@ -1,5 +1,5 @@
 // Texts that were cut where their place is narrow: the view volume's
-// headings in the panel's narrowest sizes, the lesson step dialog's
+// headings in the panel's narrowest sizes, the lesson page dialog's
 // placeholders, the frame-count dialog's title; in German and in English,
 // and the dialogs at a larger font as well.
 
@@ -7,7 +7,7 @@
 #include "Headless.h"
 #include "Language.h"
 #include "Scenes.h"
-#include "StepDialog.h"
+#include "PageDialog.h"
 #include "VolumeFigure.h"
 #include "VolumePanel.h"
 
@@ -107,7 +107,7 @@ private:
     QFont font_;
 };
 
-TEST_P(DialogTexts, TheStepDialogsPlaceholdersShowWhole)
+TEST_P(DialogTexts, ThePageDialogsPlaceholdersShowWhole)
 {
     for (const Language language : kLanguages) {
         ActiveLanguage active;
@@ -116,7 +116,7 @@ TEST_P(DialogTexts, TheStepDialogsPlaceholdersShowWhole)
         const LessonState state;
         // The first step has no step before it, so no picture question widens the dialog.
         for (const LessonState* before : {static_cast<const LessonState*>(nullptr), &state}) {
-            StepDialog dialog(state, before, nullptr);
+            PageDialog dialog(state, before, nullptr);
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             for (QLineEdit* edit : {dialog.PixelEdit, dialog.ObjectsEdit}) {

@@ -104,6 +104,7 @@ void HistoryPanel::SetTitle()
         title = tr("%1 – veraltet").arg(title);
     title_->setText(title);
     setAccessibleName(title);
+    setWindowTitle(title);  // the pane's title follows
 }
 
 QString HistoryPanel::Title() const

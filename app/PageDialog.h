@@ -1,7 +1,7 @@
 #pragma once
-// The small dialog "Zustand als Lektionsschritt aufnehmen" opens: the note
-// beside the scene and, if wanted, a question about the step. "Welches
-// Bild?" offers the step before and this one; "Welches Objekt gewinnt
+// The small dialog "Zustand als Lektionsseite aufnehmen" opens: the note
+// beside the scene and, if wanted, a question about the page. "Welches
+// Bild?" offers the page before and this one; "Welches Objekt gewinnt
 // dieses Pixel?" a pixel of the frame as it is shown (the open probe's, or
 // one clicked in the frame's picture) and the objects, named in the
 // interface's language and stored as the scene's keys, each once, with
@@ -23,7 +23,7 @@ class QSpinBox;
 
 namespace kalv {
 
-// What the window shows while a step is recorded.
+// What the window shows while a page is recorded.
 struct RecordingFrame {
     QImage picture;               // the frame as shown, for a click on a pixel; may be null
     QSize size = kLessonFrame;    // the frame's own pixels
@@ -32,11 +32,11 @@ struct RecordingFrame {
     QString winner;               // the key of the object the probe's pixel shows, or kNoObject
 };
 
-class StepDialog : public QDialog {
+class PageDialog : public QDialog {
     Q_OBJECT
 public:
-    // before: the step recorded last, or none (then no picture question).
-    StepDialog(const LessonState& now, const LessonState* before, QWidget* parent,
+    // before: the page recorded last, or none (then no picture question).
+    PageDialog(const LessonState& now, const LessonState* before, QWidget* parent,
                const RecordingFrame& frame = RecordingFrame{});
 
     QString Note() const;

@@ -1,4 +1,4 @@
-#include "StepDialog.h"
+#include "PageDialog.h"
 
 #include "HistoryText.h"
 #include "TextRoom.h"
@@ -29,7 +29,7 @@ QString Shown(const QString& key)
 
 }  // namespace
 
-StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidget* parent, const RecordingFrame& frame)
+PageDialog::PageDialog(const LessonState& now, const LessonState* before, QWidget* parent, const RecordingFrame& frame)
     : QDialog(parent), NoteEdit(new QPlainTextEdit(this)), KindChoice(new QComboBox(this)),
       TextEdit(new QLineEdit(this)), PixelEdit(new QLineEdit(this)), ObjectsEdit(new QLineEdit(this)),
       AnswerChoice(new QSpinBox(this)), FramePicture(new QLabel(this)), now_(now), frame_(frame),
@@ -37,10 +37,10 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
 {
     if (before)
         before_ = *before;
-    setWindowTitle(tr("Zustand als Lektionsschritt aufnehmen"));
+    setWindowTitle(tr("Zustand als Lektionsseite aufnehmen"));
     KindChoice->addItem(tr("keine Frage"), None);
     if (before_)
-        KindChoice->addItem(tr("Welches Bild? (der Schritt davor oder dieser)"), Picture);
+        KindChoice->addItem(tr("Welches Bild? (die Seite davor oder diese)"), Picture);
     KindChoice->addItem(tr("Welches Objekt gewinnt dieses Pixel?"), Pixel);
     PixelEdit->setPlaceholderText(
         tr("X,Y im Bild von %1 × %2, oben links 0,0").arg(frame_.size.width()).arg(frame_.size.height()));
@@ -79,14 +79,14 @@ StepDialog::StepDialog(const LessonState& now, const LessonState* before, QWidge
     form->addRow(problem_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &StepDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &StepDialog::reject);
-    connect(KindChoice, &QComboBox::currentIndexChanged, this, &StepDialog::FollowKind);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PageDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PageDialog::reject);
+    connect(KindChoice, &QComboBox::currentIndexChanged, this, &PageDialog::FollowKind);
     FollowKind();
     MakeRoomForTitle(*this);
 }
 
-void StepDialog::FollowKind()
+void PageDialog::FollowKind()
 {
     const int kind = KindChoice->currentData().toInt();
     TextEdit->setEnabled(kind != None);
@@ -103,7 +103,7 @@ void StepDialog::FollowKind()
     }
 }
 
-QPoint StepDialog::FramePixelAt(QPoint at) const
+QPoint PageDialog::FramePixelAt(QPoint at) const
 {
     const QSize shown = FramePicture->pixmap().deviceIndependentSize().toSize();
     if (shown.isEmpty())
@@ -116,12 +116,12 @@ QPoint StepDialog::FramePixelAt(QPoint at) const
     return {std::clamp(x, 0, frame_.size.width() - 1), std::clamp(y, 0, frame_.size.height() - 1)};
 }
 
-void StepDialog::PickPixel(QPoint pixel)
+void PageDialog::PickPixel(QPoint pixel)
 {
     PixelEdit->setText(QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y()));
 }
 
-bool StepDialog::eventFilter(QObject* watched, QEvent* event)
+bool PageDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FramePicture && event->type() == QEvent::MouseButtonPress && FramePicture->isEnabled()) {
         PickPixel(FramePixelAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
@@ -130,12 +130,12 @@ bool StepDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString StepDialog::Note() const
+QString PageDialog::Note() const
 {
     return NoteEdit->toPlainText().trimmed();
 }
 
-QStringList StepDialog::Objects() const
+QStringList PageDialog::Objects() const
 {
     // Shown in the interface's language, stored as the scene's own names.
     QStringList known = frame_.objects;
@@ -157,7 +157,7 @@ QStringList StepDialog::Objects() const
     return objects;
 }
 
-std::optional<LessonQuestion> StepDialog::Question() const
+std::optional<LessonQuestion> PageDialog::Question() const
 {
     const int kind = KindChoice->currentData().toInt();
     if (kind == None)
@@ -178,7 +178,7 @@ std::optional<LessonQuestion> StepDialog::Question() const
     return question;
 }
 
-void StepDialog::accept()
+void PageDialog::accept()
 {
     // Told here, not after saving: the file would not open again.
     const std::optional<LessonQuestion> question = Question();
