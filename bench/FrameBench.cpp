@@ -12,6 +12,7 @@
 #include "DepthTool.h"
 #include "HistoryTool.h"
 #include "StateTool.h"
+#include "Panes.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "StatePanel.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTest>
@@ -380,6 +382,22 @@ void CallsPaneEditedOn(TForm1& form, bool on)
         CallsPaneOn(form, false);
 }
 
+// The same beside a pane that stays open in both spells, so that the
+// drawing area keeps its size and only the calls pane's work differs.
+void CallsPaneSameAreaOn(TForm1& form, bool on)
+{
+    const QString name = QStringLiteral("BenchPlaceholder");
+    if (!form.findChild<QLabel*>(name)) {
+        auto* keeper = new QLabel(name);
+        keeper->setObjectName(name);
+        keeper->setAccessibleName(name);
+        form.Panes().Add(keeper, nullptr, name);
+        keeper->show();
+        QCoreApplication::processEvents();
+    }
+    CallsPaneEditedOn(form, on);
+}
+
 void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
@@ -582,7 +600,8 @@ void RegisterAll()
                                                          {"volume_panel_cpu", VolumePanelOn},
                                                          {"three_panels_cpu", ThreePanelsOn},
                                                          {"calls_pane_cpu", CallsPaneOn},
-                                                         {"calls_pane_edited_cpu", CallsPaneEditedOn}};
+                                                         {"calls_pane_edited_cpu", CallsPaneEditedOn},
+                                                         {"calls_pane_edited_same_area_cpu", CallsPaneSameAreaOn}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)

@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 namespace kalv {
 namespace {
 
@@ -78,8 +82,8 @@ CallsPanel::CallsPanel(QWidget* parent)
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = list_->row(item);
         const int call = row >= 0 && row < static_cast<int>(callOfRow_.size()) ? callOfRow_[row] : -1;
-        if (call >= 0 && list_shown_.calls[static_cast<std::size_t>(call)].draws)
-            emit stepChosen(list_shown_.calls[static_cast<std::size_t>(call)].step);
+        if (call >= 0 && listing_.calls[static_cast<std::size_t>(call)].draws)
+            emit stepChosen(listing_.calls[static_cast<std::size_t>(call)].step);
     });
     Retranslate();
     hide();
@@ -101,6 +105,7 @@ void CallsPanel::SetOutdated(bool outdated)
     const QString title = tr("GL-Aufrufe");
     title_->setText(outdated ? tr("%1 – veraltet").arg(title) : title);
     setAccessibleName(title_->text());
+    setWindowTitle(title_->text());  // the pane's title follows
     // Greyed while not of the picture on screen, but not under a drag or a
     // typed number, which go on.
     list_->setEnabled(!outdated || Busy());
@@ -124,7 +129,7 @@ void CallsPanel::Show(const FrameCallList& list, std::optional<int> step)
         pending_.emplace(list, step);
         return;
     }
-    list_shown_ = list;
+    listing_ = list;
     step_ = step;
     Rebuild();
 }
@@ -151,10 +156,10 @@ void CallsPanel::Rebuild()
 {
     list_->clear();
     callOfRow_.clear();
-    editors_.assign(list_shown_.calls.size(), {});
+    editors_.assign(listing_.calls.size(), {});
     const QStringList lines =
-        QString::fromStdString(FrameCallsText(list_shown_, step_)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const int head = 1 + static_cast<int>(list_shown_.carried.size());
+        QString::fromStdString(FrameCallsText(listing_, step_)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const int head = 1 + static_cast<int>(listing_.carried.size());
     int first = -1;
     for (int row = 0; row < lines.size(); ++row) {
         auto* item = new QListWidgetItem(lines[row], list_);
@@ -165,7 +170,7 @@ void CallsPanel::Rebuild()
             item->setForeground(kCarried);
             continue;
         }
-        const CallRecord& record = list_shown_.calls[static_cast<std::size_t>(call)];
+        const CallRecord& record = listing_.calls[static_cast<std::size_t>(call)];
         if (step_ && record.step == *step_) {
             item->setBackground(kHighlight);
             if (first < 0)
@@ -340,7 +345,7 @@ std::vector<int> CallsPanel::HighlightedRows() const
     std::vector<int> rows;
     for (int row = 0; row < static_cast<int>(callOfRow_.size()); ++row) {
         const int call = callOfRow_[static_cast<std::size_t>(row)];
-        if (call >= 0 && step_ && list_shown_.calls[static_cast<std::size_t>(call)].step == *step_)
+        if (call >= 0 && step_ && listing_.calls[static_cast<std::size_t>(call)].step == *step_)
             rows.push_back(row);
     }
     return rows;

@@ -74,7 +74,7 @@ private:
     QLabel* help_;
     QToolButton* add_;
     QPushButton* reset_;
-    FrameCallList list_shown_;
+    FrameCallList listing_;  // the one shown
     std::optional<int> step_;
     std::optional<std::pair<FrameCallList, std::optional<int>>> pending_;
     FrameEdits edits_;
