@@ -186,13 +186,13 @@ TEST_F(CallsWindowTest, ANumberIsDraggedInStepsAndFineStepsWithShift)
         EXPECT_NE(field, nullptr);
         if (!field)
             return;
-        const QPointF from(field->width() / 2.0, field->height() / 2.0);
+        const QPointF from(field->width() / 2, field->height() / 2);
         auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
             QMouseEvent event(type, at, field->mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
             QApplication::sendEvent(field, &event);
         };
         send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(QEvent::MouseMove, from + QPointF(pixels / 2.0, 0), Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPointF(pixels / 2, 0), Qt::LeftButton);
         send(QEvent::MouseMove, from + QPointF(pixels, 0), Qt::LeftButton);
         send(QEvent::MouseButtonRelease, from + QPointF(pixels, 0), Qt::NoButton);
         Settle();

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -206,7 +207,8 @@ QWidget* CallsPanel::EditableRow(const CallRecord& call, int index, const QStrin
         row->setFont(bold);
     }
     auto* pieces = new QHBoxLayout(row);
-    pieces->setContentsMargins(0, 0, 0, 0);
+    // Where the list starts an item's text, so that the row lines up with the others.
+    pieces->setContentsMargins(list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1, 0, 0, 0);
     pieces->setSpacing(0);
     const QString function = QString::fromLatin1(call.function);
     const QString text = QString::fromStdString(CallText(call));

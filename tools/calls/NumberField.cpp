@@ -15,10 +15,14 @@ constexpr int kDragStart = 3;
 NumberField::NumberField(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setCursor(Qt::SizeHorCursor);
-    const int width = fontMetrics().horizontalAdvance(text + QStringLiteral("00"));
-    setMinimumWidth(width);
-    setMaximumWidth(width * 2);
     setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    // As wide as its number, so that the call reads as one line of C.
+    const auto fit = [this](const QString& shown) {
+        setFixedWidth(fontMetrics().horizontalAdvance(shown + QLatin1Char(' ')) + 4);
+    };
+    fit(text);
+    connect(this, &QLineEdit::textChanged, this, fit);
 }
 
 void NumberField::mousePressEvent(QMouseEvent* event)
