@@ -29,7 +29,6 @@
 #include "Tool.h"
 #include "ToolMenu.h"
 #include "ValueKeys.h"
-#include "VolumePanel.h"
 #include "VolumeTool.h"
 #include "DepthTool.h"
 #include "HistoryPanel.h"
@@ -49,6 +48,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kalv {
 
@@ -72,57 +73,35 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Pictures_ = new PictureSaving(*SceneMenu_, *this, [this] { return Frames_->Grab(); },
                                   [this] { return PictureName(ViewState_.ExampleId, Wert1->Value()); });
     Pointer_ = new PointerRouting(*SceneMenu_, *Surface_, ViewState_.Turn,
-                                  {[this] { return History_->ProbeArmed(); },
-                                   [this](const QPointF& pos) { History_->Probe(pos); }},
+                                  {[this] { return Tools_.Find<PixelProbe>(ToolId::History).ProbeArmed(); },
+                                   [this](const QPointF& pos) { Tools_.Find<PixelProbe>(ToolId::History).Probe(pos); }},
                                   [this] { Frames_->Paint(FrameCause::Tick); }, [this] { FormPaint(); });
     // Every tool's item from the registry, in its rows' order.
     ToolItems_ = AddToolItems(*SceneMenu_);
-    const auto redraw = [this] { FormPaint(); };
-    Depth_ = new DepthTool(ToolItems_, *Surface_, *centralWidget(), redraw);
-    GLState_ = new StateTool(*ToolItems_.Item(ToolId::State), *centralWidget(), redraw);
-    History_ = new HistoryTool(*ToolItems_.Item(ToolId::History), *Surface_, *centralWidget(), redraw);
-    Volume_ = new VolumeTool(*ToolItems_.Item(ToolId::Volume), *centralWidget(), redraw, *History_);
-    Readout_ = new PointerReadout(
-        *Surface_, *centralWidget(), [this](std::optional<int> row) { Volume_->Panel()->SetPointerRow(row); }, redraw,
-        {Depth_->DepthViewItem, Volume_->Item}, *Depth_);
-    Stepping_ = new FrameStepping(*ToolItems_.Item(ToolId::Steps), *centralWidget(), redraw);
-    // Before the frame in this order, after it in the opposite one: the
-    // history before the side view that draws its ray, then every tool a
-    // row makes, the readout before the depth view whose values it reads,
-    // the depth view last, as it stops the colour writes for the frame.
-    Tools_ = {Stepping_, GLState_, History_, Volume_};
-    const ToolPlace place{ToolItems_, *centralWidget(), *Surface_, redraw};
-    for (const ToolDescription& row : ToolTable())
-        if (row.make)
-            Tools_.push_back(row.make(place));
-    Tools_.insert(Tools_.end(), {Readout_, Depth_});
-    // The one wire between two tools: a drawing call clicked in the calls
-    // pane shows the frame up to that call's step.
-    for (Tool* tool : Tools_)
-        if (auto* calls = dynamic_cast<CallsTool*>(tool)) {
-            Calls_ = calls;
-            connect(calls, &CallsTool::stepChosen, Stepping_, [this](int step) {
-                Stepping_->Start();
-                Stepping_->GoTo(step);
-            });
-        }
-    // A pane's content shows and hides its pane; what lies over the picture
-    // (the crosshair) hides with the controls.
+    // Every row's tool, in the table's order, each finding those made before it.
+    Tools_.MakeAll({ToolItems_, *centralWidget(), *Surface_, [this] { FormPaint(); }});
+    // A pane's content shows and hides its pane, a part of the status bar
+    // the bar; what lies over the picture (the crosshair) hides with the controls.
     const PanelVisibility visibility = [this](QWidget* panel, bool wanted) {
-        if (Panes_->Holds(panel))
+        if (Panes_->Holds(panel)) {
             panel->setVisible(wanted);
-        else if (panel == Readout_->Label())
-            statusBar()->setVisible(wanted);
-        else
+        } else if (statusBar()->isAncestorOf(panel)) {
+            panel->setVisible(wanted);
+            const std::vector<Tool*>& tools = Tools_.InFrameOrder();
+            statusBar()->setVisible(std::any_of(tools.begin(), tools.end(), [](const Tool* tool) {
+                return tool->StatusBarPart() && !tool->StatusBarPart()->isHidden();
+            }));
+        } else {
             Overlays_.SetWanted(panel, wanted);
+        }
     };
-    for (Tool* tool : Tools_) {
+    for (Tool* tool : Tools_.InFrameOrder()) {
         for (QWidget* mark : tool->OverScene())
             Overlays_.Add(mark);
         tool->SetPanelVisibility(visibility);
     }
-    Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_, *Stepping_, *Preferences_,
-                            [this] { return ShownFields(); }, this);
+    Frames_ = new FrameLoop(*Surface_, ViewState_, Tools_.InFrameOrder(), Tools_.Find<SteppedFrames>(ToolId::Steps),
+                            *Preferences_, [this] { return ShownFields(); }, this);
     Projector_ = new ProjectorItems(*SceneMenu_, *this, Overlays_, *Preferences_, *Ende1);
     ValueKeys_ = new kalv::ValueKeys(*this, *Wert1, *DrawingArea);
     StartHint_ = new kalv::StartHint(*this, *DrawingArea, [this] { return Preferences_->CurrentLanguage(); });
@@ -133,7 +112,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                  [this] { FormPaint(); }, [this] { return Frames_->RestartContext(); },
                                  [this](bool available) {
                                      SetRevealingToolItemsAvailable(ToolItems_, available);
-                                     for (Tool* tool : Tools_)
+                                     for (Tool* tool : Tools_.InFrameOrder())
                                          tool->SetRevealingToolsAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); },
@@ -141,7 +120,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Lessons_->SetPicture(*DrawingArea, *Surface_);
     // After the frame, not inside it: going back to the page draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
-    History_->HistoryView()->SetPictureArea(DrawingArea);
+    History().HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
         [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
@@ -150,12 +129,16 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
         *SceneMenu_, *this,
         [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
         [this] { return Frames_->DrawingClientSize(); });
-    Readout_->Label()->setAttribute(Qt::WA_NativeWindow, false);
-    statusBar()->addWidget(Readout_->Label(), 1);
-    Readout_->Label()->show();
+    // Hidden, as the bar is, until the tool wants it.
+    for (Tool* tool : Tools_.InFrameOrder())
+        if (QWidget* part = tool->StatusBarPart()) {
+            part->setAttribute(Qt::WA_NativeWindow, false);
+            statusBar()->addWidget(part, 1);
+            part->hide();
+        }
     // The panes: the lesson's, then every tool's; the first added is the first tab.
     Panes_->Add(Lessons_->Panel(), nullptr, QStringLiteral("Lektion"));
-    for (Tool* tool : Tools_)
+    for (Tool* tool : Tools_.InFrameOrder())
         for (const ToolPane& pane : tool->Panes())
             Panes_->Add(pane.content, pane.toggle, pane.objectName);
     Panes_->RestoreLayout(RememberedPaneLayout());
@@ -163,7 +146,7 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     connect(Panes_, &kalv::Panes::closedByUser, this, [this](QWidget* content) {
         if (content == Lessons_->Panel())
             Lessons_->Close();
-        for (Tool* tool : Tools_)
+        for (Tool* tool : Tools_.InFrameOrder())
             tool->PaneClosed(content);
     });
     // The frame keeps what the drawing area would show with no pane beside it.
@@ -251,7 +234,7 @@ void TForm1::RetranslateUi()
     Pointer_->Retranslate();
     Projector_->Retranslate();
     RetranslateToolItems(ToolItems_);
-    for (Tool* tool : Tools_)
+    for (Tool* tool : Tools_.InFrameOrder())
         tool->Retranslate();
     ValueKeys_->Retranslate();
     StartHint_->Retranslate();
@@ -309,6 +292,41 @@ void TForm1::ShowOnWorkArea()
     if (QScreen* screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+}
+
+DepthTool& TForm1::Depth() const
+{
+    return Tools_.Find<DepthTool>(ToolId::DepthView);
+}
+
+StateTool& TForm1::GLState() const
+{
+    return Tools_.Find<StateTool>(ToolId::State);
+}
+
+HistoryTool& TForm1::History() const
+{
+    return Tools_.Find<HistoryTool>(ToolId::History);
+}
+
+VolumeTool& TForm1::Volume() const
+{
+    return Tools_.Find<VolumeTool>(ToolId::Volume);
+}
+
+PointerReadout& TForm1::Readout() const
+{
+    return Tools_.Find<PointerReadout>(ToolId::Readout);
+}
+
+FrameStepping& TForm1::Stepping() const
+{
+    return Tools_.Find<FrameStepping>(ToolId::Steps);
+}
+
+CallsTool& TForm1::Calls() const
+{
+    return Tools_.Find<CallsTool>(ToolId::Calls);
 }
 
 FieldValues TForm1::ShownFields() const
@@ -383,7 +401,7 @@ void TForm1::Ende1Click()
 
 void TForm1::Timer1Timer()
 {
-    if (!Stepping_->Active())  // stepping holds the picture: the animation waits
+    if (!Frames_->PictureHeld())  // stepping holds the picture: the animation waits
         AdvanceRotation(ViewState_);
     Frames_->Paint(FrameCause::Tick);  // synchronously, inside the tick
 }
@@ -395,7 +413,7 @@ RecordingFrame TForm1::RecordingFrameNow()
     const ClientSize size = Frames_->DrawingClientSize();
     frame.size = QSize(size.width, size.height);
     // The open probe names the pixel and the objects that reach it, as its panel shows them.
-    const std::optional<PixelHistory>& history = History_->LastHistory();
+    const std::optional<PixelHistory>& history = History().LastHistory();
     if (history && history->valid && history->frameHeight == size.height) {
         frame.probe = QPoint(history->x, history->frameHeight - 1 - history->y);
         frame.winner = QString::fromLatin1(kNoObject);

@@ -57,18 +57,20 @@ public:
     // The collaborators, one feature each.
     FrameLoop& Frames() const { return *Frames_; }
     kalv::SceneMenu& SceneMenu() const { return *SceneMenu_; }  // the drawing area's context menu
-    // The tools, each a collaborator of its own made with its registry rows' items.
-    DepthTool& Depth() const { return *Depth_; }
-    StateTool& GLState() const { return *GLState_; }
-    HistoryTool& History() const { return *History_; }
-    VolumeTool& Volume() const { return *Volume_; }
+    // The tools, made by their registry rows, found by their rows' ids.
+    DepthTool& Depth() const;
+    StateTool& GLState() const;
+    HistoryTool& History() const;
+    VolumeTool& Volume() const;
     // The depth under the pointer in the status bar, shared by the tools that read depth.
-    PointerReadout& Readout() const { return *Readout_; }
+    PointerReadout& Readout() const;
     // The tools' items, made from the tools' registry.
     const ToolItems& ToolItemsMade() const { return ToolItems_; }
-    FrameStepping& Stepping() const { return *Stepping_; }
+    // Every row's tool, by id and in the frame's order.
+    const MadeTools& ToolsMade() const { return Tools_; }
+    FrameStepping& Stepping() const;
     // The calls pane, where the frame's edits are set ("GL-Aufrufe").
-    CallsTool& Calls() const { return *Calls_; }
+    CallsTool& Calls() const;
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }
@@ -128,8 +130,8 @@ private:
     ViewState ViewState_;
     ToolItems ToolItems_;
     // What the frame loop, the language, the panes, Ctrl+H and a lesson's
-    // question walk, in the frame's order (see Tool.h).
-    std::vector<Tool*> Tools_;
+    // question walk, in the frame's order (see Tool.h), and find by id.
+    MadeTools Tools_;
     OverlayGroups Overlays_;
     DrawingSurface* Surface_ = nullptr;  // owned by its container widget
     // The collaborators are children of the window.
@@ -137,13 +139,6 @@ private:
     kalv::SceneMenu* SceneMenu_ = nullptr;
     PictureSaving* Pictures_ = nullptr;
     PointerRouting* Pointer_ = nullptr;
-    DepthTool* Depth_ = nullptr;
-    StateTool* GLState_ = nullptr;
-    HistoryTool* History_ = nullptr;
-    VolumeTool* Volume_ = nullptr;
-    PointerReadout* Readout_ = nullptr;
-    FrameStepping* Stepping_ = nullptr;
-    CallsTool* Calls_ = nullptr;
     FrameLoop* Frames_ = nullptr;
     ProjectorItems* Projector_ = nullptr;
     kalv::Panes* Panes_ = nullptr;

@@ -16,6 +16,7 @@ ToolItems AddToolItems(SceneMenu& menu)
         case ToolItemKind::Toggle: items.Set(tool.id, menu.AddToggle({}, shortcut)); break;
         case ToolItemKind::Action: items.Set(tool.id, menu.AddItem({}, shortcut)); break;
         case ToolItemKind::Submenu: items.Set(tool.id, menu.AddSubmenu({})); break;
+        case ToolItemKind::None: break;
         }
         if (QAction* item = items.Item(tool.id))
             item->setData(static_cast<int>(tool.id));

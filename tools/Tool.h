@@ -2,9 +2,10 @@
 // What the frame loop and the window know of a tool: its part of the
 // frame's inputs, its work before and after the frame with the frame's
 // context, its words, what it keeps on the GL context, its panes beside the
-// scene and its marks over it, and whether it may tell a lesson's answer.
-// The loop walks the tools in the window's order before the frame and in
-// the opposite order after it, as nested guards are undone: a tool that
+// scene, its marks over it and its part of the status bar, and whether it
+// may tell a lesson's answer. The loop walks the tools in the frame's order
+// (the rows' frameOrder, see ToolRegistry.h) before the frame and in the
+// opposite order after it, as nested guards are undone: a tool that
 // changes the GL state for the frame (the depth view stops the colour
 // writes) puts it back before the tools that came before it read it. A
 // tool leaves the hooks it does not need empty.
@@ -58,6 +59,10 @@ public:
     virtual std::vector<ToolPane> Panes() const { return {}; }
     // What it lays over the picture (a crosshair), hidden with the controls.
     virtual std::vector<QWidget*> OverScene() const { return {}; }
+    // What it shows in the window's status bar (the readout under the
+    // pointer), shown and hidden through the PanelVisibility; the bar shows
+    // while one of them is wanted.
+    virtual QWidget* StatusBarPart() const { return nullptr; }
     // The window's say in what of the tool shows (see PanelVisibility.h).
     virtual void SetPanelVisibility(const PanelVisibility& /*visibility*/) {}
     // Its pane's × was clicked, for a pane without a toggle to uncheck.

@@ -6,8 +6,9 @@
 // table for the menu, the shortcuts, the items' captions and a lesson's
 // question; a tool is handed the items made from its row and never sees
 // the window's menu. A new tool is a folder of its own and one row in
-// ToolTable.cpp whose `make` makes it: the window makes every such tool
-// with its items and walks it for the frame, the panes, Ctrl+H and a
+// ProgramTools() whose `make` makes it: the window makes every row's tool
+// in the table's order, each with the tools made before it to find, and
+// walks them in the frame's order for the frame, the panes, Ctrl+H and a
 // lesson's question (see Tool.h).
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,34 @@ class ToolItems;
 struct ToolPlace;
 
 // A row's id; a row added later takes the next value.
-enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps, Calls };
+enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps, Readout, Calls };
 
 enum class ToolItemKind {
     Toggle,   // on and off ("Tiefenpuffer anzeigen")
     Action,   // does something once ("Pixel-Geschichte" arms the probe)
     Submenu,  // a choice of the tool's own (the depth view's grey scale)
+    None,     // no item: a tool that serves other rows' tools (the pointer's readout)
+};
+
+// Where a row's tool stands in the frame's order: the tools go before the
+// frame in ascending order and after it in descending order (see Tool.h),
+// rows of the same place in the table's order. It is the GL state's order,
+// not the menu's: stepping first, so that its ring goes over the step after
+// every other tool has read the frame; the state, the history, then the
+// side view, which draws the ray of the history's pixel (asked after the
+// history's BeforeFrame); the readout and the depth view last, as the depth
+// view stops the colour writes for the frame - before the frame every other
+// tool reads the state the frame starts with, and after it the depth view
+// first puts the writes back and leaves its values for the readout, before
+// anyone reads the state the frame leaves. A new row keeps kAmongTools.
+enum FramePlace : int {
+    kSteppingPlace = -40,
+    kStatePlace = -30,
+    kHistoryPlace = -20,
+    kVolumePlace = -10,
+    kAmongTools = 0,
+    kReadoutPlace = 10,
+    kDepthViewPlace = 20,
 };
 
 struct ToolDescription {
@@ -51,21 +75,61 @@ struct ToolDescription {
     const char* optionWords;  // what --tools' help calls it, source text in the "CommandLine" context
     bool alsoWithoutWindow;   // --tools takes it for --snapshot and --gif too
     // Makes the tool as a QObject child of `area`, which owns it, with its
-    // items; none for a row
-    // whose tool another row's tool is, and for the tools the window makes
-    // itself because others share their findings (the history's probe, the
-    // depth view's values).
+    // items and the tools of the rows above it; none for a row whose tool
+    // another row's tool is (the depth view's linear view and grey scale).
     Tool* (*make)(const ToolPlace& place) = nullptr;
+    int frameOrder = kAmongTools;  // see FramePlace
 };
 
 // What a tool is made with: the items made from the rows, the widget the
-// drawing surface fills (the parent of its panels), the surface, and
-// drawing and presenting a frame now.
+// drawing surface fills (the parent of its panels), the surface, drawing
+// and presenting a frame now, and the tools made before it.
 struct ToolPlace {
     const ToolItems& items;
     QWidget& area;
     DrawingSurface& surface;
     std::function<void()> redraw;
+    // The tool a row above made, or nullptr.
+    std::function<Tool*(ToolId)> made = [](ToolId) -> Tool* { return nullptr; };
+
+    // The tool of the row `id` above this one as the face it shares
+    // (ProbeSource, or its own class within the one-way dependencies of
+    // the tools' folders). Throws std::logic_error when that row is below
+    // or made no such tool: the table's order is then wrong.
+    template <class Face>
+    Face& Find(ToolId id) const
+    {
+        if (auto* face = dynamic_cast<Face*>(made(id)))
+            return *face;
+        throw std::logic_error("a tool asks for a tool not made before it");
+    }
+};
+
+// Every row's tool, made in the table's order and held in the frame's.
+class MadeTools {
+public:
+    // `place`'s `made` is ignored: each row finds the tools made before it.
+    void MakeAll(const ToolPlace& place);
+    // The tool the row `id` made, or nullptr.
+    Tool* Made(ToolId id) const
+    {
+        const auto found = byId_.find(id);
+        return found == byId_.end() ? nullptr : found->second;
+    }
+    // As the face it shares; throws std::logic_error when there is none.
+    template <class Face>
+    Face& Find(ToolId id) const
+    {
+        if (auto* face = dynamic_cast<Face*>(Made(id)))
+            return *face;
+        throw std::logic_error("no tool of that row with that face");
+    }
+    // Before the frame in this order, after it in the opposite one.
+    const std::vector<Tool*>& InFrameOrder() const { return inFrameOrder_; }
+
+private:
+    std::map<ToolId, Tool*> byId_;
+    std::vector<Tool*> inFrameOrder_;
 };
 
 // In the context menu's order, which is also --tools' help's
@@ -74,6 +138,8 @@ const std::vector<ToolDescription>& ToolTable();
 // The program's own rows, which ToolTable.cpp gives as they are.
 const std::vector<ToolDescription>& ProgramTools();
 const ToolDescription& DescriptionOf(ToolId id);
+// The ids of the rows that make a tool, in the frame's order.
+std::vector<ToolId> FrameOrder();
 // The names `--tools` takes, in the table's order.
 std::vector<std::string> ToolNames();
 // The caption in the language installed.

@@ -1,9 +1,9 @@
 #include "FrameLoop.h"
 
 #include "DrawingSurface.h"
-#include "FrameStepping.h"
 #include "Tool.h"
 #include "Preferences.h"
+#include "SteppedFrames.h"
 
 #include <GL/gl.h>
 
@@ -37,7 +37,7 @@ FrameInputs LiveOf(const FrameInputs& inputs)
 
 }  // namespace
 
-FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
+FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, SteppedFrames& stepping,
                      const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent)
     : QObject(parent), surface_(surface), state_(state), tools_(std::move(tools)), stepping_(stepping),
       preferences_(preferences), fields_(std::move(fields))
@@ -49,6 +49,11 @@ FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool
         qWarning("kalverotinen: die Zeichenfläche wurde von außen zerstört, das Programm endet");
         emit surfaceLost();
     });
+}
+
+bool FrameLoop::PictureHeld() const
+{
+    return stepping_.Active();
 }
 
 bool FrameLoop::CreateContext(const QSurfaceFormat& request)

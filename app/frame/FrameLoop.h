@@ -25,7 +25,7 @@
 namespace kalv {
 
 class DrawingSurface;
-class FrameStepping;
+class SteppedFrames;
 class Tool;
 class Preferences;
 
@@ -41,9 +41,9 @@ class FrameLoop : public QObject {
     Q_OBJECT
 public:
     // fields: the spin fields as shown, read at every frame.
-    // tools: every tool, in the window's order (see Tool.h); stepping is one of them
+    // tools: every tool, in the frame's order (see Tool.h); stepping is one of them
     // and, while active, draws the frame in its steps.
-    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, FrameStepping& stepping,
+    FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, SteppedFrames& stepping,
               const Preferences& preferences, std::function<FieldValues()> fields, QObject* parent);
 
     // Called once the controls and menu are built. Creates the context,
@@ -65,6 +65,8 @@ public:
     QImage Grab();
 
     bool HasContext() const { return static_cast<bool>(context_); }
+    // Stepping holds the picture: the animation waits.
+    bool PictureHeld() const;
     const QString& ContextError() const { return contextError_; }
     // Makes the window's context current (for reading back what it presented).
     bool MakeContextCurrent();
@@ -107,7 +109,7 @@ private:
     DrawingSurface& surface_;
     ViewState& state_;
     std::vector<Tool*> tools_;
-    FrameStepping& stepping_;
+    SteppedFrames& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;
     QSurfaceFormat request_;

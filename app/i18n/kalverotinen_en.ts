@@ -1573,7 +1573,7 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
     <message>
         <source>GL_CULL_FACE: an → die Flächen der Seite von glCullFace werden nicht gezeichnet</source>
-        <translation>GL_CULL_FACE: on → the faces of glCullFace's side are not drawn</translation>
+        <translation>GL_CULL_FACE: on → the faces of glCullFace&apos;s side are not drawn</translation>
     </message>
     <message>
         <source>mode: welche Seite wegfällt, wenn GL_CULL_FACE an ist</source>
@@ -1601,7 +1601,7 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
     <message>
         <source>units: Versatz in kleinsten Tiefenschritten des Puffers</source>
-        <translation>units: offset in the buffer's smallest depth steps</translation>
+        <translation>units: offset in the buffer&apos;s smallest depth steps</translation>
     </message>
     <message>
         <source>mode: welche Umlaufrichtung der Ecken die Vorderseite ist</source>

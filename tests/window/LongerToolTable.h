@@ -7,5 +7,6 @@ namespace kalv::test {
 
 inline constexpr ToolId kTestTool = static_cast<ToolId>(100);
 inline constexpr const char* kTestToolContent = "TestwerkzeugInhalt";  // its pane's content's object name
+inline constexpr const char* kTestToolMark = "TestwerkzeugMarke";  // its mark over the scene's object name
 
 }  // namespace kalv::test

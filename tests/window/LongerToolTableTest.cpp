@@ -1,13 +1,16 @@
 // A tool added as the design map says - one row of the tools' table with
 // its make function (LongerToolTable.cpp) - is in the window everywhere
-// the window walks the table: the context menu, its shortcut, --tools and
-// its help, its pane, Esc, and a lesson's question.
+// the window walks the table: made with the tools above it to find, in the
+// frame's order, the context menu, its shortcut, --tools and its help, its
+// pane, Esc, Ctrl+H, and a lesson's question.
 
 #include "LongerToolTable.h"
 
 #include "CommandLine.h"
+#include "HistoryTool.h"
 #include "LessonPlayer.h"
 #include "Panes.h"
+#include "ProjectorItems.h"
 #include "SceneMenu.h"
 #include "ShownWindow.h"
 #include "StartOnWindow.h"
@@ -20,6 +23,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace kalv {
 namespace {
@@ -34,6 +39,7 @@ class LongerToolTableTest : public test::ShownWindow {
 protected:
     QAction* Item() const { return form.ToolItemsMade().Item(test::kTestTool); }
     QLabel* Content() const { return form.findChild<QLabel*>(QString::fromLatin1(test::kTestToolContent)); }
+    QLabel* Mark() const { return form.findChild<QLabel*>(QString::fromLatin1(test::kTestToolMark)); }
     void Settle()
     {
         for (int i = 0; i < 3; ++i) {
@@ -76,6 +82,48 @@ TEST_F(LongerToolTableTest, TheAddedToolIsInTheMenuOnItsKeyInItsPaneAndClosedByE
     Key(Qt::Key_Escape);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(pane->isVisible());
+}
+
+TEST_F(LongerToolTableTest, ItsRowMakesItAmongTheToolsWithTheHistorysProbeToRead)
+{
+    const MadeTools& tools = form.ToolsMade();
+    Tool* tool = tools.Made(test::kTestTool);
+    ASSERT_NE(tool, nullptr);
+    const std::vector<Tool*>& order = tools.InFrameOrder();
+    const auto at = [&](Tool* wanted) { return std::find(order.begin(), order.end(), wanted) - order.begin(); };
+    EXPECT_GT(at(tool), at(tools.Made(ToolId::Volume)));
+    EXPECT_LT(at(tool), at(tools.Made(ToolId::Readout)));
+    EXPECT_LT(at(tool), static_cast<std::ptrdiff_t>(order.size()));
+
+    Item()->setChecked(true);
+    Settle();
+    EXPECT_FALSE(Content()->text().contains(QLatin1Char(','))) << "no history taken yet";
+    form.History().Probe(QPointF(form.Surface()->width() / 2.0, form.Surface()->height() / 2.0));
+    Settle();
+    const std::optional<PixelHistory>& history = form.History().LastHistory();
+    ASSERT_TRUE(history.has_value());
+    EXPECT_TRUE(Content()->text().endsWith(QStringLiteral(" %1,%2").arg(history->x).arg(history->y)))
+        << Content()->text().toStdString();
+    Item()->setChecked(false);
+}
+
+TEST_F(LongerToolTableTest, CtrlHHidesItsMarkOverTheSceneAndBringsItBackOnlyWhileItIsOn)
+{
+    QLabel* mark = Mark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    Item()->setChecked(true);
+    EXPECT_TRUE(mark->isVisible());
+    Key(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(form.Projector().HideControlsItem->isChecked());
+    EXPECT_FALSE(mark->isVisible());
+    Item()->setChecked(false);
+    Key(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_FALSE(form.Projector().HideControlsItem->isChecked());
+    EXPECT_FALSE(mark->isVisible()) << "off stays off when the controls come back";
+    Item()->setChecked(true);
+    EXPECT_TRUE(mark->isVisible());
+    Item()->setChecked(false);
 }
 
 TEST_F(LongerToolTableTest, ToolsNamesItSwitchesItOnAndTellsOfIt)

@@ -71,8 +71,9 @@ TEST_F(SceneMenuTest, ShortcutsWorkWhileASpinFieldOrTheSceneHasTheFocus)
     EXPECT_FALSE(item->isChecked());
 }
 
-// The tools' items come from their registry: one per row, in its order,
-// with the row's caption, shortcut and id, and the tool behind it answers.
+// The tools' items come from their registry: one per row that has one, in
+// its order, with the row's caption, shortcut and id, and the tool behind
+// it answers.
 TEST_F(SceneMenuTest, EveryToolsRowIsAnItemThatReachesItsTool)
 {
     const ToolItems& items = form.ToolItemsMade();
@@ -80,6 +81,10 @@ TEST_F(SceneMenuTest, EveryToolsRowIsAnItemThatReachesItsTool)
     qsizetype last = -1;
     for (const ToolDescription& tool : ToolTable()) {
         SCOPED_TRACE(tool.caption);
+        if (tool.kind == ToolItemKind::None) {
+            EXPECT_FALSE(items.Item(tool.id) || items.Menu(tool.id));
+            continue;
+        }
         QAction* item = items.Item(tool.id) ? items.Item(tool.id) : items.Menu(tool.id)->menuAction();
         const qsizetype at = menu.indexOf(item);
         ASSERT_GT(at, last) << "not in the menu, or out of the table's order";

@@ -1,6 +1,7 @@
 #include "CallsTool.h"
 
 #include "CallsPanel.h"
+#include "StepChooser.h"
 #include "ToolRegistry.h"
 
 #include <QAction>
@@ -99,7 +100,11 @@ void CallsTool::SetPanelVisibility(const PanelVisibility& visibility)
 
 Tool* MakeCallsTool(const ToolPlace& place)
 {
-    return new CallsTool(*place.items.Item(ToolId::Calls), place.area, place.redraw);
+    auto* tool = new CallsTool(*place.items.Item(ToolId::Calls), place.area, place.redraw);
+    // The one wire to another tool: a drawing call clicked shows the frame up to its step.
+    StepChooser& steps = place.Find<StepChooser>(ToolId::Steps);
+    QObject::connect(tool, &CallsTool::stepChosen, tool, [&steps](int step) { steps.ShowStep(step); });
+    return tool;
 }
 
 }  // namespace kalv

@@ -108,4 +108,9 @@ void DepthTool::AfterFrame(const FrameContext& frame)
     rejections_.reset();
 }
 
+Tool* MakeDepthTool(const ToolPlace& place)
+{
+    return new DepthTool(place.items, place.surface, place.area, place.redraw);
+}
+
 }  // namespace kalv

@@ -65,4 +65,7 @@ private:
     std::optional<ColourWrites> pausedColour_;  // between BeforeFrame and AfterFrame
 };
 
+// The row's make: the tool with its rows' items.
+Tool* MakeDepthTool(const ToolPlace& place);
+
 }  // namespace kalv

@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "HistoryPanel.h"
 #include "PictureMapping.h"
+#include "ToolRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -220,6 +221,11 @@ bool HistoryTool::eventFilter(QObject* watched, QEvent* event)
         });
     }
     return QObject::eventFilter(watched, event);
+}
+
+Tool* MakeHistoryTool(const ToolPlace& place)
+{
+    return new HistoryTool(*place.items.Item(ToolId::History), place.surface, place.area, place.redraw);
 }
 
 }  // namespace kalv

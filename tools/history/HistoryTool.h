@@ -27,8 +27,9 @@ namespace kalv {
 
 class DrawingSurface;
 class HistoryPanel;
+struct ToolPlace;
 
-class HistoryTool : public QObject, public Tool, public ProbeSource {
+class HistoryTool : public QObject, public Tool, public ProbeSource, public PixelProbe {
     Q_OBJECT
 public:
     // item: made by the window from the tool's row. area: the widget the
@@ -50,11 +51,11 @@ public:
 
     // Probes the pixel under pos (the surface's logical pixels) with the next
     // frame. The window's pointer routing decides which press probes.
-    void Probe(const QPointF& pos);
+    void Probe(const QPointF& pos) override;
 
     QAction* HistoryItem = nullptr;
     HistoryPanel* HistoryView() const { return panel_; }
-    bool ProbeArmed() const { return armed_; }
+    bool ProbeArmed() const override { return armed_; }
     const std::optional<PixelHistory>& LastHistory() const { return lastHistory_; }
 
 protected:
@@ -79,5 +80,8 @@ private:
     std::optional<ClientSize> probedPicture_;  // the picture probedAt_ is a pixel of
     PictureFacts facts_;
 };
+
+// The row's make: the tool with its row's item.
+Tool* MakeHistoryTool(const ToolPlace& place);
 
 }  // namespace kalv

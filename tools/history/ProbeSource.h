@@ -1,11 +1,14 @@
 #pragma once
 // What the pixel history shares with the tools that show its pixel (the
 // side view draws the pixel's ray): the history of the picture a frame
-// shows, if one was taken of it. The tools see each other only through
-// such a face.
+// shows, if one was taken of it; and with the window's pointer routing:
+// whether a click probes, and probing. The tools and the window see the
+// history only through such faces.
 
 #include "FrameContext.h"
 #include "PixelHistory.h"
+
+#include <QPointF>
 
 namespace kalv {
 
@@ -21,6 +24,17 @@ public:
 
 protected:
     ~ProbeSource() = default;
+};
+
+class PixelProbe {
+public:
+    // The next left click probes.
+    virtual bool ProbeArmed() const = 0;
+    // Probes the pixel under pos (the surface's logical pixels) with the next frame.
+    virtual void Probe(const QPointF& pos) = 0;
+
+protected:
+    ~PixelProbe() = default;
 };
 
 }  // namespace kalv

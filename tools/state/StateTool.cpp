@@ -3,6 +3,7 @@
 #include "StatePanel.h"
 #include "GLStateReadout.h"
 #include "StateReading.h"
+#include "ToolRegistry.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -81,6 +82,11 @@ void StateTool::AfterFrame(const FrameContext& frame)
             panel_->ShowObjects(objectStates_, step ? step->index : 0);
     }
     objectRecorder_.reset();
+}
+
+Tool* MakeStateTool(const ToolPlace& place)
+{
+    return new StateTool(*place.items.Item(ToolId::State), place.area, place.redraw);
 }
 
 }  // namespace kalv

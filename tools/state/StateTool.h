@@ -18,6 +18,7 @@ class QWidget;
 namespace kalv {
 
 class StatePanel;
+struct ToolPlace;
 
 class StateTool : public QObject, public Tool {
     Q_OBJECT
@@ -46,5 +47,8 @@ private:
     std::vector<FrameStep> objectStates_;  // of the frame between BeforeFrame and AfterFrame
     std::optional<StepRecorder> objectRecorder_;  // fills objectStates_ while the frame draws
 };
+
+// The row's make: the tool with its row's item.
+Tool* MakeStateTool(const ToolPlace& place);
 
 }  // namespace kalv

@@ -3,6 +3,7 @@
 #include "ClaimedKey.h"
 #include "StepCaption.h"
 #include "StepMark.h"
+#include "ToolRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -78,6 +79,12 @@ void FrameStepping::GoTo(int step)
     redraw_();
 }
 
+void FrameStepping::ShowStep(int step)
+{
+    Start();
+    GoTo(step);
+}
+
 FrameStep FrameStepping::TakeSteps(const FrameContext& frame)
 {
     steps_ = frame.Recording().Steps();
@@ -133,6 +140,11 @@ bool FrameStepping::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     // While stepping these keys step, before full screen's Esc and a field's arrows.
     return TakeClaimedKey(watched, event, [&] { leave ? Leave() : GoTo(*target); });
+}
+
+Tool* MakeFrameStepping(const ToolPlace& place)
+{
+    return new FrameStepping(*place.items.Item(ToolId::Steps), place.area, place.redraw);
 }
 
 }  // namespace kalv

@@ -14,6 +14,8 @@
 #include "FrameContext.h"
 #include "FrameSteps.h"
 #include "PanelVisibility.h"
+#include "StepChooser.h"
+#include "SteppedFrames.h"
 #include "Tool.h"
 
 #include <QObject>
@@ -29,8 +31,9 @@ class QWidget;
 namespace kalv {
 
 class StepCaption;
+struct ToolPlace;
 
-class FrameStepping : public QObject, public Tool {
+class FrameStepping : public QObject, public Tool, public SteppedFrames, public StepChooser {
     Q_OBJECT
 public:
     // item: its toggle, made by the window from the tool's row. area: the
@@ -38,7 +41,7 @@ public:
     // frame now.
     FrameStepping(QAction& item, QWidget& area, std::function<void()> redraw);
 
-    bool Active() const { return active_; }
+    bool Active() const override { return active_; }
     // The step shown: 0 for the clear, the last index for the whole frame.
     int Step() const { return step_; }
     // The steps of the frame shown, as listed at the last stepped frame.
@@ -50,14 +53,16 @@ public:
     void Start();
     void Leave();
     void GoTo(int step);
+    // Starts stepping if it was off, then goes to the step.
+    void ShowStep(int step) override;
 
     // While stepping, as FrameLoop calls them after the live frame:
     // TakeSteps takes the steps from the frame's recording and gives the
     // step shown (the whole frame, chosen, stays the whole frame when the
     // frame gains or loses objects); Draw draws the frame cut after it;
     // AfterFrame marks its object and shows the caption.
-    FrameStep TakeSteps(const FrameContext& frame);
-    bool Draw(const FrameContext& frame) const;
+    FrameStep TakeSteps(const FrameContext& frame) override;
+    bool Draw(const FrameContext& frame) const override;
     void AfterFrame(const FrameContext& frame) override;
 
     QWidget* Caption() const;
@@ -82,5 +87,8 @@ private:
     bool toEnd_ = false;  // the whole frame chosen: it stays so when the frame changes
     std::vector<FrameStep> steps_;
 };
+
+// The row's make: the tool with its row's item.
+Tool* MakeFrameStepping(const ToolPlace& place);
 
 }  // namespace kalv

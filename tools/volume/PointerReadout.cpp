@@ -5,6 +5,9 @@
 #include "DepthView.h"
 #include "DrawingSurface.h"
 #include "PictureMapping.h"
+#include "ToolRegistry.h"
+#include "VolumePanel.h"
+#include "VolumeTool.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -128,6 +131,11 @@ void PointerReadout::Hide()
     row_(std::nullopt);
 }
 
+QWidget* PointerReadout::StatusBarPart() const
+{
+    return label_;
+}
+
 bool PointerReadout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &surface_ && event->type() == QEvent::Leave) {
@@ -135,6 +143,15 @@ bool PointerReadout::eventFilter(QObject* watched, QEvent* event)
         Hide();
     }
     return QObject::eventFilter(watched, event);
+}
+
+Tool* MakePointerReadout(const ToolPlace& place)
+{
+    VolumeTool& volume = place.Find<VolumeTool>(ToolId::Volume);
+    return new PointerReadout(
+        place.surface, place.area, [&volume](std::optional<int> row) { volume.Panel()->SetPointerRow(row); },
+        place.redraw, {place.items.Item(ToolId::DepthView), place.items.Item(ToolId::Volume)},
+        place.Find<const DepthTool>(ToolId::DepthView));
 }
 
 }  // namespace kalv

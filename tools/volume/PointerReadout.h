@@ -28,8 +28,9 @@ namespace kalv {
 class DepthCanvas;
 class DepthTool;
 class DrawingSurface;
+struct ToolPlace;
 
-// Not a row of the registry: the tools that read depth share it.
+// A row of the registry without an item: the tools that read depth share it.
 class PointerReadout : public QObject, public Tool {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ public:
     // Before the canvas goes: nothing of it is read any more.
     void Forget();
     void SetPanelVisibility(const PanelVisibility& visibility) override { visibility_ = visibility; }
+    QWidget* StatusBarPart() const override;
 
     QLabel* Label() const { return label_; }
     const std::optional<DepthReading>& Reading() const { return reading_; }
@@ -84,5 +86,9 @@ private:
     std::optional<DepthReading> reading_;
     bool fresh_ = false;  // reading_ is of the depth kept now: the same pixel needs no new read
 };
+
+// The row's make: the readout of the depth view's values and of the side
+// view's pointer row, shown while either tool is on.
+Tool* MakePointerReadout(const ToolPlace& place);
 
 }  // namespace kalv

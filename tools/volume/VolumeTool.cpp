@@ -1,5 +1,6 @@
 #include "VolumeTool.h"
 
+#include "ToolRegistry.h"
 #include "VectorFile.h"
 #include "VolumePanel.h"
 
@@ -136,6 +137,12 @@ bool VolumeTool::eventFilter(QObject* watched, QEvent* event)
         shown_.Forget();
     }
     return QObject::eventFilter(watched, event);
+}
+
+Tool* MakeVolumeTool(const ToolPlace& place)
+{
+    return new VolumeTool(*place.items.Item(ToolId::Volume), place.area, place.redraw,
+                          place.Find<const ProbeSource>(ToolId::History));
 }
 
 }  // namespace kalv

@@ -27,6 +27,7 @@ class QWidget;
 namespace kalv {
 
 class VolumePanel;
+struct ToolPlace;
 
 class VolumeTool : public QObject, public Tool {
     Q_OBJECT
@@ -64,5 +65,8 @@ private:
     int framesWithoutFigure_ = 0;
     bool withRay_ = false;  // it shows a history's ray
 };
+
+// The row's make: the tool with its row's item and the history's probe.
+Tool* MakeVolumeTool(const ToolPlace& place);
 
 }  // namespace kalv
