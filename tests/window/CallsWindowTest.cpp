@@ -15,11 +15,13 @@
 #include "WindowPicture.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <cstring>
@@ -140,6 +142,22 @@ TEST_F(CallsWindowTest, TypingTheClearDepthGivesThePictureOfValue1MinusForty)
         }
     EXPECT_EQ(marked, 2);
     EXPECT_TRUE(Panel().Lines().filter(QStringLiteral("glClearDepth(0.976);  // geändert")).size() == 1);
+    // The README's figure, when asked for (scripts/docs-pictures.sh): the
+    // window with the pane beside the edited scene.
+    if (const QByteArray figure = qgetenv("KALVEROTINEN_CALLS_FIGURE"); !figure.isEmpty()) {
+        for (QLabel* keeper : form.findChildren<QLabel*>())
+            if (keeper->accessibleName() == QStringLiteral("Platzhalter"))
+                if (QDockWidget* pane = form.Panes().PaneOf(keeper))
+                    pane->hide();
+        if (QDockWidget* pane = form.Panes().PaneOf(&Panel()))
+            form.resizeDocks({pane}, {560}, Qt::Horizontal);
+        for (int i = 0; i < 3; ++i)
+            Settle();  // each relaid out and drawn twice, until the listing is of the picture
+        EXPECT_FALSE(Panel().Title()->text().contains(QStringLiteral("veraltet")));
+        form.screen()->grabWindow(form.winId()).toImage()
+            .scaled(form.size() * 3 / 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .save(QString::fromLocal8Bit(figure));
+    }
 }
 
 // A value out of range is refused where it is typed: the old one stays
