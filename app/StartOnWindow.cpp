@@ -97,6 +97,9 @@ void ApplyPageState(const CommandLineOptions& o, TForm1& form)
     form.RadioGroup2Items->button(start.view.Perspective ? 0 : 1)->setChecked(true);
     if (form.CheckBox1->isChecked() != start.view.AxesVisible)
         form.CheckBox1->click();
+    // The page's lab edits (start.edits) are for the window's frames to go
+    // through, as the calls pane's are; until they do, LessonPlayer::Open
+    // refuses a lesson with such a page (PageWithLabOptions).
 }
 
 void ApplyToShownWindow(const CommandLineOptions& o, TForm1& form)

@@ -283,7 +283,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     return ReadOptions(given);
 }
 
-ParsedCommandLine ReadOptions(const GivenOptions& given)
+ParsedCommandLine ReadOptions(const GivenOptions& given, OptionSource source)
 {
     CommandLineOptions o;
     o.help = given.contains(QStringLiteral("help"));
@@ -487,7 +487,7 @@ ParsedCommandLine ReadOptions(const GivenOptions& given)
                                                            .arg(o.size.width)
                                                            .arg(o.size.height));
     if (!error)
-        if (const std::optional<LabOptionFault> lab = ReadLabOptions(given, o))
+        if (const std::optional<LabOptionFault> lab = ReadLabOptions(given, o, source == OptionSource::LessonPage))
             error = OptionError(lab->option, lab->problem);
     if (!error)
         error = ReadWindowOptions(given, o);

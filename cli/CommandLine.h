@@ -121,7 +121,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 // their values as text, empty for a flag: read by the command line's rules.
 // A lesson page's state is read this way, without a command line.
 using GivenOptions = QMap<QString, QString>;
-ParsedCommandLine ReadOptions(const GivenOptions& given);
+// Where the options come from: a lesson's page holds the depth lab's edits
+// for the pictures drawn of it, which the command line takes only where it
+// draws without a window.
+enum class OptionSource : std::int8_t { CommandLine, LessonPage };
+
+ParsedCommandLine ReadOptions(const GivenOptions& given, OptionSource source = OptionSource::CommandLine);
 
 // Usage with every option, in the language installed (German without one).
 QString CommandLineHelp();

@@ -57,7 +57,7 @@ constexpr Word<int> kDepthBits[] = {{"16", 16}, {"24", 24}, {"32", 32}};
 
 }  // namespace
 
-std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o)
+std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o, bool page)
 {
     auto value = [&](const char* name) -> std::optional<QString> {
         const auto at = given.constFind(QLatin1String(name));
@@ -138,9 +138,10 @@ std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandL
             return fault("depth-bits", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bitzahl des Tiefenpuffers (%2)").arg(*text, Listed(kDepthBits)));
     }
     // The window takes the edits (its calls pane opens with them), not the
-    // lab's scene or another depth buffer; a handout takes none.
+    // lab's scene or another depth buffer; a handout takes none; a lesson
+    // page's state takes them all.
     const bool dropped = o.depthBits || o.example == kLabZFight || (e.Any() && o.Classroom());
-    if (dropped && !o.Drawing()) {
+    if (dropped && !o.Drawing() && !page) {
         for (const char* name : {"lab", "depth-func", "depth-mask", "depth-range", "polygon-offset", "near", "far",
                                  "front-face", "cull", "cull-face", "clear-depth", "depth-bits"})
             if (given.contains(QLatin1String(name)) && (o.Classroom() || QLatin1String(name) == QLatin1String("lab") ||

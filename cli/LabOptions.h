@@ -13,7 +13,8 @@ struct LabOptionFault {
     QString problem;  // in the language installed
 };
 
-// The lab's options into o; the first fault, or none.
-std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o);
+// The lab's options into o; the first fault, or none. page: of a lesson's
+// page, which draws them wherever its pictures are drawn.
+std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o, bool page = false);
 
 }  // namespace kalv

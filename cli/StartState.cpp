@@ -25,8 +25,20 @@ StartState StartStateFor(const CommandLineOptions& o)
     s.fields.value1 = o.value1.value_or(0);
     s.fields.value2 = o.value2.value_or(0);
     s.fields.value3 = o.value3.value_or(0);
+    s.edits = o.edits;
     return s;
 }
+
+namespace {
+
+bool SameEdits(const FrameEdits& a, const FrameEdits& b)
+{
+    return a.clearDepth == b.clearDepth && a.depthFunc == b.depthFunc && a.depthMask == b.depthMask &&
+           a.depthRange == b.depthRange && a.polygonOffset == b.polygonOffset && a.zNear == b.zNear &&
+           a.zFar == b.zFar && a.frontFace == b.frontFace && a.cull == b.cull && a.cullFace == b.cullFace;
+}
+
+}  // namespace
 
 bool SameScene(const StartState& a, const StartState& b)
 {
@@ -38,7 +50,7 @@ bool SameScene(const StartState& a, const StartState& b)
            std::equal(std::begin(x.RotAxis), std::end(x.RotAxis), std::begin(y.RotAxis)) &&
            x.MotionEnabled == y.MotionEnabled && (turning || x.RotAngle == y.RotAngle) &&
            std::equal(std::begin(x.Turn), std::end(x.Turn), std::begin(y.Turn)) && x.Perspective == y.Perspective &&
-           x.AxesVisible == y.AxesVisible;
+           x.AxesVisible == y.AxesVisible && SameEdits(a.edits, b.edits);
 }
 
 }  // namespace kalv

@@ -12,6 +12,7 @@ namespace kalv {
 struct StartState {
     ViewState view;
     FieldValues fields;
+    FrameEdits edits;  // the depth lab's: every frame's calls as edited
 };
 
 // The state the window reaches after ApplyToWindow, as values.
@@ -19,7 +20,8 @@ StartState StartStateFor(const CommandLineOptions& options);
 
 // Whether two states show the same scene: the example, Value1-3, the
 // motion chosen and whether it runs, the pose (the angle and the drag's
-// turn), the projection and the axes. While a motion runs the angle is a
+// turn), the projection, the axes and the depth lab's edits of the frame's
+// calls. While a motion runs the angle is a
 // moment, not a state, and the speed only says how soon the next one
 // comes: neither counts then, nor the speed ever. What only changes how
 // the scene is looked at (text size, language, the controls' place, full

@@ -22,6 +22,11 @@ QJsonObject VisibilityState(const GLStateReadout& s)
     json[QStringLiteral("cull_face")] = s.cullFace;
     json[QStringLiteral("cull_face_mode")] = Name(s.cullFaceMode);
     json[QStringLiteral("front_face")] = Name(s.frontFace);
+    json[QStringLiteral("depth_mask")] = s.depthMask;
+    json[QStringLiteral("depth_range")] = QJsonArray{s.depthRange[0], s.depthRange[1]};
+    json[QStringLiteral("polygon_offset_fill")] = s.polygonOffsetFill;
+    json[QStringLiteral("polygon_offset_factor")] = s.polygonOffsetFactor;
+    json[QStringLiteral("polygon_offset_units")] = s.polygonOffsetUnits;
     return json;
 }
 
@@ -30,6 +35,9 @@ QJsonObject WholeState(const GLStateReadout& s)
     QJsonObject json = VisibilityState(s);
     json[QStringLiteral("lighting")] = s.lighting;
     json[QStringLiteral("two_side")] = s.twoSide;
+    json[QStringLiteral("near")] = s.zNear;
+    json[QStringLiteral("far")] = s.zFar;
+    json[QStringLiteral("depth_bits")] = s.depthBits;
     return json;
 }
 

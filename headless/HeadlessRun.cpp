@@ -104,6 +104,7 @@ LessonRun ReadLessonPage(const CommandLineOptions& options, std::FILE* err)
     run.options.paused = state.paused;
     run.options.parallel = state.parallel;
     run.options.axes = state.axes;
+    run.options.edits = state.edits;  // the page's lab edits (--lesson takes none of its own)
     run.lesson = std::move(read.lesson);
     return run;
 }
@@ -308,9 +309,9 @@ int RunHeadless(const CommandLineOptions& options, std::FILE* out, std::FILE* er
                                         .arg(*options.depthBits)));
             return 2;
         }
-        // Every frame of the run through the learner's edits.
-        CallLayer edits(options.edits);
-        if (options.edits.Any())
+        // Every frame of the run through the learner's edits (a lesson page's own).
+        CallLayer edits(lesson.options.edits);
+        if (lesson.options.edits.Any())
             target.SetCallLayer(&edits);
         return RunOn(&target, lesson.options, lesson.lesson, out, err);
     } catch (const GLBindingError& error) {

@@ -12,8 +12,10 @@
 // changes it: the matrices, the viewport and the clear colour; the current
 // colour (the axes set their own, the title sets black); the raster
 // position (each text line sets it); line width and stipple (the axes
-// restore them); blending (never on); light 1's colours, the depth
-// function and the front face (set once at start-up).
+// restore them); blending (never on); light 1's colours (set once at
+// start-up). The depth function, mask, range, polygon offset and front face
+// are set once at start-up too, and written only by a page's lab edits: an
+// added call right after the clear, whose state the frame then leaves.
 
 #include "LessonState.h"
 
@@ -30,7 +32,8 @@ enum class Carried : std::size_t {
     DepthTest,       // the title, the axes and texts meet it before the example sets it
     Culling,         // on or off
     CullFaceMode,
-    Lighting,        // GL_LIGHTING and GL_LIGHT1 on (off in a fresh context)
+    Lighting,        // GL_LIGHTING on (off in a fresh context)
+    Light1,          // GL_LIGHT1 on (off in a fresh context)
     Light1Position,  // in eye coordinates
     TwoSided,        // GL_LIGHT_MODEL_TWO_SIDE
     FrontAmbient,
@@ -41,6 +44,11 @@ enum class Carried : std::size_t {
     BackDiffuse,
     BackSpecular,
     BackShininess,
+    DepthFunc,       // the lab's alone, as the rest below
+    DepthMask,
+    DepthRange,
+    PolygonOffset,   // GL_POLYGON_OFFSET_FILL, factor and units
+    FrontFace,
     Count
 };
 
@@ -52,7 +60,13 @@ using CarriedSet = std::bitset<static_cast<std::size_t>(Carried::Count)>;
 // An id that names no example writes nothing: the frame draws only its title.
 std::optional<CarriedSet> WrittenBy(std::int8_t exampleId, std::int32_t value1);
 
-// The same for a lesson page's state, as the frame drawn for it sees it.
+// What the depth lab's edits of a frame's calls write of it, whatever the
+// example: the added calls' states, and the clear depth and culling, which
+// the edit sets after the clear (near and far planes: nothing carried).
+CarriedSet WrittenBy(const FrameEdits& edits);
+
+// The same for a lesson page's state, as the frame drawn for it sees it:
+// the example's writes and its edits'.
 std::optional<CarriedSet> WrittenBy(const LessonState& state);
 
 // Of frames drawn in this order, each writing written[i] (nullopt: not
@@ -60,7 +74,9 @@ std::optional<CarriedSet> WrittenBy(const LessonState& state);
 // Drawing just those leaves the carried state drawing all of them leaves.
 std::vector<std::size_t> PagesThatCount(const std::vector<std::optional<CarriedSet>>& written);
 
-// The states of `before` that need drawing, in order, for what they leave.
+// The states of `before` that need drawing, in order, for what they leave:
+// all of them where one edits the depth mask (the depth buffer's contents
+// then carry on).
 std::vector<const LessonState*> StatesThatCount(const std::vector<const LessonState*>& before);
 
 }  // namespace kalv

@@ -12,12 +12,35 @@
 namespace kalv {
 namespace {
 
+// The target's frames through `layer` (nullptr: none) while it lives, then
+// through the one before: a page's frames have only the page's edits.
+class EditedFrames {
+public:
+    EditedFrames(HeadlessTarget& target, CallLayer* layer) : target_(target), before_(target.Calls())
+    {
+        target_.SetCallLayer(layer);
+    }
+    ~EditedFrames() { target_.SetCallLayer(before_); }
+    EditedFrames(const EditedFrames&) = delete;
+    EditedFrames& operator=(const EditedFrames&) = delete;
+
+private:
+    HeadlessTarget& target_;
+    CallLayer* before_;
+};
+
 // A state's frame until its picture stands still: what the frames after a
 // change draw depends on the GL state the frame before left, and two
 // frames with the same inputs reach the state every later one leaves.
+// A page's lab edits are its frames' calls as edited: they go through a
+// layer with them, as --depth-func and the others' frames do. What the
+// added calls set stays for the pages after, as a call written into the
+// example would.
 void DrawFrames(HeadlessTarget& target, const LessonState& state, int frames)
 {
     StartState start = StartStateFor(state.options);
+    CallLayer edits(start.edits);
+    const EditedFrames edited(target, start.edits.Any() ? &edits : nullptr);
     for (int frame = 0; frame < frames; ++frame)
         if (!target.Draw(start.view, start.fields))
             throw GLBindingError(
@@ -103,6 +126,8 @@ PixelHistory PagePixelHistory(const Lesson& lesson, int page)
     const LessonState& state = lesson.pages.at(static_cast<std::size_t>(page)).state;
     DrawUntilStill(target, state);
     StartState start = StartStateFor(state.options);
+    CallLayer edits(start.edits);
+    const EditedFrames edited(target, start.edits.Any() ? &edits : nullptr);
     return TakePixelHistory(target, start.view, start.fields, question.pixel.x(), size.height - 1 - question.pixel.y());
 }
 

@@ -86,7 +86,7 @@ LessonStateRead ReadLessonState(const QJsonObject& json, const QStringList& extr
         if (const std::optional<QString> text = OptionText(*known, value))
             given.insert(it.key(), *text);
     }
-    const ParsedCommandLine parsed = ReadOptions(given);
+    const ParsedCommandLine parsed = ReadOptions(given, OptionSource::LessonPage);
     if (!parsed.options) {
         read.key = parsed.option;
         read.problem = parsed.problem;

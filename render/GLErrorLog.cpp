@@ -7,6 +7,12 @@
 
 namespace kalv {
 
+void DiscardGLErrors()
+{
+    for (int count = 0; count < 32 && glGetError() != GL_NO_ERROR; ++count) {
+    }
+}
+
 int GLErrorLog::Check(const std::string& where)
 {
     int count = 0;

@@ -21,6 +21,10 @@ private:
     std::vector<std::string> reports_;
 };
 
+// Forgets the pending errors nobody will read (bounded like Check: a lost
+// context can report errors without end).
+void DiscardGLErrors();
+
 // Whether this build checks for GL errors after each frame stage (debug and
 // test builds do).
 constexpr bool kCheckGLErrors =

@@ -2,9 +2,29 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace kalv {
+namespace {
+
+// GL keeps these in single precision: glDepthRange(0.1, 0.9) reads back
+// as 0.1 and 0.9, not as 0.10000000149 and 0.89999997615.
+double ShortestDecimal(float value)
+{
+    for (int digits = 6; digits < 9; ++digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const double decimal = std::strtod(text, nullptr);
+        if (static_cast<float>(decimal) == value)
+            return decimal;
+    }
+    return static_cast<double>(value);
+}
+
+}  // namespace
 
 GLStateReadout ReadGLState()
 {
@@ -26,7 +46,63 @@ GLStateReadout ReadGLState()
     GLdouble projection[16] = {};
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     s.perspective = projection[11] != 0.0;
+    ProjectionPlanes(projection, s.perspective, s.zNear, s.zFar);
+    GLboolean mask = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    s.depthMask = mask == GL_TRUE;
+    GLfloat range[2] = {0.0f, 1.0f}, factor = 0.0f, units = 0.0f;
+    glGetFloatv(GL_DEPTH_RANGE, range);
+    s.depthRange[0] = ShortestDecimal(range[0]);
+    s.depthRange[1] = ShortestDecimal(range[1]);
+    s.polygonOffsetFill = glIsEnabled(GL_POLYGON_OFFSET_FILL) == GL_TRUE;
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &units);
+    s.polygonOffsetFactor = ShortestDecimal(factor);
+    s.polygonOffsetUnits = ShortestDecimal(units);
+    glGetIntegerv(GL_DEPTH_BITS, &value);
+    s.depthBits = value;
     return s;
+}
+
+namespace {
+
+// p / q to the digits the matrix's single-precision elements hold. One of
+// p and q is an element e plus or minus 1: where that sum is small (a far
+// plane far beyond the near one) its error grows by |e / sum|, and fewer
+// digits are known - so that the planes a frame loads as 1 and 100 read as
+// 1 and 100, not as 0.99999994 and 99.99989.
+double Quotient(double p, double q, double growth)
+{
+    const double value = p / q;
+    if (value == 0.0 || !std::isfinite(value))
+        return value;
+    constexpr double kElement = 0x1p-24;  // a float's rounding, relative
+    const double error = kElement * (2.0 + growth);
+    const int digits = std::clamp(static_cast<int>(std::floor(-std::log10(error))), 1, 15);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - digits + 1;
+    // Scaled by an exact power of ten, so the result is the nearest double to the decimal.
+    if (exponent < 0) {
+        const double scale = std::pow(10.0, -exponent);
+        return std::round(value * scale) / scale;
+    }
+    const double scale = std::pow(10.0, exponent);
+    return std::round(value / scale) * scale;
+}
+
+}  // namespace
+
+void ProjectionPlanes(const double m[16], bool perspective, double& zNear, double& zFar)
+{
+    // Perspective: m10 = -(f+n)/(f-n), m14 = -2fn/(f-n); parallel:
+    // m10 = -2/(f-n), m14 = -(f+n)/(f-n).
+    const double c = m[10], d = m[14];
+    if (perspective) {
+        zNear = Quotient(d, c - 1.0, std::fabs(c / (c - 1.0)));
+        zFar = Quotient(d, c + 1.0, std::fabs(c / (c + 1.0)));
+    } else {
+        zNear = Quotient(d + 1.0, c, std::fabs(d / (d + 1.0)));
+        zFar = Quotient(d - 1.0, c, std::fabs(d / (d - 1.0)));
+    }
 }
 
 std::string GLEnumName(unsigned value)

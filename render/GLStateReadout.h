@@ -17,7 +17,20 @@ struct GLStateReadout {
     bool lighting = false;
     bool twoSide = false;       // GL_LIGHT_MODEL_TWO_SIDE
     bool perspective = true;    // from the projection matrix: w depends on z
+    bool depthMask = true;      // glDepthMask
+    double depthRange[2] = {0.0, 1.0};  // glDepthRange(near, far)
+    bool polygonOffsetFill = false;     // GL_POLYGON_OFFSET_FILL
+    double polygonOffsetFactor = 0.0, polygonOffsetUnits = 0.0;
+    // The near and far planes of the projection matrix loaded, worked back
+    // from the matrix glFrustum or glOrtho makes (whichever `perspective` says).
+    double zNear = 1.0, zFar = 100.0;
+    int depthBits = 0;          // of the framebuffer drawn into
 };
+
+// The near and far planes of a projection matrix (column-major, as
+// glGetDoublev gives it) made by glFrustum or gluPerspective (perspective)
+// or glOrtho.
+void ProjectionPlanes(const double matrix[16], bool perspective, double& zNear, double& zFar);
 
 // Needs a current context.
 GLStateReadout ReadGLState();

@@ -2,6 +2,7 @@
 #include "Headless.h"
 
 #include "AddressSpace.h"
+#include "GLErrorLog.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -67,8 +68,7 @@ void HeadlessTarget::CreateFramebuffer()
     // framebuffer stays incomplete, and the size is what the user can change.
     const GLenum refused = glGetError();
     if (refused != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        while (glGetError() != GL_NO_ERROR) {
-        }
+        DiscardGLErrors();
         const QString why = refused == GL_OUT_OF_MEMORY
                                 ? QCoreApplication::translate("Headless", "zu wenig Speicher")
                                 : QCoreApplication::translate("Headless", "Framebuffer unvollständig");

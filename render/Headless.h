@@ -70,6 +70,7 @@ public:
     }
     // Not owned; nullptr: the frames call GL directly.
     void SetCallLayer(CallLayer* layer) { calls_ = layer; }
+    CallLayer* Calls() const { return calls_; }
     RenderContext& Context() { return *context_; }
 
 private:

@@ -11,12 +11,12 @@ double Levels(int bits)
     return std::ldexp(1.0, bits) - 1.0;
 }
 
+}  // namespace
+
 double WindowDepthOfEyeDepth(double z, bool perspective, double n, double f)
 {
     return perspective ? f * (z - n) / (z * (f - n)) : (z - n) / (f - n);
 }
-
-}  // namespace
 
 std::int64_t StoredDepthInteger(double windowDepth, int bits)
 {

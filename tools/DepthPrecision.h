@@ -12,8 +12,9 @@ namespace kalv {
 // round(d (2^bits - 1)).
 std::int64_t StoredDepthInteger(double windowDepth, int bits);
 
-// The depth before the eye of window depth d for a projection with these
-// planes (perspective or parallel).
+// The window depth of a point at this depth before the eye for a
+// projection with these planes (perspective or parallel), and back.
+double WindowDepthOfEyeDepth(double eyeDepth, bool perspective, double zNear, double zFar);
 double EyeDepthOfWindowDepth(double windowDepth, bool perspective, double zNear, double zFar);
 
 // The eye depths in [from, to] of every value the buffer can store whose

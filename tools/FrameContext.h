@@ -12,6 +12,7 @@
 
 #include "FrameRecording.h"
 #include "FrameSteps.h"
+#include "GLErrorLog.h"
 #include "Render.h"
 #include "StillPicture.h"
 #include "ViewState.h"
@@ -19,10 +20,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kalv {
-
-class GLErrorLog;
 
 struct FrameContext {
     // The view state as the frame sees it (the fields copied in), the
@@ -64,6 +64,10 @@ struct FrameContext {
         if (!recording_) {
             recording_ = std::make_unique<FrameRecording>(inputs.view, fields, inputs.client, *fonts);
             ++recordings_;
+            // The recording runs the frame's calls: its errors are the frame's, told here.
+            if (errors)
+                errors->Check("while recording the frame (example id " + std::to_string(inputs.view.ExampleId) +
+                              ")");
         }
         return *recording_;
     }

@@ -15,6 +15,7 @@
 namespace kalv {
 
 class FrameRecording;
+class GLErrorLog;
 
 // The whole frame, not cut after a step.
 inline constexpr int kWholeFrame = -1;
@@ -53,8 +54,10 @@ std::vector<FrameStep> ListFrameSteps(const ViewState& state, const FieldValues&
 // step `last` (0: only the clear): the objects after it draw nothing. The
 // GL state is put back as it was before, so the frame after is the frame it
 // would have been without this one. With a recording of this frame the
-// objects are replayed from it.
+// objects are replayed from it. With a log the GL errors are checked
+// before, around each object and after, as DrawFrame checks its stages.
 void DrawFrameUpToStep(int last, const ViewState& state, const FieldValues& fields, ClientSize client,
-                       const FontBases& fonts, const FrameRecording* recording = nullptr);
+                       const FontBases& fonts, const FrameRecording* recording = nullptr,
+                       GLErrorLog* errors = nullptr);
 
 }  // namespace kalv

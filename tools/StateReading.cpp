@@ -13,6 +13,12 @@ QString OnOff(bool on)
     return on ? QCoreApplication::translate("GLState", "an") : QCoreApplication::translate("GLState", "aus");
 }
 
+// A plane's distance or an offset as short as it is exact: 1, 0,5, 100000.
+QString Number(double v, const QLocale& locale)
+{
+    return QString::number(v, 'g', 6).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 QString AxisComponent(float v)
 {
     return QString::number(static_cast<double>(v), 'g', 3);
@@ -41,11 +47,24 @@ std::vector<StateLine> DescribeState(const GLStateReadout& gl, const ViewState& 
         {QStringLiteral("GL_CULL_FACE"), OnOff(gl.cullFace)},
         {QStringLiteral("glCullFace"), EnumName(gl.cullFaceMode)},
         {QStringLiteral("glFrontFace"), EnumName(gl.frontFace)},
+        {QStringLiteral("glDepthMask"), gl.depthMask ? QStringLiteral("GL_TRUE") : QStringLiteral("GL_FALSE")},
+        {QStringLiteral("glDepthRange"), QStringLiteral("(%1; %2)")
+                                             .arg(FormatDecimal(gl.depthRange[0], 4, locale),
+                                                  FormatDecimal(gl.depthRange[1], 4, locale))},
+        {QStringLiteral("GL_POLYGON_OFFSET_FILL"), OnOff(gl.polygonOffsetFill)},
+        {QStringLiteral("glPolygonOffset"), QStringLiteral("(%1; %2)")
+                                                .arg(Number(gl.polygonOffsetFactor, locale),
+                                                     Number(gl.polygonOffsetUnits, locale))},
         {QStringLiteral("GL_LIGHTING"), OnOff(gl.lighting)},
         {QStringLiteral("GL_LIGHT_MODEL_TWO_SIDE"), OnOff(gl.twoSide)},
         {QCoreApplication::translate("GLState", "Projektion"),
          gl.perspective ? QCoreApplication::translate("GLState", "perspektivisch")
                         : QCoreApplication::translate("GLState", "parallel")},
+        {QCoreApplication::translate("GLState", "Nahe Ebene"), Number(gl.zNear, locale)},
+        {QCoreApplication::translate("GLState", "Ferne Ebene"), Number(gl.zFar, locale)},
+        {QCoreApplication::translate("GLState", "Tiefenpuffer"),
+         gl.depthBits > 0 ? QCoreApplication::translate("GLState", "%1 Bit").arg(gl.depthBits)
+                          : QCoreApplication::translate("GLState", "keiner")},
         {QCoreApplication::translate("GLState", "Drehwinkel"), FormatDecimal(angle, 0, locale) + QStringLiteral("°")},
         {QCoreApplication::translate("GLState", "Drehachse"),
          turning ? QStringLiteral("(%1; %2; %3)")

@@ -7,10 +7,13 @@
 
 #include <GL/gl.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <typeinfo>
 
 namespace kalv {
 namespace {
@@ -35,6 +38,22 @@ FrameInputs LiveOf(const FrameInputs& inputs)
     return live;
 }
 
+// A tool as the GL error log names it: its class, as it is written in the code.
+std::string ToolName(const Tool& tool)
+{
+    const char* mangled = typeid(tool).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
+
+void CheckGL(const FrameContext& frame, const std::string& where)
+{
+    if (frame.errors)
+        frame.errors->Check(where);
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool*> tools, SteppedFrames& stepping,
@@ -42,6 +61,10 @@ FrameLoop::FrameLoop(DrawingSurface& surface, ViewState& state, std::vector<Tool
     : QObject(parent), surface_(surface), state_(state), tools_(std::move(tools)), stepping_(stepping),
       preferences_(preferences), fields_(std::move(fields))
 {
+    for (const Tool* tool : tools_) {
+        const std::string name = ToolName(*tool);
+        toolStages_.push_back({"after " + name + "::BeforeFrame", "after " + name + "::AfterFrame"});
+    }
     connect(&surface_, &DrawingSurface::nativeWindowDestroyed, this, [this] {
         if (surfaceLost_)
             return;
@@ -213,8 +236,12 @@ bool FrameLoop::Render(FrameContext& frame)
     } else {
         live_ = StillPicture{};
     }
-    for (Tool* tool : tools_)
-        tool->BeforeFrame(frame);
+    // Each tool's work is checked on its own, so that an error is told with
+    // the tool that raised it and none is left for a later check to take.
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        tools_[i]->BeforeFrame(frame);
+        CheckGL(frame, toolStages_[i].before);
+    }
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
     FontBases bases = frame.Fonts();
@@ -241,8 +268,10 @@ bool FrameLoop::Render(FrameContext& frame)
         listener->Listen(nullptr, nullptr);
     // Undone in the opposite order, as nested guards are (see Tool.h).
     if (drawn)
-        for (auto tool = tools_.rbegin(); tool != tools_.rend(); ++tool)
-            (*tool)->AfterFrame(frame);
+        for (std::size_t i = tools_.size(); i-- > 0;) {
+            tools_[i]->AfterFrame(frame);
+            CheckGL(frame, toolStages_[i].after);
+        }
     recordings_ += frame.Recordings();
     return drawn;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kalv {
@@ -109,6 +110,10 @@ private:
     DrawingSurface& surface_;
     ViewState& state_;
     std::vector<Tool*> tools_;
+    struct ToolStages {
+        std::string before, after;  // where the GL error log says an error arose
+    };
+    std::vector<ToolStages> toolStages_;  // one per tool, in the same order
     SteppedFrames& stepping_;
     const Preferences& preferences_;
     std::function<FieldValues()> fields_;

@@ -788,6 +788,34 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Löschwert</source>
         <translation>Clear value</translation>
     </message>
+    <message>
+        <source>Tiefe schreiben</source>
+        <translation>Depth write</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Nahe Ebene</source>
+        <translation>Near plane</translation>
+    </message>
+    <message>
+        <source>Ferne Ebene</source>
+        <translation>Far plane</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer</source>
+        <translation>Depth buffer</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>Headless</name>
@@ -1470,16 +1498,8 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
 <context>
     <name>VolumeView</name>
     <message>
-        <source>Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)</source>
-        <translation>The whole view volume: eye, near plane (1), far plane (100)</translation>
-    </message>
-    <message>
         <source>Ebene des Szenentexts</source>
         <translation>plane of the scene text</translation>
-    </message>
-    <message>
-        <source>0 bis 100 Einheiten</source>
-        <translation>0 to 100 units</translation>
     </message>
     <message>
         <source>Sichtvolumen – Perspektive, 50° Blickwinkel</source>
@@ -1512,6 +1532,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Löschwert %1 ↔ Tiefe %2 vor dem Auge</source>
         <translation>clear value %1 ↔ depth %2 in front of the eye</translation>
+    </message>
+    <message>
+        <source>Das ganze Sichtvolumen: Auge, nahe Ebene (%1), ferne Ebene (%2)</source>
+        <translation>The whole view volume: eye, near plane (%1), far plane (%2)</translation>
+    </message>
+    <message>
+        <source>0 bis %1 Einheiten</source>
+        <translation>0 to %1 units</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1993,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>%1: die Lektion hat %2 Seiten, keine %3.</source>
         <translation>%1: the lesson has %2 pages, no page %3.</translation>
+    </message>
+    <message>
+        <source>%1: Seite %2 ändert mit „%3“ die GL-Aufrufe des Bildes, was das Fenster noch nicht zeigt; ohne Fenster zeichnet sie --lesson DATEI --lesson-page %2 --snapshot BILD.png.</source>
+        <translation>%1: page %2 changes the picture&apos;s GL calls with “%3”, which the window does not show yet; without a window --lesson FILE --lesson-page %2 --snapshot PICTURE.png draws it.</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,10 @@ TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 {
     const std::pair<const char*, QStringList> scene[] = {
         {"example", {"6.2"}}, {"value1", {"1"}}, {"value2", {"2"}}, {"value3", {"3"}}, {"motion", {"y"}},
-        {"speed", {"4"}},     {"angle", {"5"}},  {"turn", {"0,0,1,0"}}, {"paused", {}},     {"parallel", {}},  {"axes", {}}};
+        {"speed", {"4"}},     {"angle", {"5"}},  {"turn", {"0,0,1,0"}}, {"paused", {}},     {"parallel", {}},  {"axes", {}},
+        {"lab", {"zfight"}}, {"depth-func", {"GL_ALWAYS"}}, {"depth-mask", {"off"}}, {"depth-range", {"0,1"}},
+        {"polygon-offset", {"1,1"}}, {"near", {"2"}}, {"far", {"50"}}, {"front-face", {"cw"}}, {"cull", {"on"}},
+        {"cull-face", {"front"}}, {"clear-depth", {"0.5"}}};
     QStringList sceneOptions;
     for (const Option& option : kOptions)
         if (option.state == StateOption::Scene)

@@ -550,6 +550,13 @@ TEST_F(CommandLineWindowTest, TheWindowsHistoryAndObjectStatesAreTheCommandLines
         EXPECT_EQ(table.Cell(row, 2), o["cull_face"].toBool() ? o["cull_face_mode"].toString() : "aus");
         EXPECT_EQ(table.Cell(row, 3), o["front_face"].toString());
         EXPECT_EQ(table.Cell(row, 4), QString::number(o["clear_depth"].toDouble(), 'f', 4).replace('.', ','));
+        EXPECT_EQ(table.Cell(row, 5), o["depth_mask"].toBool() ? "an" : "aus");
+        EXPECT_EQ(table.Cell(row, 6), o["polygon_offset_fill"].toBool()
+                                          ? QStringLiteral("(%1; %2)")
+                                                .arg(o["polygon_offset_factor"].toDouble())
+                                                .arg(o["polygon_offset_units"].toDouble())
+                                                .replace('.', ',')
+                                          : "aus");
     }
     form.GLState().StateItem->setChecked(false);
 }

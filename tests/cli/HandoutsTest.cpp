@@ -5,7 +5,9 @@
 
 #include "ChildProcess.h"
 #include "ClassResults.h"
+#include "Language.h"
 #include "Lesson.h"
+#include "LessonPictures.h"
 #include "LessonResult.h"
 #include "OutsideTool.h"
 
@@ -153,6 +155,30 @@ TEST_P(Handouts, WorksheetHasEveryQuestionAndTheLessonsOwnPictures)
             ++at;
         }
     }
+}
+
+// The candidates as this process draws them (the lesson's pane, the
+// handouts) are the command line's pictures, pixel for pixel - with the
+// language the child draws in also in effect here: a test process that
+// installs none draws German words with the decimal point of its
+// environment's locale ("0.98" under LANG=C where the child writes "0,98",
+// two pixels of the comma's tail), no difference of rasterising glyphs.
+TEST_P(Handouts, CandidatesDrawnHereAreTheCommandLinesPictures)
+{
+    const Lesson lesson = Load(LessonFile(GetParam()));
+    ActiveLanguage language;
+    ASSERT_EQ(language.Set(lesson.language), lesson.language);
+    QTemporaryDir dir;
+    int candidates = 0;
+    for (int p = 0; p < static_cast<int>(lesson.pages.size()); ++p) {
+        const std::optional<LessonQuestion>& question = lesson.pages[static_cast<std::size_t>(p)].question;
+        if (!question || question->kind != LessonQuestion::Kind::Picture)
+            continue;
+        for (int c = 0; c < question->ChoiceCount(); ++c, ++candidates)
+            EXPECT_EQ(Rgb(ChoicePicture(lesson, p, c, kSize)), CandidateSnapshot(lesson, p, c, dir))
+                << "page " << p + 1 << ", candidate " << c + 1;
+    }
+    EXPECT_GT(candidates, 0);
 }
 
 TEST_P(Handouts, AnswerKeyNamesEveryAnswerWithItsNoteAndHistory)

@@ -42,6 +42,19 @@ TEST(SameSceneTest, WhatDrawsTheObjectsCountsHowTheyAreLookedAtDoesNot)
         {{"--motion", "y", "--angle", "30"}, {"--motion", "y"}, true},
         {{"--speed", "5"}, {}, true},
         {{"--text-size", "150", "--controls", "beside", "--lang", "en", "--tools", "depth"}, {}, true},
+        // The depth lab's edits draw other objects (drawn without a window here).
+        {{"--depth-func", "GL_ALWAYS", "--state"}, {"--state"}, false},
+        {{"--depth-func", "GL_ALWAYS", "--state"}, {"--depth-func", "GL_ALWAYS", "--state"}, true},
+        {{"--near", "0.5", "--state"}, {"--near", "0.25", "--state"}, false},
+        {{"--depth-range", "0,0.5", "--state"}, {"--state"}, false},
+        {{"--polygon-offset", "1,1", "--state"}, {"--polygon-offset", "1,2", "--state"}, false},
+        {{"--depth-mask", "off", "--front-face", "cw", "--cull", "on", "--cull-face", "both", "--clear-depth", "0.5",
+          "--far", "50", "--state"},
+         {"--depth-mask", "off", "--front-face", "cw", "--cull", "on", "--cull-face", "both", "--clear-depth", "0.5",
+          "--far", "50", "--state"},
+         true},
+        {{"--cull-face", "both", "--state"}, {"--cull-face", "front", "--state"}, false},
+        {{"--depth-bits", "16", "--state"}, {"--state"}, true},  // the buffer, not the frame's calls
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.a.join(u' ') + QStringLiteral(" | ") + c.b.join(u' ')).toStdString());

@@ -52,6 +52,7 @@ struct Words {
     QChar decimal;
     std::map<QString, bool> onOff;
     QString projection, angle, axis, noAxis;
+    QString nearPlane, farPlane, depthBuffer, bits;  // bits: "%1 Bit"'s word
     std::map<QString, bool> perspective;  // the projection's words: true for perspective
     std::map<QString, QString> facing;    // word -> JSON facing
     std::vector<OutcomeWords> outcomes;
@@ -67,6 +68,10 @@ const Words kGerman{
     "Drehwinkel",
     "Drehachse",
     "keine",
+    "Nahe Ebene",
+    "Ferne Ebene",
+    "Tiefenpuffer",
+    "Bit",
     {{"perspektivisch", true}, {"parallel", false}},
     {{"Vorderseite", "front"}, {"Rückseite", "back"}},
     {{"geschrieben (Tiefentest aus: keine Tiefe gespeichert)", false, "written", false},
@@ -85,6 +90,10 @@ const Words kEnglish{
     "Rotation angle",
     "Rotation axis",
     "none",
+    "Near plane",
+    "Far plane",
+    "Depth buffer",
+    "bits",
     {{"perspective", true}, {"parallel", false}},
     {{"front face", "front"}, {"back face", "back"}},
     {{"written (depth test off: no depth stored)", false, "written", false},
@@ -157,9 +166,10 @@ void WordsInEveryLanguage::CheckPanel(const Words& words)
     area.resize(kSize.width, kSize.height);
     StatePanel panel(&area);
     panel.ShowLines(DescribeState(readout, state, QLocale()));
-    ASSERT_EQ(panel.LineCount(), 11);
+    ASSERT_EQ(panel.LineCount(), 18);
     const std::map<QString, QString> booleans{{"GL_DEPTH_TEST", "depth_test"},
                                               {"GL_CULL_FACE", "cull_face"},
+                                              {"GL_POLYGON_OFFSET_FILL", "polygon_offset_fill"},
                                               {"GL_LIGHTING", "lighting"},
                                               {"GL_LIGHT_MODEL_TWO_SIDE", "two_side"}};
     const std::map<QString, QString> enums{
@@ -176,6 +186,26 @@ void WordsInEveryLanguage::CheckPanel(const Words& words)
             const std::optional<double> d = Number(value, words);
             ASSERT_TRUE(d) << "not a number in this language";
             EXPECT_NEAR(*d, stateJson["clear_depth"].toDouble(), 0.5e-4);
+        } else if (name == QLatin1String("glDepthMask")) {
+            EXPECT_EQ(value, stateJson["depth_mask"].toBool() ? "GL_TRUE" : "GL_FALSE");
+        } else if (name == QLatin1String("glDepthRange") || name == QLatin1String("glPolygonOffset")) {
+            const QStringList pair = value.mid(1, value.size() - 2).split(QStringLiteral("; "));
+            ASSERT_TRUE(value.startsWith('(') && value.endsWith(')') && pair.size() == 2);
+            const std::optional<double> a = Number(pair[0], words), b = Number(pair[1], words);
+            ASSERT_TRUE(a && b) << "not two numbers in this language";
+            if (name == QLatin1String("glDepthRange")) {
+                EXPECT_NEAR(*a, stateJson["depth_range"][0].toDouble(), 0.5e-4);
+                EXPECT_NEAR(*b, stateJson["depth_range"][1].toDouble(), 0.5e-4);
+            } else {
+                EXPECT_EQ(*a, stateJson["polygon_offset_factor"].toDouble());
+                EXPECT_EQ(*b, stateJson["polygon_offset_units"].toDouble());
+            }
+        } else if (name == words.nearPlane || name == words.farPlane) {
+            const std::optional<double> d = Number(value, words);
+            ASSERT_TRUE(d) << "not a number in this language";
+            EXPECT_EQ(*d, stateJson[name == words.nearPlane ? "near" : "far"].toDouble());
+        } else if (name == words.depthBuffer) {
+            EXPECT_EQ(value, QStringLiteral("%1 %2").arg(stateJson["depth_bits"].toInt()).arg(words.bits));
         } else if (name == words.projection) {
             ASSERT_TRUE(words.perspective.count(value)) << "not a projection's word";
             EXPECT_EQ(words.perspective.at(value), GetParam().perspective);

@@ -39,9 +39,10 @@ constexpr ClientSize kSmall{160, 125};
 const char* PartName(std::size_t part)
 {
     static constexpr std::array<const char*, kParts> kNames = {
-        "clear depth",   "depth test",   "culling",        "cull-face mode", "lighting",
+        "clear depth",   "depth test",   "culling",        "cull-face mode", "lighting", "light 1",
         "light 1 position", "two-sided", "front ambient", "front diffuse", "front specular",
-        "front shininess", "back ambient", "back diffuse", "back specular", "back shininess"};
+        "front shininess", "back ambient", "back diffuse", "back specular", "back shininess",
+        "depth function", "depth mask", "depth range", "polygon offset", "front face"};
     return kNames[part];
 }
 
@@ -69,7 +70,8 @@ CarriedValues ReadCarried()
     at(Carried::DepthTest) = {gl.depthTest ? 1.0 : 0.0};
     at(Carried::Culling) = {gl.cullFace ? 1.0 : 0.0};
     at(Carried::CullFaceMode) = {static_cast<double>(gl.cullFaceMode)};
-    at(Carried::Lighting) = {gl.lighting ? 1.0 : 0.0, glIsEnabled(GL_LIGHT1) ? 1.0 : 0.0};
+    at(Carried::Lighting) = {gl.lighting ? 1.0 : 0.0};
+    at(Carried::Light1) = {glIsEnabled(GL_LIGHT1) ? 1.0 : 0.0};
     GLfloat position[4] = {};
     glGetLightfv(GL_LIGHT1, GL_POSITION, position);
     at(Carried::Light1Position) = Floats(position, 4);
@@ -82,6 +84,16 @@ CarriedValues ReadCarried()
     at(Carried::BackDiffuse) = MaterialValue(GL_BACK, GL_DIFFUSE);
     at(Carried::BackSpecular) = MaterialValue(GL_BACK, GL_SPECULAR);
     at(Carried::BackShininess) = MaterialValue(GL_BACK, GL_SHININESS);
+    at(Carried::DepthFunc) = {static_cast<double>(gl.depthFunc)};
+    at(Carried::DepthMask) = {gl.depthMask ? 1.0 : 0.0};
+    GLdouble range[2] = {};
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    at(Carried::DepthRange) = {range[0], range[1]};
+    GLfloat factor = 0.0f, units = 0.0f;
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &units);
+    at(Carried::PolygonOffset) = {glIsEnabled(GL_POLYGON_OFFSET_FILL) ? 1.0 : 0.0, factor, units};
+    at(Carried::FrontFace) = {static_cast<double>(gl.frontFace)};
     return v;
 }
 
@@ -112,12 +124,74 @@ void SetCarried(bool other)
         }
         glMaterialf(face == 0 ? GL_FRONT : GL_BACK, GL_SHININESS, (other ? 7.0f : 3.0f) + static_cast<float>(face));
     }
+    glDepthFunc(other ? GL_NOTEQUAL : GL_LEQUAL);
+    glDepthMask(other ? GL_FALSE : GL_TRUE);
+    glDepthRange(other ? 0.1 : 0.2, other ? 0.9 : 0.7);
+    other ? glEnable(GL_POLYGON_OFFSET_FILL) : glDisable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(other ? 3.0f : -1.0f, other ? 4.0f : -2.0f);
+    glFrontFace(other ? GL_CW : GL_CCW);
+}
+
+// The depth lab's edits, alone and all at once, with values no start state holds.
+std::vector<FrameEdits> LabEdits()
+{
+    std::vector<FrameEdits> all(1);  // none
+    FrameEdits e;
+    e.clearDepth = 0.55;
+    all.push_back(e);
+    e = {};
+    e.depthFunc = GL_GEQUAL;
+    all.push_back(e);
+    e = {};
+    e.depthMask = false;
+    e.zNear = 0.5;
+    e.zFar = 60.0;
+    all.push_back(e);
+    e = {};
+    e.cull = true;
+    all.push_back(e);
+    e = {};
+    e.cullFace = GL_FRONT;
+    all.push_back(e);
+    e.clearDepth = 0.45;
+    e.depthFunc = GL_ALWAYS;
+    e.depthMask = true;
+    e.depthRange = std::array<double, 2>{0.25, 0.75};
+    e.polygonOffset = std::array<float, 2>{1.5f, 2.0f};
+    e.frontFace = GL_CW;
+    e.cull = false;
+    all.push_back(e);
+    return all;
+}
+
+std::string Described(const FrameEdits& e)
+{
+    std::string text;
+    if (e.clearDepth)
+        text += " clear-depth";
+    if (e.depthFunc)
+        text += " depth-func";
+    if (e.depthMask)
+        text += " depth-mask";
+    if (e.depthRange)
+        text += " depth-range";
+    if (e.polygonOffset)
+        text += " polygon-offset";
+    if (e.frontFace)
+        text += " front-face";
+    if (e.cull)
+        text += " cull";
+    if (e.cullFace)
+        text += " cull-face";
+    if (e.zNear)
+        text += " near";
+    return text.empty() ? std::string(" no edits") : text;
 }
 
 // Every row of the example table and an id that names none.
 std::vector<std::int8_t> ExampleIds()
 {
-    std::vector<std::int8_t> ids{0};
+    std::vector<std::int8_t> ids{0, kLabZFight};
     for (const Example& example : kExamples)
         ids.push_back(example.id);
     return ids;
@@ -130,12 +204,22 @@ std::vector<std::int8_t> ExampleIds()
 TEST(CarriedStateTest, EachExampleWritesExactlyWhatItsTableSays)
 {
     HeadlessTarget first(kSmall), second(kSmall);
+    const std::vector<FrameEdits> labEdits = LabEdits();
     for (const std::int8_t id : ExampleIds())
         for (const std::int32_t value1 : {0, 1, -9801, 250})
             for (const bool axes : {false, true})
+                for (std::size_t edit = 0; edit < labEdits.size(); ++edit)
                 for (const bool perspective : {true, false}) {
-                    const std::optional<CarriedSet> written = WrittenBy(id, value1);
+                    // The lab's edits with both parities and projections suffice.
+                    if (edit > 0 && (axes || value1 > 1 || value1 < 0))
+                        continue;
+                    LessonState page;
+                    page.options.example = id == 0 ? std::nullopt : std::optional<std::int8_t>(id);
+                    page.options.value1 = value1;
+                    page.options.edits = labEdits[edit];
+                    const std::optional<CarriedSet> written = WrittenBy(page);
                     ASSERT_TRUE(written) << "example id " << int(id) << " is not in the table";
+                    CallLayer layer(labEdits[edit]);
                     CarriedValues before[2], after[2];
                     HeadlessTarget* targets[2] = {&first, &second};
                     for (int t = 0; t < 2; ++t) {
@@ -148,13 +232,16 @@ TEST(CarriedStateTest, EachExampleWritesExactlyWhatItsTableSays)
                         view.Perspective = perspective;
                         FieldValues fields;
                         fields.value1 = value1;
-                        ASSERT_TRUE(targets[t]->Draw(view, fields));
+                        targets[t]->SetCallLayer(&layer);
+                        const bool drawn = targets[t]->Draw(view, fields);
+                        targets[t]->SetCallLayer(nullptr);
+                        ASSERT_TRUE(drawn);
                         targets[t]->Bind();
                         after[t] = ReadCarried();
                     }
                     for (std::size_t part = 0; part < kParts; ++part) {
                         SCOPED_TRACE(std::string("example id ") + std::to_string(id) + ", Value1 " +
-                                     std::to_string(value1) + (axes ? ", axes" : "") +
+                                     std::to_string(value1) + (axes ? ", axes" : "") + "," + Described(labEdits[edit]) +
                                      (perspective ? "" : ", parallel") + ": " + PartName(part));
                         ASSERT_NE(before[0][part], before[1][part]) << "the start states must differ here";
                         if (written->test(part)) {
@@ -199,11 +286,15 @@ LessonState StateOf(std::int8_t id, std::int32_t value1, bool parallel = false, 
     return state;
 }
 
+// With the state's lab edits, as a page's frames are drawn.
 void DrawUntilStill(HeadlessTarget& target, const LessonState& state)
 {
     StartState start = StartStateFor(state.options);
-    ASSERT_TRUE(target.Draw(start.view, start.fields));
-    ASSERT_TRUE(target.Draw(start.view, start.fields));
+    CallLayer edits(start.edits);
+    target.SetCallLayer(start.edits.Any() ? &edits : nullptr);
+    const bool drawn = target.Draw(start.view, start.fields) && target.Draw(start.view, start.fields);
+    target.SetCallLayer(nullptr);
+    ASSERT_TRUE(drawn);
 }
 
 // The truth: every state before drawn, in order, each until still.
@@ -256,8 +347,13 @@ LessonState RandomState(std::mt19937& random)
 {
     const std::vector<std::int8_t> ids = ExampleIds();
     auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-    return StateOf(ids[pick(ids.size())], kValues[pick(std::size(kValues))], pick(2) == 1, pick(2) == 1,
-                   static_cast<float>(pick(4) * 30));
+    LessonState state = StateOf(ids[pick(ids.size())], kValues[pick(std::size(kValues))], pick(2) == 1, pick(2) == 1,
+                                static_cast<float>(pick(4) * 30));
+    // One page in three with one of the lab's edits.
+    static const std::vector<FrameEdits> kEdits = LabEdits();
+    if (pick(3) == 0)
+        state.options.edits = kEdits[1 + pick(kEdits.size() - 1)];
+    return state;
 }
 
 class RandomLesson : public ::testing::TestWithParam<unsigned> {};
@@ -278,7 +374,8 @@ TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
             for (std::size_t i = 0; i <= s; ++i) {
                 const CommandLineOptions& o = lesson.pages[i].state.options;
                 described += " [" + std::to_string(o.example.value_or(0)) + " " + std::to_string(*o.value1) +
-                             (o.parallel ? " parallel" : "") + (o.axes ? " axes" : "") + "]";
+                             (o.parallel ? " parallel" : "") + (o.axes ? " axes" : "") +
+                             (o.edits.Any() ? Described(o.edits) : std::string()) + "]";
             }
             SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", pages" + described);
             walk.Bind();
@@ -296,6 +393,7 @@ TEST_P(RandomLesson, EveryJumpStartsFromTheFullReplaysStateAndShowsItsPicture)
                 EXPECT_EQ(jumpState[part], truthState[part]) << PartName(part);
             EXPECT_EQ(jumpGL.depthFunc, truthGL.depthFunc);
             EXPECT_EQ(jumpGL.frontFace, truthGL.frontFace);
+            EXPECT_EQ(jumpGL.depthMask, truthGL.depthMask);
             DrawUntilStill(jump, lesson.pages[s].state);
             EXPECT_EQ(jump.RgbImage(), truth);
             EXPECT_EQ(PagePicture(lesson, static_cast<int>(s), kSmall), truth);

@@ -112,7 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"PixelChoiceNotText",
                WithPages(R"([{"state": {}, "question": {"kind": "pixel", "text": "?", "pixel": "1,2",
                              "choices": ["Kegel", 3], "answer": 1}}])"),
-               {"Seite 1, Frage, „choices“"}}),
+               {"Seite 1, Frage, „choices“"}},
+        // The depth lab's keys by the command line's rules (the page's word
+        // is left out: it is being renamed).
+        Broken{"LabUnknownDepthFunc", WithPages(R"([{"state": {}}, {"state": {"depth-func": "GL_SOMETIMES"}}])"),
+               {" 2, „depth-func“", "\"GL_SOMETIMES\" ist keine Tiefenfunktion"}},
+        Broken{"LabNearZero", WithPages(R"([{"state": {"example": "6.1", "near": 0}}])"), {" 1, „near“", "größer als 0"}},
+        Broken{"LabFarBeforeNear", WithPages(R"([{"state": {"near": 5, "far": 2}}])"),
+               {" 1, „far“", "muss weiter als die nahe"}},
+        Broken{"LabRangeBeyondOne", WithPages(R"([{"state": {"depth-range": "2,1"}}])"),
+               {" 1, „depth-range“", "kein Tiefenbereich"}},
+        Broken{"LabMaskAsFlag", WithPages(R"([{"state": {"depth-mask": false}}])"),
+               {" 1, „depth-mask“", "erwartet eine Zeichenkette"}},
+        Broken{"LabSceneBesideAnExample", WithPages(R"([{"state": {"example": "6.2", "lab": "zfight"}}])"),
+               {" 1, „lab“", "--example"}}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 // A name with a line break (a file can be called so) stays on the error's one line.
@@ -206,6 +219,7 @@ TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
         QStringList arguments;  // the same on the command line
         QJsonValue wrongKind;
         QJsonValue wrongValue;  // of the right kind; undefined where every value of it is one
+        bool lab = false;       // the depth lab's: typed, it needs a run without a window
     };
     const KeyCase cases[] = {
         {"example", "6.3", {"--example", "6.3"}, 6.3, "6.9"},
@@ -220,6 +234,17 @@ TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
         {"parallel", true, {"--parallel"}, "ja", QJsonValue::Undefined},
         {"axes", true, {"--axes"}, QJsonObject{}, QJsonValue::Undefined},
         {"history", "10,20", {"--history", "10,20"}, 10, "1280,0"},
+        {"lab", "zfight", {"--lab", "zfight"}, 1, "zfighting", true},
+        {"depth-func", "GL_GEQUAL", {"--depth-func", "GL_GEQUAL"}, 515, "GL_GEQ", true},
+        {"depth-mask", "off", {"--depth-mask", "off"}, false, "aus", true},
+        {"depth-range", "0.2,0.8", {"--depth-range", "0.2,0.8"}, 0.2, "0.8,1.2", true},
+        {"polygon-offset", "1,-2", {"--polygon-offset", "1,-2"}, 1, "1", true},
+        {"near", 0.5, {"--near", "0.5"}, "0.5", -1, true},
+        {"far", 60, {"--far", "60"}, "60", 0.5, true},
+        {"front-face", "cw", {"--front-face", "cw"}, true, "left", true},
+        {"cull", "on", {"--cull", "on"}, true, "yes", true},
+        {"cull-face", "both", {"--cull-face", "both"}, 2, "GL_BACK", true},
+        {"clear-depth", 0.25, {"--clear-depth", "0.25"}, "0.25", 1.5, true},
     };
     QStringList stateKeys, expected;
     for (const Option& option : kOptions)
@@ -234,7 +259,8 @@ TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
         const QString key = QLatin1String(test.key);
         const LessonStateRead read = ReadLessonState(QJsonObject{{key, test.value}});
         ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-        const ParsedCommandLine typed = ParseCommandLine(QStringList{"kalverotinen"} << test.arguments);
+        const ParsedCommandLine typed =
+            ParseCommandLine(QStringList{"kalverotinen"} << test.arguments << (test.lab ? QStringList{"--state"} : QStringList{}));
         ASSERT_TRUE(typed.options) << typed.error.toStdString();
         const StartState fromLesson = StartStateFor(read.state.options), fromTyped = StartStateFor(*typed.options);
         EXPECT_EQ(fromLesson.view.ExampleId, fromTyped.view.ExampleId);
@@ -248,6 +274,7 @@ TEST(LessonFile, AStatesKeysAreTheCommandLinesOptions)
         EXPECT_EQ(fromLesson.fields.value3, fromTyped.fields.value3);
         EXPECT_EQ(fromLesson.fields.speed, fromTyped.fields.speed);
         EXPECT_EQ(read.state.options.history, typed.options->history);
+        EXPECT_TRUE(SameScene(fromLesson, fromTyped)) << "the lab's edits differ";
         EXPECT_EQ(LessonStateArguments(read.state), test.arguments);
 
         const LessonStateRead wrongKind = ReadLessonState(QJsonObject{{key, test.wrongKind}});

@@ -3,7 +3,9 @@
 // light, material, tessellation or solid size moves these colours or
 // edges by far more than the tolerance; hue-only checks would not notice.
 
+#include "Colors.h"
 #include "ExampleGeometry.h"
+#include "FrameCalls.h"
 #include "Lighting.h"
 #include "Scenes.h"
 #include "SurfaceRay.h"
@@ -53,6 +55,10 @@ struct SurfaceCase {
     Vec3 flatNormal;                  // Flat only: the face's outward normal
     Face face;
     Material material;
+    // The lab's glFrontFace: with GL_CW the faces GL calls front are the
+    // ones wound clockwise on the screen, the church's inner sides.
+    GLenum frontFace = GL_CCW;
+    int tolerance = kColourTolerance;
 };
 void PrintTo(const SurfaceCase& c, std::ostream* out) { *out << c.name; }
 
@@ -77,11 +83,21 @@ const Material kSphereInCube = test::MaterialOf(kBlue, kGrey, 100);
 // GL's default black specular.
 const Material kChurchWall = test::MaterialOf(kWallGrey, kBlack, 0);
 const Material kChurchRoof = test::MaterialOf(kRed, kBlack, 0);
+// The same taken from the drawing code's colours: the church sets both
+// sides' ambient and diffuse to them.
+const Material kChurchWallBothSides = test::MaterialOf({WallGrey[0], WallGrey[1], WallGrey[2]}, kBlack, 0);
+const Material kChurchRoofBothSides = test::MaterialOf({RoofRed[0], RoofRed[1], RoofRed[2]}, kBlack, 0);
 
 class SurfaceColour : public ::testing::TestWithParam<SurfaceCase> {
 protected:
-    void Run(const std::vector<Step>& steps)
+    void Run(const std::vector<Step>& steps, GLenum frontFace)
     {
+        if (frontFace != GL_CCW) {
+            FrameEdits edits;
+            edits.frontFace = frontFace;
+            layer.emplace(edits);
+            target.SetCallLayer(&*layer);
+        }
         for (const Step& s : steps) {
             state.ExampleId = static_cast<std::int8_t>(s.example);
             state.RotAngle = s.angle;
@@ -92,6 +108,7 @@ protected:
         }
     }
 
+    std::optional<CallLayer> layer;  // declared first: it outlives the target's last frame
     HeadlessTarget target{kSize};
     ViewState state;
 };
@@ -99,7 +116,7 @@ protected:
 TEST_P(SurfaceColour, IsTheLightingEquationAtThePixelsNormal)
 {
     const SurfaceCase& c = GetParam();
-    Run(c.steps);
+    Run(c.steps, c.frontFace);
     const test::Pixel p = test::Project(target, true, c.point[0], c.point[1], c.point[2], c.transform);
     ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < kSize.width && p.y < kSize.height) << "probe outside the frame";
 
@@ -114,11 +131,13 @@ TEST_P(SurfaceColour, IsTheLightingEquationAtThePixelsNormal)
     ASSERT_TRUE(hit) << "the pixel's ray misses the surface the probe names";
 
     Vec3 normal = test::EyeNormal(ray, hit->normal);
-    if (c.face == Face::Back)  // two-sided lighting lights a back face from its other side
+    // Two-sided lighting lights a face GL calls back from its other side,
+    // with the back material (the church's is the front's).
+    if (c.face == Face::Back)
         normal = {-normal[0], -normal[1], -normal[2]};
     const Rgb expected = test::LitColour(c.material, normal);
     const Rgb seen = target.Pixel(p.x, p.y);
-    EXPECT_LE(test::ChannelDistance(seen, expected), kColourTolerance)
+    EXPECT_LE(test::ChannelDistance(seen, expected), c.tolerance)
         << "seen " << seen << ", lighting gives " << expected << " at pixel (" << p.x << ", " << p.y << ")";
 }
 
@@ -155,8 +174,51 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"ChurchRoofOf65", {{kExample65, 0}, {kExample65, 0}}, Church65, {0, -1.5, 8.5}, Shape::Flat,
                     {0, -5.0 / std::sqrt(34.0), 3.0 / std::sqrt(34.0)}, Face::Front, kChurchRoof},
         SurfaceCase{"ChurchFarWallInsideOf65", {{kExample65, 1}, {kExample65, 1}}, Church65, {3, 3, 1.5},
-                    Shape::Flat, {0, 1, 0}, Face::Back, kChurchWall}),
+                    Shape::Flat, {0, 1, 0}, Face::Back, kChurchWall},
+        // glFrontFace(GL_CW): the inner side of the far wall is GL's front
+        // now, lit with the outward normal, which points away from the light.
+        SurfaceCase{"ChurchFarWallInsideOf65EvenClockwise", {{kExample65, 0}, {kExample65, 0}}, Church65,
+                    {3, 3, 1.5}, Shape::Flat, {0, 1, 0}, Face::Front, kChurchWallBothSides, GL_CW, 2},
+        // The far roof's inner side, lit with its outward normal, which faces the light.
+        SurfaceCase{"ChurchFarRoofInsideOf65EvenClockwise", {{kExample65, 0}, {kExample65, 0}}, Church65,
+                    {0, 1.5, 8.5}, Shape::Flat, {0, 5.0 / std::sqrt(34.0), 3.0 / std::sqrt(34.0)}, Face::Front,
+                    kChurchRoofBothSides, GL_CW, 2},
+        // ... and the outer side of the near walls and roof GL's back: lit
+        // with the negated normal, which points away from the light too.
+        SurfaceCase{"ChurchNearWallOf65OddClockwise", {{kExample65, 1}, {kExample65, 1}}, Church65, {2, -3, 3},
+                    Shape::Flat, {0, -1, 0}, Face::Back, kChurchWallBothSides, GL_CW, 2},
+        SurfaceCase{"ChurchEndWallOf65OddClockwise", {{kExample65, 1}, {kExample65, 1}}, Church65, {7.5, 0, 3},
+                    Shape::Flat, {1, 0, 0}, Face::Back, kChurchWallBothSides, GL_CW, 2},
+        SurfaceCase{"ChurchRoofOf65OddClockwise", {{kExample65, 1}, {kExample65, 1}}, Church65, {0, -1.5, 8.5},
+                    Shape::Flat, {0, -5.0 / std::sqrt(34.0), 3.0 / std::sqrt(34.0)}, Face::Back,
+                    kChurchRoofBothSides, GL_CW, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The equation's light (test::LitColour: directional along +z in eye space)
+// is the scene's: Light1Position, directional, given under a camera that
+// looks along -z, as GL holds it after the frames above.
+TEST(LightOne, IsTheScenesDirectionalLightAlongTheViewAxis)
+{
+    EXPECT_EQ(Light1Position[3], 0.0f) << "directional";
+    EXPECT_EQ(Light1Position[0], 0.0f);
+    EXPECT_EQ(Light1Position[1], 0.0f);
+    EXPECT_GT(Light1Position[2], 0.0f);
+    HeadlessTarget target(kSize);
+    ViewState state;
+    for (const std::int8_t example : {kExample61, kExample65}) {
+        state.ExampleId = example;
+        ASSERT_TRUE(target.Draw(state, FieldValues{}));
+    }
+    target.Bind();
+    GLfloat eye[4] = {};
+    glGetLightfv(GL_LIGHT1, GL_POSITION, eye);
+    EXPECT_EQ(eye[3], 0.0f);
+    const float length = std::sqrt(eye[0] * eye[0] + eye[1] * eye[1] + eye[2] * eye[2]);
+    ASSERT_GT(length, 0.0f);
+    EXPECT_NEAR(eye[0] / length, 0.0, 1e-6);
+    EXPECT_NEAR(eye[1] / length, 0.0, 1e-6);
+    EXPECT_NEAR(eye[2] / length, 1.0, 1e-6);
+}
 
 // ---- edges: where a solid ends -----------------------------------------------------
 

@@ -3,6 +3,9 @@
 // GLU's own unprojection of the pixel's centre puts the point.
 
 #include "DepthReadout.h"
+#include "GLErrorLog.h"
+#include "Headless.h"
+#include "Scenes.h"
 #include "SideView.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,39 @@ TEST(DepthReadoutTest, SaysDepthBeforeTheEyeAndTheDistanceAlongTheRay)
     EXPECT_EQ(ReadoutText(reading, german),
               QStringLiteral("Pixel (790, 452)\nFenstertiefe 0,976000 = 16374562 (24 Bit)\nTiefe vor dem Auge 29,43 (z im Augenraum)\n"
                              "Tiefe geschrieben"));
+}
+
+// The readout learns whether the driver refused its copy from the error
+// flag, which it must find clear; what is pending then belongs to the calls
+// before it and goes to the frame's log, named, once per kind - and the
+// readout still copies and reads as without it.
+TEST(DepthReadoutTest, HandsAnErrorPendingBeforeItsCopyToTheFramesLog)
+{
+    HeadlessTarget target(ClientSize{160, 120});
+    ViewState state;
+    state.ExampleId = kExample61;
+    const FieldValues fields;
+    ASSERT_TRUE(target.Draw(state, fields));
+    GLErrorLog log;
+    FrameDepth clean;
+    clean.Keep(target.Size(), 1.0, true, &log);
+    EXPECT_TRUE(log.Reports().empty());
+    const std::optional<DepthReading> truth = clean.At(80, 60);
+    ASSERT_TRUE(truth);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        target.Bind();
+        glEnable(0x7fff);  // what a tool after the frame might have left: an invalid enumerant
+        FrameDepth kept;
+        kept.Keep(target.Size(), 1.0, true, &log);
+        ASSERT_EQ(log.Reports().size(), 1u);
+        EXPECT_EQ(log.Reports().front(), "GL error invalid enumerant (0x500) before the depth readout's copy");
+        const std::optional<DepthReading> reading = kept.At(80, 60);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->stored, truth->stored);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "Probe.h"
 #include "RejectionMap.h"
 #include "Scenes.h"
-#include "SideView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -201,7 +200,8 @@ TEST(DepthScaleTest, GreyLevelsFollowTheChosenScale)
     const test::Pixel cube = test::Project(target, true, -8.0, 0.0, 0.0, [] {
         gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
     });
-    const double textDepth = WindowDepthOfEyeDepth(30.0, true);
+    // The text's plane, 30 before the eye: d = (f / (f - n)) (1 - n / z), near 1, far 100.
+    const double textDepth = 100.0 / 99.0 * (1.0 - 1.0 / 30.0);
 
     struct Scale {
         DepthScale scale;
@@ -235,7 +235,7 @@ TEST(DepthScaleTest, GreyLevelsFollowTheChosenScale)
         ASSERT_LT(d, 1.0) << "the probe missed the cube";
         double share = 0.0;
         if (s.linear)
-            share = (EyeDepthOfDepth(d, true) - 1.0) / 99.0;
+            share = (1.0 * 100.0 / (100.0 - d * 99.0) - 1.0) / 99.0;  // z = n f / (f - d (f - n))
         else if (s.scale == DepthScale::Full)
             share = d;
         else

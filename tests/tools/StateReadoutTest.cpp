@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         CarryOver{"StartUp", {{0, 0}}, true,
                   {{"GL_DEPTH_TEST", "aus"}, {"GL_CULL_FACE", "aus"}, {"GL_LIGHTING", "aus"},
                    {"GL_LIGHT_MODEL_TWO_SIDE", "an"}, {"glClearDepth", "1,0000"}, {"GL_DEPTH_FUNC", "GL_LESS"},
-                   {"glFrontFace", "GL_CCW"}, {"Projektion", "perspektivisch"}, {"Drehachse", "keine"}}},
+                   {"glFrontFace", "GL_CCW"}, {"Projektion", "perspektivisch"}, {"Drehachse", "keine"},
+                   {"glDepthMask", "GL_TRUE"}, {"glDepthRange", "(0,0000; 1,0000)"},
+                   {"GL_POLYGON_OFFSET_FILL", "aus"}, {"glPolygonOffset", "(0; 0)"}, {"Nahe Ebene", "1"},
+                   {"Ferne Ebene", "100"}, {"Tiefenpuffer", "24 Bit"}}},
         CarryOver{"CullingFrom65ReachesThe62", {{12, 0}, {12, 0}, {2, 0}}, true,
                   {{"GL_CULL_FACE", "an"}, {"glCullFace", "GL_BACK"}, {"GL_DEPTH_TEST", "aus"}}},
         CarryOver{"FrontCullingFrom65Odd", {{12, 1}, {2, 0}}, true,
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"GL_DEPTH_TEST", "an"}}},
         CarryOver{"The63AtMinus40", {{3, -40}}, false,
                   {{"glClearDepth", "0,9760"}, {"GL_DEPTH_TEST", "an"}, {"GL_LIGHTING", "an"},
-                   {"Projektion", "parallel"}}}),
+                   {"Projektion", "parallel"}, {"Nahe Ebene", "1"}, {"Ferne Ebene", "100"}}}),
     [](const ::testing::TestParamInfo<CarryOver>& info) { return std::string(info.param.name); });
 
 TEST(ChangeHighlightTest, MarksOnlyChangedLinesAndFadesAfterTheHoldTime)

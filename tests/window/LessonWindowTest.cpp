@@ -53,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <cstdlib>
 #include <tuple>
@@ -338,8 +339,12 @@ TEST_F(LessonWindowTest, WhatAPageLeavesOutOfTheSceneIsBackAtItsStart)
     };
     ApplyPageState(CommandLineOptions{}, form);
     ASSERT_TRUE(atStart());
+    // The depth lab's reach the window's frames through its calls pane; until
+    // they do, the window opens no lesson with them (LabPagesTest).
+    const std::set<std::string> lab = {"lab",  "depth-func", "depth-mask", "depth-range", "polygon-offset", "near",
+                                       "far", "front-face", "cull",       "cull-face",   "clear-depth"};
     for (const Option& option : kOptions) {
-        if (option.state != StateOption::Scene)
+        if (option.state != StateOption::Scene || lab.count(option.name))
             continue;
         SCOPED_TRACE(option.name);
         const auto value = notAtStart.find(option.name);

@@ -18,20 +18,34 @@ QString WhileOn(bool on, unsigned value)
     return on ? EnumName(value) : QCoreApplication::translate("GLState", "aus");
 }
 
+QString OnOff(bool on)
+{
+    return on ? QCoreApplication::translate("GLState", "an") : QCoreApplication::translate("GLState", "aus");
+}
+
+QString Short(double v, const QLocale& locale)
+{
+    return QString::number(v, 'g', 6).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 }  // namespace
 
 QStringList ObjectStateHeads()
 {
     return {QCoreApplication::translate("GLState", "Objekt"), QCoreApplication::translate("GLState", "Tiefentest"),
             QCoreApplication::translate("GLState", "Culling"), QCoreApplication::translate("GLState", "Vorderseite"),
-            QCoreApplication::translate("GLState", "Löschwert")};
+            QCoreApplication::translate("GLState", "Löschwert"), QCoreApplication::translate("GLState", "Tiefe schreiben"),
+            QCoreApplication::translate("GLState", "Versatz")};
 }
 
 QStringList ObjectStateCells(const FrameStep& step, const QLocale& locale)
 {
     const GLStateReadout& gl = step.state;
     return {ObjectName(step.object), WhileOn(gl.depthTest, gl.depthFunc), WhileOn(gl.cullFace, gl.cullFaceMode),
-            EnumName(gl.frontFace), FormatDecimal(gl.clearDepth, 4, locale)};
+            EnumName(gl.frontFace), FormatDecimal(gl.clearDepth, 4, locale), OnOff(gl.depthMask),
+            gl.polygonOffsetFill ? QStringLiteral("(%1; %2)").arg(Short(gl.polygonOffsetFactor, locale),
+                                                                  Short(gl.polygonOffsetUnits, locale))
+                                 : OnOff(false)};
 }
 
 ObjectStateTable::ObjectStateTable(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this))

@@ -1,7 +1,8 @@
 #pragma once
 // The state each drawn object met, one row per object: the depth function
-// (or "aus"), the face culled (or "aus"), the front face's winding and the
-// clear value in force - so an object drawn with other state than the frame
+// (or "aus"), the face culled (or "aus"), the front face's winding, the
+// clear value in force, whether depth is written and the polygon offset
+// (factor; units, or "aus") - so an object drawn with other state than the frame
 // ends with (6.4's culled right cube) shows at a glance.
 
 #include "FrameSteps.h"

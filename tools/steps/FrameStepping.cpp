@@ -96,7 +96,8 @@ bool FrameStepping::Draw(const FrameContext& frame) const
 {
     if (frame.Client().Empty())
         return false;
-    DrawFrameUpToStep(step_, frame.View(), frame.fields, frame.Client(), frame.Fonts(), &frame.Recording());
+    DrawFrameUpToStep(step_, frame.View(), frame.fields, frame.Client(), frame.Fonts(), &frame.Recording(),
+                      frame.errors);
     return true;
 }
 

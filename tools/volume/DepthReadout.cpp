@@ -4,6 +4,7 @@
 #include "Decimal.h"
 #include "DepthView.h"
 #include "Framebuffer.h"
+#include "GLErrorLog.h"
 #include "GLStateGuard.h"
 #include "SideView.h"
 
@@ -16,7 +17,7 @@
 
 namespace kalv {
 
-void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective)
+void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective, GLErrorLog* errors)
 {
     if (client.Empty()) {
         Forget();
@@ -34,8 +35,13 @@ void FrameDepth::Keep(ClientSize client, double clearDepth, bool perspective)
     lastRead_.reset();
     pixelsRead_ = 0;
     GLStateGuard guard;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    // Whether the copy is refused is told by the error flag: what is pending
+    // belongs to the calls before it, and goes to the frame's log (without
+    // one nobody would read it).
+    if (errors)
+        errors->Check("before the depth readout's copy");
+    else
+        DiscardGLErrors();
     const GLenum format = DrawDepthFormat();
     if (!kept_ || keptSize_.width != client.width || keptSize_.height != client.height || keptFormat_ != format) {
         kept_.reset();

@@ -19,6 +19,8 @@
 
 namespace kalv {
 
+class GLErrorLog;
+
 struct DepthReading {
     int x = 0, y = 0;          // device pixels from the top left, y down, as --history names them
     double depth = 1.0;        // the stored window depth, 0 .. 1
@@ -36,8 +38,9 @@ public:
     // The depth buffer of the current draw framebuffer, which a frame
     // cleared to clearDepth drew with this projection, kept on the GL side
     // (the driver copies it; nothing is read back): At reads the one pixel
-    // asked for, with the same context current. Leaves every GL state as it was.
-    void Keep(ClientSize client, double clearDepth, bool perspective);
+    // asked for, with the same context current. Leaves every GL state as it
+    // was. GL errors pending before it go to `errors` (the frame's log, if checked).
+    void Keep(ClientSize client, double clearDepth, bool perspective, GLErrorLog* errors = nullptr);
     // The same from values another holds (rows from the bottom,
     // GL_UNSIGNED_INT scaling), not copied: they must stay until the next
     // Keep or Forget. The depth view's are read anyway, 8 MB a frame.

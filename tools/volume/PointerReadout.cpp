@@ -53,11 +53,12 @@ void PointerReadout::BeforeFrame(const FrameContext& frame)
 
 void PointerReadout::AfterFrame(const FrameContext& frame)
 {
-    Update(AnyOn(wantedBy_), frame.Client(), clearDepth_, frame.View().Perspective, depthTool_.Canvas());
+    Update(AnyOn(wantedBy_), frame.Client(), clearDepth_, frame.View().Perspective, depthTool_.Canvas(),
+           frame.errors);
 }
 
 void PointerReadout::Update(bool wanted, ClientSize client, double clearDepth, bool perspective,
-                            DepthCanvas* canvas)
+                            DepthCanvas* canvas, GLErrorLog* errors)
 {
     const bool was = wanted_;
     wanted_ = wanted && !client.Empty();
@@ -74,7 +75,7 @@ void PointerReadout::Update(bool wanted, ClientSize client, double clearDepth, b
     if (canvas)
         depth_.Borrow(client, canvas->DepthValues(client), canvas->StoredClear(clearDepth), perspective);
     else if (pointer_)
-        depth_.Keep(client, clearDepth, perspective);
+        depth_.Keep(client, clearDepth, perspective, errors);
     else
         depth_.Forget();  // nobody points: nothing to keep
     if (pointer_)

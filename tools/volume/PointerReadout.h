@@ -28,6 +28,7 @@ namespace kalv {
 class DepthCanvas;
 class DepthTool;
 class DrawingSurface;
+class GLErrorLog;
 struct ToolPlace;
 
 // A row of the registry without an item: the tools that read depth share it.
@@ -51,8 +52,9 @@ public:
     // depth is on. canvas: the depth view's, holding this frame's values
     // (read, not copied, until the next frame or Forget), or nullptr.
     // The label's visibility says whether the readout is wanted at all;
-    // off the scene it is empty.
-    void Update(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas);
+    // off the scene it is empty. errors: the frame's GL error log, if checked.
+    void Update(bool wanted, ClientSize client, double clearDepth, bool perspective, DepthCanvas* canvas,
+                GLErrorLog* errors = nullptr);
     // Before the canvas goes: nothing of it is read any more.
     void Forget();
     void SetPanelVisibility(const PanelVisibility& visibility) override { visibility_ = visibility; }

@@ -1,6 +1,8 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "SideView.h"
 
+#include "DepthPrecision.h"
+
 #include "DepthView.h"
 #include "FrameRecording.h"
 #include "Framebuffer.h"
@@ -346,13 +348,12 @@ SideViewPicture Draw(const Objects& objects, double cutDepth, QSize size, const 
 
 double EyeDepthOfDepth(double windowDepth, bool perspective)
 {
-    // Perspective: d = f (z - n) / (z (f - n)) solved for z; parallel: d = (z - n) / (f - n).
-    return perspective ? kNear * kFar / (kFar - windowDepth * (kFar - kNear)) : kNear + windowDepth * (kFar - kNear);
+    return EyeDepthOfWindowDepth(windowDepth, perspective, kNear, kFar);
 }
 
 double WindowDepthOfEyeDepth(double eyeDepth, bool perspective)
 {
-    return perspective ? kFar * (eyeDepth - kNear) / (eyeDepth * (kFar - kNear)) : (eyeDepth - kNear) / (kFar - kNear);
+    return WindowDepthOfEyeDepth(eyeDepth, perspective, kNear, kFar);
 }
 
 SideViewPicture DrawSideView(const ViewState& state, const FieldValues& fields, ClientSize client,

@@ -3,6 +3,7 @@
 #include "Decimal.h"
 #include "DepthPrecision.h"
 #include "DepthView.h"
+#include "GLStateReadout.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -88,21 +89,31 @@ QColor Of(QRgb rgb, int alpha = 255)
     return c;
 }
 
-void PaintVolumeOutline(QPainter& p, const QRectF& clip, const Axis& x, const Axis& y, bool perspective,
+void PaintVolumeOutline(QPainter& p, const QRectF& clip, const Axis& x, const Axis& y, const VolumeFigure& f,
                         ClientSize client)
 {
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    const double nearH = HalfHeight(1.0, perspective, client), farH = HalfHeight(100.0, perspective, client);
-    if (perspective) {
-        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(farH)));
-        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(100.0), y(-farH)));
+    const double n = f.zNear, d = f.zFar;
+    const double nearH = HalfHeight(n, f.perspective, client), farH = HalfHeight(d, f.perspective, client);
+    if (f.perspective) {
+        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(d), y(farH)));
+        DrawLineIn(p, clip, QPointF(x(0.0), y(0.0)), QPointF(x(d), y(-farH)));
     } else {
-        DrawLineIn(p, clip, QPointF(x(1.0), y(nearH)), QPointF(x(100.0), y(farH)));
-        DrawLineIn(p, clip, QPointF(x(1.0), y(-nearH)), QPointF(x(100.0), y(-farH)));
+        DrawLineIn(p, clip, QPointF(x(n), y(nearH)), QPointF(x(d), y(farH)));
+        DrawLineIn(p, clip, QPointF(x(n), y(-nearH)), QPointF(x(d), y(-farH)));
     }
     p.setPen(QPen(QColor(0, 90, 200), 2.0));
-    DrawLineIn(p, clip, QPointF(x(1.0), y(nearH)), QPointF(x(1.0), y(-nearH)));
-    DrawLineIn(p, clip, QPointF(x(100.0), y(farH)), QPointF(x(100.0), y(-farH)));
+    DrawLineIn(p, clip, QPointF(x(n), y(nearH)), QPointF(x(n), y(-nearH)));
+    DrawLineIn(p, clip, QPointF(x(d), y(farH)), QPointF(x(d), y(-farH)));
+}
+
+// Ten units between the inset's ticks, more where the far plane lies farther.
+double InsetTickStep(double distance)
+{
+    double step = 10.0;
+    while (distance / step > 12.0)
+        step *= 10.0;
+    return step;
 }
 
 void PaintCutLine(QPainter& p, const QRectF& clip, double atX, double top, double bottom)
@@ -123,9 +134,16 @@ void PaintDistanceTicks(QPainter& p, const Axis& x, double baseline, double step
     }
 }
 
-QString InsetHeading()
+// A plane's distance as the heading names it: 1, 0,5, 100000.
+QString PlaneText(double distance, const QLocale& locale)
 {
-    return QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (1), ferne Ebene (100)");
+    return QString::number(distance, 'g', 6).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
+QString InsetHeading(const VolumeFigure& f)
+{
+    return QCoreApplication::translate("VolumeView", "Das ganze Sichtvolumen: Auge, nahe Ebene (%1), ferne Ebene (%2)")
+        .arg(PlaneText(f.zNear, f.locale), PlaneText(f.zFar, f.locale));
 }
 
 QString SideHeading()
@@ -193,8 +211,8 @@ void PaintRayLine(QPainter& p, const QRectF& clip, const Axis& x, const Axis& y,
 std::pair<Axis, Axis> InsetAxes(const VolumeFigure& f)
 {
     const QRect a = f.insetArea;
-    const double farH = HalfHeight(100.0, f.perspective, f.client) * 1.1;
-    return {Axis{0.0, kInsetDistance, double(a.left()), double(a.right())},
+    const double farH = HalfHeight(f.zFar, f.perspective, f.client) * 1.1;
+    return {Axis{0.0, f.InsetDistance(), double(a.left()), double(a.right())},
             Axis{farH, -farH, double(a.top()), double(a.bottom())}};
 }
 
@@ -219,7 +237,7 @@ void PaintRay(QPainter& p, const Parts& parts, const QRectF& clip, const Axis& x
         return;
     p.setPen(QColor(0, 0, 0));
     for (const FragmentStep& s : f.fragments) {
-        const QPointF dot = at(EyeDepthOfDepth(s.depth, f.perspective));
+        const QPointF dot = at(EyeDepthOfWindowDepth(s.depth, f.perspective, f.zNear, f.zFar));
         if (!clip.contains(dot))
             continue;
         p.setBrush(Of(OutcomeColour(s)));
@@ -241,18 +259,18 @@ void PaintInset(QPainter& p, const Parts& parts)
                    QColor(120, 120, 120));
     }
     const QRectF whole = QRectF(QPointF(0, 0), QSizeF(f.image.size()));  // the inset is not clipped
-    PaintVolumeOutline(p, whole, x, y, f.perspective, parts.client);
+    PaintVolumeOutline(p, whole, x, y, f, parts.client);
     p.setBrush(QColor(0, 0, 0));
     p.drawEllipse(QPointF(x(0.0), y(0.0)), 4, 4);
     p.setBrush(Qt::NoBrush);
     PaintCutLine(p, whole, x(f.cutDepth), a.top(), a.bottom());
-    PaintRay(p, parts, whole, x, y, f.perspective ? 0.0 : 1.0, 100.0, false);
+    PaintRay(p, parts, whole, x, y, f.perspective ? 0.0 : f.zNear, f.zFar, false);
     // The side view's part of it.
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(x(f.side.window.nearest), y(std::min(farH, f.side.window.high))),
                       QPointF(x(f.side.window.farthest), y(std::max(-farH, f.side.window.low)))));
-    PaintDistanceTicks(p, x, a.bottom() + 2, 10.0);
-    Heading(p, a, InsetHeading());
+    PaintDistanceTicks(p, x, a.bottom() + 2, InsetTickStep(f.InsetDistance()));
+    Heading(p, a, InsetHeading(f));
 }
 
 void PaintSide(QPainter& p, const Parts& parts)
@@ -269,7 +287,7 @@ void PaintSide(QPainter& p, const Parts& parts)
     const QRectF beyond = QRectF(QPointF(x(f.cutDepth), a.top()), QPointF(a.right() + 1, a.bottom() + 1)).intersected(clip);
     if (!beyond.isEmpty())
         p.fillRect(beyond, Of(kBehindClearColour, 28));
-    PaintVolumeOutline(p, clip, x, y, f.perspective, parts.client);
+    PaintVolumeOutline(p, clip, x, y, f, parts.client);
     if (f.side.text && x(30.0) >= clip.left() && x(30.0) <= clip.right()) {
         p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
         p.drawLine(QPointF(x(30.0), a.top()), QPointF(x(30.0), a.bottom()));
@@ -326,18 +344,18 @@ void PaintCurve(QPainter& p, const Parts& parts)
         QPainterPath path;
         for (int i = 0; i <= 400; ++i) {
             const double d = from + (to - from) * i / 400.0;
-            const QPointF point(cx(d), cy(WindowDepthOfEyeDepth(d, f.perspective)));
+            const QPointF point(cx(d), cy(WindowDepthOfEyeDepth(d, f.perspective, f.zNear, f.zFar)));
             i == 0 ? path.moveTo(point) : path.lineTo(point);
         }
         p.drawPath(path);
     };
     p.setPen(QPen(QColor(0, 0, 0), 2.0));
-    curve(x, y, std::max(w.nearest, 1.0), std::min(w.farthest, 100.0));
+    curve(x, y, std::max(w.nearest, f.zNear), std::min(w.farthest, f.zFar));
     const QRectF clip = ClipOf(a);
     // Every value the buffer can store, where the next lies more than 2 pixels on.
     p.setPen(QPen(QColor(0, 110, 0), 1.0));
     for (double z : f.ticks) {
-        const QPointF at(x(z), y(WindowDepthOfEyeDepth(z, f.perspective)));
+        const QPointF at(x(z), y(WindowDepthOfEyeDepth(z, f.perspective, f.zNear, f.zFar)));
         if (clip.contains(at))
             DrawLineIn(p, clip, at - QPointF(0.0, 5.0), at + QPointF(0.0, 5.0));
     }
@@ -349,7 +367,7 @@ void PaintCurve(QPainter& p, const Parts& parts)
         p.drawEllipse(QPointF(x(f.cutDepth), y(f.clearDepth)), 4, 4);
     if (f.ray) {
         for (const FragmentStep& s : f.fragments) {
-            const QPointF dot(x(EyeDepthOfDepth(s.depth, f.perspective)), y(s.depth));
+            const QPointF dot(x(EyeDepthOfWindowDepth(s.depth, f.perspective, f.zNear, f.zFar)), y(s.depth));
             if (!clip.contains(dot))
                 continue;
             p.setPen(QColor(0, 0, 0));
@@ -364,17 +382,17 @@ void PaintCurve(QPainter& p, const Parts& parts)
     p.fillRect(whole, QColor(250, 250, 250));
     p.setPen(QColor(0, 0, 0));
     p.drawRect(whole);
-    const Axis wx{0.0, kInsetDistance, double(whole.left()), double(whole.right())};
+    const Axis wx{0.0, f.InsetDistance(), double(whole.left()), double(whole.right())};
     const Axis wy{1.0, 0.0, double(whole.top()), double(whole.bottom())};
     p.setPen(QPen(QColor(0, 0, 0), 1.5));
-    curve(wx, wy, 1.0, 100.0);
+    curve(wx, wy, f.zNear, f.zFar);
     p.setPen(QPen(Of(kCutPlaneColour), 1.0));
     p.drawLine(QPointF(whole.left(), wy(f.clearDepth)), QPointF(whole.right(), wy(f.clearDepth)));
     p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
     p.drawRect(QRectF(QPointF(wx(w.nearest), wy(f.curveHigh)), QPointF(wx(w.farthest), wy(f.curveLow)))
                    .intersected(ClipOf(whole.adjusted(0, 0, 1, 1))));
     p.setPen(QColor(0, 0, 0));
-    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis 100 Einheiten"));
+    p.drawText(whole.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("VolumeView", "0 bis %1 Einheiten").arg(PlaneText(f.zFar, parts.locale)));
     p.restore();
     p.setPen(QColor(0, 0, 0));
     p.drawRect(a.adjusted(0, 0, -1, -1));
@@ -417,7 +435,7 @@ void PaintPointerRay(QPainter& p, const VolumeFigure& f, int row)
     p.save();
     p.setClipRect(f.insetArea);
     const auto [insetX, insetY] = InsetAxes(f);
-    PaintRayLine(p, ClipOf(f.insetArea), insetX, insetY, f.perspective ? 0.0 : 1.0, 100.0, row, f, pen);
+    PaintRayLine(p, ClipOf(f.insetArea), insetX, insetY, f.perspective ? 0.0 : f.zNear, f.zFar, row, f, pen);
     p.setClipRect(f.sideArea.adjusted(1, 1, -1, -1));
     const auto [sideX, sideY] = SideAxes(f);
     PaintRayLine(p, ClipOf(f.sideArea.adjusted(1, 1, -1, -1)), sideX, sideY, f.side.window.nearest,
@@ -452,24 +470,44 @@ QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale)
 
 namespace {
 
+// The near and far planes of the projection the frame loads, read back from
+// the matrix GL makes of the frame's own projection call (the learner's
+// edits applied, nothing recorded).
+void FramePlanes(VolumeFigure& f, const FontBases* fonts)
+{
+    CallLayer edits(fonts && fonts->Calls ? fonts->Calls->Edits() : FrameEdits{});
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    LoadProjection(f.perspective, f.client, FrameGL(&edits));
+    GLdouble matrix[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, matrix);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(mode));
+    ProjectionPlanes(matrix, f.perspective, f.zNear, f.zFar);
+}
+
 // The figure's parts laid out in `size`, its clear value and cut taken; the
 // side view is still to be drawn into f.sideArea.
-VolumeFigure LayOut(bool perspective, ClientSize client, QSize size)
+VolumeFigure LayOut(bool perspective, ClientSize client, QSize size, const FontBases* fonts, const QLocale& locale)
 {
     VolumeFigure f;
     f.perspective = perspective;
     f.client = client;
+    f.locale = locale;
+    FramePlanes(f, fonts);
     f.clearDepth = std::clamp(CurrentClearDepth(), 0.0, 1.0);
     GLint bits = 24;
     glGetIntegerv(GL_DEPTH_BITS, &bits);  // the buffer's own, never assumed
     f.depthBits = bits;
-    f.cutDepth = EyeDepthOfDepth(f.clearDepth, f.perspective);
+    f.cutDepth = EyeDepthOfWindowDepth(f.clearDepth, f.perspective, f.zNear, f.zFar);
     const int left = 80, right = size.width() - 24, width = std::max(right - left, 40);
     const int insetHeight = std::max(60, size.height() / 8);
     // A heading that wraps takes its further lines from the room below.
     const QFontMetrics metrics(FigureFont());
     auto further = [&](const QString& heading) { return (HeadingLines(metrics, heading, width) - 1) * metrics.lineSpacing(); };
-    const int insetTop = 48 + further(InsetHeading());
+    const int insetTop = 48 + further(InsetHeading(f));
     f.insetArea = QRect(left, insetTop, width, insetHeight);  // below the title and its heading
     const int sideTop = f.insetArea.bottom() + 48 + further(SideHeading());
     const int curveGap = 48 + further(CurveHeading(f.perspective));
@@ -489,15 +527,16 @@ QString Title(bool perspective)
 void Paint(VolumeFigure& f, QSize size, const PixelHistory* history, const QLocale& locale)
 {
     const SideViewWindow& w = f.side.window;
-    f.curveLow = WindowDepthOfEyeDepth(std::max(w.nearest, 1.0), f.perspective);
-    f.curveHigh = WindowDepthOfEyeDepth(std::min(w.farthest, 100.0), f.perspective);
+    f.curveLow = WindowDepthOfEyeDepth(std::max(w.nearest, f.zNear), f.perspective, f.zNear, f.zFar);
+    f.curveHigh = WindowDepthOfEyeDepth(std::min(w.farthest, f.zFar), f.perspective, f.zNear, f.zFar);
     if (f.clearDepth < 1.0 && f.cutDepth > w.nearest && f.cutDepth < w.farthest)
         f.curveHigh = std::max(f.curveHigh, f.clearDepth);
     const double margin = (f.curveHigh - f.curveLow) * 0.05;
     f.curveLow -= margin;
     f.curveHigh += margin;
     const Axis along = DistanceAxis(w, f.curveArea);
-    f.ticks = PrecisionTicks(f.depthBits, f.perspective, w.nearest, w.farthest, std::fabs(along(1.0) - along(0.0)));
+    f.ticks = PrecisionTicks(f.depthBits, f.perspective, w.nearest, w.farthest, std::fabs(along(1.0) - along(0.0)),
+                             f.zNear, f.zFar);
     f.ray = history && history->valid;
     f.rayRow = f.ray ? history->y : 0;
     if (f.ray)
@@ -516,7 +555,7 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
                               const FontBases& fonts, QSize size, const PixelHistory* history, const QLocale& locale,
                               const VolumeFigure* before, const FrameRecording* recording)
 {
-    VolumeFigure f = LayOut(state.Perspective, client, size);
+    VolumeFigure f = LayOut(state.Perspective, client, size, &fonts, locale);
     f.side = DrawSideView(state, fields, client, fonts, f.cutDepth, f.sideArea.size(),
                           before ? &before->side.window : nullptr, recording);
     Paint(f, size, history, locale);
@@ -527,7 +566,7 @@ VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool t
                               ClientSize client, QSize size, const PixelHistory* history, const QLocale& locale,
                               const VolumeFigure* before)
 {
-    VolumeFigure f = LayOut(perspective, client, size);
+    VolumeFigure f = LayOut(perspective, client, size, nullptr, locale);
     f.side = DrawSideView(objects, text, f.cutDepth, f.sideArea.size(), before ? &before->side.window : nullptr);
     Paint(f, size, history, locale);
     return f;

@@ -29,7 +29,9 @@ struct VolumeFigure {
     double clearDepth = 1.0;
     double cutDepth = 100.0;  // where window depth equals the clear value
     bool perspective = true;
-    QRect insetArea;  // the whole volume: depth 0 .. 105 across
+    // The planes of the projection the frame loads (its matrix read back).
+    double zNear = 1.0, zFar = 100.0;
+    QRect insetArea;  // the whole volume: depth 0 .. InsetDistance() across
     QRect sideArea;   // side.window across and up
     QRect curveArea;  // side.window across, curveLow .. curveHigh up
     double curveLow = 0.0, curveHigh = 1.0;
@@ -41,11 +43,18 @@ struct VolumeFigure {
     std::vector<FragmentStep> fragments;  // of the ray's pixel, dots on the ray and the curve
     QString title;      // in the top row, right-aligned
     QLocale locale;     // of its numbers
+
+    double InsetDistance() const;
 };
 
 // The colour of the plane where window depth equals the clear value.
 inline constexpr QRgb kCutPlaneColour = qRgb(170, 0, 60);
-inline constexpr double kInsetDistance = 105.0;
+inline constexpr double kInsetDistance = 105.0;  // the inset's depth axis with the frame's far plane at 100
+
+inline double VolumeFigure::InsetDistance() const
+{
+    return zFar * 1.05 > kInsetDistance ? zFar * 1.05 : kInsetDistance;
+}
 
 inline constexpr QRgb kRayColour = qRgb(0, 60, 160);
 // The ray of the pixel under the pointer, drawn over a figure shown.
@@ -87,7 +96,8 @@ VolumeFigure DrawVolumeFigure(const ViewState& state, const FieldValues& fields,
                               const FrameRecording* recording = nullptr);
 
 // The same from the frame's objects already caught (text: the frame drew
-// scene text), drawn with this projection into a drawing area of `client`.
+// scene text), drawn with this projection (its planes the frame's own,
+// unedited) into a drawing area of `client`.
 VolumeFigure DrawVolumeFigure(const std::vector<SideViewObject>& objects, bool text, bool perspective,
                               ClientSize client, QSize size, const PixelHistory* history = nullptr,
                               const QLocale& locale = QLocale(), const VolumeFigure* before = nullptr);
