@@ -1,6 +1,7 @@
 #include "StartOnWindow.h"
 
 #include "Animation.h"
+#include "CallsTool.h"
 #include "ExampleMenu.h"
 #include "FrameStepping.h"
 #include "HistoryTool.h"
@@ -47,6 +48,8 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
     if (o.language)
         form.Preferences().SetLanguage(*o.language, false);  // this run only: the menu's choice stays remembered
     ApplyLessonOptions(o, form);
+    if (o.edits.Any())
+        form.Calls().SetEdits(o.edits);  // the lab's edits open the calls pane with them
     // The window's first frame copies the fields, as after any user's typing.
 }
 

@@ -6,6 +6,7 @@
 #include "DrawingSurface.h"
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
+#include "CallsTool.h"
 #include "FrameStepping.h"
 #include "LessonPanel.h"
 #include "LessonClassroom.h"
@@ -321,6 +322,11 @@ PointerReadout& TForm1::Readout() const
 FrameStepping& TForm1::Stepping() const
 {
     return Tools_.Find<FrameStepping>(ToolId::Steps);
+}
+
+CallsTool& TForm1::Calls() const
+{
+    return Tools_.Find<CallsTool>(ToolId::Calls);
 }
 
 FieldValues TForm1::ShownFields() const

@@ -21,6 +21,7 @@ class AnimationSaving;
 class ControlStrip;
 class DrawingSurface;
 class FrameLoop;
+class CallsTool;
 class FrameStepping;
 class LessonPlayer;
 class LessonClassroom;
@@ -68,6 +69,8 @@ public:
     // Every row's tool, by id and in the frame's order.
     const MadeTools& ToolsMade() const { return Tools_; }
     FrameStepping& Stepping() const;
+    // The calls pane, where the frame's edits are set ("GL-Aufrufe").
+    CallsTool& Calls() const;
     ProjectorItems& Projector() const { return *Projector_; }
     PictureSaving& Pictures() const { return *Pictures_; }
     kalv::Preferences& Preferences() const { return *Preferences_; }

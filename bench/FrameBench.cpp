@@ -7,10 +7,12 @@
 #include "BenchMain.h"
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
+#include "CallsTool.h"
 #include "Headless.h"
 #include "DepthTool.h"
 #include "HistoryTool.h"
 #include "StateTool.h"
+#include "Panes.h"
 #include "PixelHistory.h"
 #include "Scenes.h"
 #include "StatePanel.h"
@@ -23,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTest>
@@ -364,6 +367,37 @@ void ThreePanelsOn(TForm1& form, bool on)
         form.History().HistoryView()->Close();
 }
 
+// The calls pane open (target: at most 1.15 times the CPU without): it lists
+// the calls of a settled frame only, so a turning scene costs the check; with
+// an edit every frame draws through the call layer.
+void CallsPaneOn(TForm1& form, bool on) { form.Calls().Item->setChecked(on); }
+void CallsPaneEditedOn(TForm1& form, bool on)
+{
+    FrameEdits edits;
+    edits.depthFunc = GL_LEQUAL;
+    edits.zNear = 2.0;
+    if (on)
+        form.Calls().SetEdits(edits);
+    else
+        CallsPaneOn(form, false);
+}
+
+// The same beside a pane that stays open in both spells, so that the
+// drawing area keeps its size and only the calls pane's work differs.
+void CallsPaneSameAreaOn(TForm1& form, bool on)
+{
+    const QString name = QStringLiteral("BenchPlaceholder");
+    if (!form.findChild<QLabel*>(name)) {
+        auto* keeper = new QLabel(name);
+        keeper->setObjectName(name);
+        keeper->setAccessibleName(name);
+        form.Panes().Add(keeper, nullptr, name);
+        keeper->show();
+        QCoreApplication::processEvents();
+    }
+    CallsPaneEditedOn(form, on);
+}
+
 void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
@@ -564,7 +598,10 @@ void RegisterAll()
     const std::pair<const char*, ToolToggle> panels[] = {{"state_panel_cpu", StatePanelOn},
                                                          {"object_table_cpu", ObjectTableOn},
                                                          {"volume_panel_cpu", VolumePanelOn},
-                                                         {"three_panels_cpu", ThreePanelsOn}};
+                                                         {"three_panels_cpu", ThreePanelsOn},
+                                                         {"calls_pane_cpu", CallsPaneOn},
+                                                         {"calls_pane_edited_cpu", CallsPaneEditedOn},
+                                                         {"calls_pane_edited_same_area_cpu", CallsPaneSameAreaOn}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)

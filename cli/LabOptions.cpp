@@ -1,5 +1,6 @@
 #include "LabOptions.h"
 
+#include "LabRules.h"
 #include "Scenes.h"
 
 #include <QCoreApplication>
@@ -9,21 +10,12 @@
 namespace kalv {
 namespace {
 
-std::optional<double> Number(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::array<double, 2>> Pair(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
         return std::nullopt;
-    const std::optional<double> a = Number(parts[0]), b = Number(parts[1]);
+    const std::optional<double> a = LabNumber(parts[0]), b = LabNumber(parts[1]);
     if (!a || !b)
         return std::nullopt;
     return std::array<double, 2>{*a, *b};
@@ -63,9 +55,6 @@ constexpr Word<GLenum> kFrontFaces[] = {{"ccw", GL_CCW}, {"cw", GL_CW}};
 constexpr Word<GLenum> kCullFaces[] = {{"front", GL_FRONT}, {"back", GL_BACK}, {"both", GL_FRONT_AND_BACK}};
 constexpr Word<int> kDepthBits[] = {{"16", 16}, {"24", 24}, {"32", 32}};
 
-// The planes the frame's projections use when none is given.
-constexpr double kNear = 1.0, kFar = 100.0;
-
 }  // namespace
 
 std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o, bool page)
@@ -101,30 +90,28 @@ std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandL
     }
     if (const auto text = value("depth-range")) {
         const auto range = Pair(*text);
-        if (!range || (*range)[0] < 0.0 || (*range)[0] > 1.0 || (*range)[1] < 0.0 || (*range)[1] > 1.0)
-            return fault("depth-range", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Tiefenbereich N,F (zwei Zahlen von 0 bis 1)").arg(*text));
+        if (!range || !DepthRangeAllowed((*range)[0]) || !DepthRangeAllowed((*range)[1]))
+            return fault("depth-range", DepthRangeFault(*text));
         e.depthRange = range;
     }
     if (const auto text = value("polygon-offset")) {
         const auto offset = Pair(*text);
-        if (!offset || std::fabs((*offset)[0]) > 1e6 || std::fabs((*offset)[1]) > 1e6)
-            return fault("polygon-offset", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Versatz F,E (zwei Zahlen: Faktor und Einheiten)").arg(*text));
+        if (!offset || !PolygonOffsetAllowed((*offset)[0]) || !PolygonOffsetAllowed((*offset)[1]))
+            return fault("polygon-offset", PolygonOffsetFault(*text));
         e.polygonOffset = std::array<float, 2>{static_cast<float>((*offset)[0]), static_cast<float>((*offset)[1])};
     }
     if (const auto text = value("near")) {
-        e.zNear = Number(*text);
-        if (!e.zNear || *e.zNear <= 0.0)
-            return fault("near", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Abstand der nahen Ebene (eine Zahl größer als 0)").arg(*text));
+        e.zNear = LabNumber(*text);
+        if (!e.zNear || !PlaneAllowed(*e.zNear))
+            return fault("near", NearFault(*text));
     }
     if (const auto text = value("far")) {
-        e.zFar = Number(*text);
-        if (!e.zFar || *e.zFar <= 0.0)
-            return fault("far", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Abstand der fernen Ebene (eine Zahl größer als 0)").arg(*text));
+        e.zFar = LabNumber(*text);
+        if (!e.zFar || !PlaneAllowed(*e.zFar))
+            return fault("far", FarFault(*text));
     }
-    if ((e.zNear || e.zFar) && !(e.zNear.value_or(kNear) < e.zFar.value_or(kFar)))
-        return fault(e.zFar ? "far" : "near", QCoreApplication::translate("CommandLine", "die ferne Ebene (%1) muss weiter als die nahe (%2) liegen")
-                                                  .arg(e.zFar.value_or(kFar))
-                                                  .arg(e.zNear.value_or(kNear)));
+    if ((e.zNear || e.zFar) && !PlanesInOrder(e.zNear.value_or(kLabNear), e.zFar.value_or(kLabFar)))
+        return fault(e.zFar ? "far" : "near", PlanesFault(e.zNear.value_or(kLabNear), e.zFar.value_or(kLabFar)));
     if (const auto text = value("front-face")) {
         e.frontFace = OneOf(*text, kFrontFaces);
         if (!e.frontFace)
@@ -141,20 +128,24 @@ std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandL
             return fault("cull-face", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Seite (%2)").arg(*text, Listed(kCullFaces)));
     }
     if (const auto text = value("clear-depth")) {
-        e.clearDepth = Number(*text);
-        if (!e.clearDepth || *e.clearDepth < 0.0 || *e.clearDepth > 1.0)
-            return fault("clear-depth", QCoreApplication::translate("CommandLine", "\"%1\" ist kein Löschwert der Tiefe (eine Zahl von 0 bis 1)").arg(*text));
+        e.clearDepth = LabNumber(*text);
+        if (!e.clearDepth || !ClearDepthAllowed(*e.clearDepth))
+            return fault("clear-depth", ClearDepthFault(*text));
     }
     if (const auto text = value("depth-bits")) {
         o.depthBits = OneOf(*text, kDepthBits);
         if (!o.depthBits)
             return fault("depth-bits", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bitzahl des Tiefenpuffers (%2)").arg(*text, Listed(kDepthBits)));
     }
-    // The window does not take the lab yet: an option it would drop is refused.
-    if ((e.Any() || o.depthBits || o.example == kLabZFight) && !o.Drawing() && !page) {
+    // The window takes the edits (its calls pane opens with them), not the
+    // lab's scene or another depth buffer; a handout takes none; a lesson
+    // page's state takes them all.
+    const bool dropped = o.depthBits || o.example == kLabZFight || (e.Any() && o.Classroom());
+    if (dropped && !o.Drawing() && !page) {
         for (const char* name : {"lab", "depth-func", "depth-mask", "depth-range", "polygon-offset", "near", "far",
                                  "front-face", "cull", "cull-face", "clear-depth", "depth-bits"})
-            if (given.contains(QLatin1String(name)))
+            if (given.contains(QLatin1String(name)) && (o.Classroom() || QLatin1String(name) == QLatin1String("lab") ||
+                                                        QLatin1String(name) == QLatin1String("depth-bits")))
                 return fault(name, QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls"));
     }
     return std::nullopt;

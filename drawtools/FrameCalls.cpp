@@ -11,6 +11,15 @@ CallLayer::CallLayer(FrameEdits edits, std::vector<CallRecord>* recording, Objec
 {
 }
 
+void CallLayer::Listen(std::vector<CallRecord>* recording, ObjectMarker* inner)
+{
+    recording_ = recording;
+    inner_ = inner;
+    depth_ = 0;
+    objects_ = 0;
+    object_.clear();
+}
+
 void CallLayer::BeginObject(std::string_view name, ObjectKind kind)
 {
     if (depth_++ == 0) {

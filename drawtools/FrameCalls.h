@@ -81,6 +81,13 @@ struct FrameEdits {
         return clearDepth || depthFunc || depthMask || depthRange || polygonOffset || zNear || zFar || frontFace ||
                cull || cullFace;
     }
+    bool operator==(const FrameEdits& other) const
+    {
+        return clearDepth == other.clearDepth && depthFunc == other.depthFunc && depthMask == other.depthMask &&
+               depthRange == other.depthRange && polygonOffset == other.polygonOffset && zNear == other.zNear &&
+               zFar == other.zFar && frontFace == other.frontFace && cull == other.cull && cullFace == other.cullFace;
+    }
+    bool operator!=(const FrameEdits& other) const { return !(*this == other); }
 };
 
 // Records and edits the calls of the frames drawn with it. As the frame's
@@ -93,6 +100,12 @@ public:
                        ObjectMarker* inner = nullptr);
 
     const FrameEdits& Edits() const { return edits_; }
+
+    // The frames drawn from now on list their calls into recording (none:
+    // nullptr) and pass their objects on to inner; the steps count from
+    // the next object on as the first of a frame. A layer that lives
+    // across frames (the window's edits) lists only the frames it is asked to.
+    void Listen(std::vector<CallRecord>* recording, ObjectMarker* inner);
 
     // With the context current: puts back the states the edits set, as
     // they were before the first frame drawn with them, so that the frames

@@ -48,8 +48,11 @@ done
 # The class chart of thirty generated result files, drawn by the test that
 # checks it (the default preset builds the tests; release does not).
 cmake --preset default >/dev/null
-cmake --build --preset default --target lesson_window_tests
+cmake --build --preset default --target lesson_window_tests calls_window_tests
 KALVEROTINEN_CLASS_CHART_FIGURE="$PWD/docs/klassenergebnis.png" \
   run ./build/default/tests/lesson_window_tests --gtest_filter='ClassChartTest.ThirtyResults*' >/dev/null
+# The calls pane beside 6.3 with its clear depth typed as 0.976, by the test that does it.
+KALVEROTINEN_CALLS_FIGURE="$PWD/docs/gl-aufrufe.png" \
+  run ./build/default/tests/calls_window_tests --gtest_filter='*TypingTheClearDepth*' >/dev/null
 optipng -quiet -o5 -strip all docs/*.png
 du -ch docs/*.png | tail -1

@@ -79,8 +79,7 @@ std::vector<CallRecord> CarriedStateCalls()
     };
 }
 
-FrameCallList RecordFrameCalls(ViewState& state, const FieldValues& fields, ClientSize client,
-                               const FontBases& fonts, const FrameEdits& edits, const FrameCallList* previous)
+FrameCallList StartFrameCalls(const ViewState& state, const FrameCallList* previous)
 {
     FrameCallList list;
     for (CallRecord& call : CarriedStateCalls()) {
@@ -97,13 +96,20 @@ FrameCallList RecordFrameCalls(ViewState& state, const FieldValues& fields, Clie
         }
         list.carried.push_back(std::move(carried));
     }
+    if (const char* number = ExampleNumber(state.ExampleId))
+        list.example = number;
+    return list;
+}
+
+FrameCallList RecordFrameCalls(ViewState& state, const FieldValues& fields, ClientSize client,
+                               const FontBases& fonts, const FrameEdits& edits, const FrameCallList* previous)
+{
+    FrameCallList list = StartFrameCalls(state, previous);
     CallLayer layer(edits, &list.calls, fonts.Marker);
     FontBases recorded = fonts;
     recorded.Marker = &layer;
     recorded.Calls = &layer;
     DrawFrame(state, fields, client, recorded);
-    if (const char* number = ExampleNumber(state.ExampleId))
-        list.example = number;
     return list;
 }
 

@@ -29,6 +29,11 @@ struct FrameCallList {
 // The depth, culling and lighting state the current context holds, as calls.
 std::vector<CallRecord> CarriedStateCalls();
 
+// The head of the next frame's listing, read from the current context
+// before the frame is drawn: the state it starts from and its example;
+// the frame's calls follow through a layer listening to `calls`.
+FrameCallList StartFrameCalls(const ViewState& state, const FrameCallList* previous = nullptr);
+
 // Draws the next frame into the current draw framebuffer through a layer
 // with these edits that records every call; it is a frame like any other
 // and leaves its state to the next. previous: the frame recorded before,

@@ -31,10 +31,12 @@ struct FrameContext {
     // part of the picture.
     FrameInputs inputs;
     FieldValues fields;
-    const FontBases* fonts = nullptr;  // the glyph lists, at the text size chosen
+    // The glyph lists, at the text size chosen; while edits are in force
+    // with the call layer that applies them, which every replay draws through.
+    const FontBases* fonts = nullptr;
     GLErrorLog* errors = nullptr;      // where GL errors go while checks are on
     // Names what the scene shows: it grows whenever the view, the fields,
-    // the size, the text size, the language or the step change - not when
+    // the size, the text size, the language, the step or the edits change - not when
     // a tool changes only how the scene is looked at (the depth view, a
     // probe waiting for its frame).
     std::uint64_t picture = 0;

@@ -25,6 +25,7 @@
 // A tool added to the frame must keep this true: it may not leave GL state
 // behind for the next frame.
 
+#include "FrameCalls.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -68,6 +69,9 @@ struct FrameInputs {
     ClientSize client;               // device pixels; empty draws nothing
     double devicePixelRatio = 1.0;   // the glyphs are built for it
     ToolView tools;
+    // The learner's edits of the frame's calls (the "GL-Aufrufe" pane's),
+    // which every frame and every tool's replay draws with.
+    FrameEdits edits;
 };
 
 FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields, ClientSize client,

@@ -10,6 +10,7 @@
 // writes) puts it back before the tools that came before it read it. A
 // tool leaves the hooks it does not need empty.
 
+#include "FrameCallList.h"
 #include "FrameContext.h"
 #include "ObjectMarker.h"
 #include "PanelVisibility.h"
@@ -41,12 +42,18 @@ public:
     // its own beside the frame's narrows it, and covers the rest after the
     // frame. An empty client stays empty.
     virtual void ShapeClient(ClientSize& /*client*/) const {}
+    // The learner's edits of the frame's calls it puts in force (see FrameEdits).
+    virtual void AddEdits(FrameEdits& /*edits*/) const {}
     // Before the frame, from the state the frame starts with.
     virtual void BeforeFrame(const FrameContext& /*frame*/) {}
     // Told of each object the frame's own drawing draws (between BeforeFrame
     // and AfterFrame, outside stepping), or nullptr. Asked after BeforeFrame;
     // a marker only reads, so the frame stays the frame it would have been.
     virtual ObjectMarker* FrameMarker() { return nullptr; }
+    // Where the frame's own drawing lists its calls (outside stepping), or
+    // nullptr; its head (the state the frame starts from) the tool fills in
+    // BeforeFrame. Asked after BeforeFrame, as FrameMarker.
+    virtual FrameCallList* FrameCalls() { return nullptr; }
     // After the frame was drawn (not after one that drew nothing).
     virtual void AfterFrame(const FrameContext& /*frame*/) {}
     // The words of its panes in the language installed.

@@ -1,6 +1,7 @@
 #include "ToolRegistry.h"
 
 #include "CompareTool.h"
+#include "CallsTool.h"
 #include "DepthTool.h"
 #include "FrameStepping.h"
 #include "HistoryTool.h"
@@ -48,6 +49,9 @@ const std::vector<ToolDescription>& ProgramTools()
         {ToolId::Compare, "compare", "kalv::CompareTool", QT_TRANSLATE_NOOP("kalv::CompareTool", "Vergleichen"),
          Qt::CTRL | Qt::Key_D, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "Vergleichen"), false,
          MakeCompareTool, kAmongTools},
+        {ToolId::Calls, "calls", "kalv::CallsTool", QT_TRANSLATE_NOOP("kalv::CallsTool", "GL-Aufrufe"),
+         Qt::CTRL | Qt::Key_K, ToolItemKind::Toggle, true, QT_TRANSLATE_NOOP("CommandLine", "GL-Aufrufe"), false,
+         MakeCallsTool},
     };
     return table;
 }

@@ -34,7 +34,7 @@ class ToolItems;
 struct ToolPlace;
 
 // A row's id; a row added later takes the next value.
-enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps, Readout, Compare };
+enum class ToolId : std::size_t { DepthView, LinearDepth, DepthScale, State, History, Volume, Steps, Readout, Compare, Calls };
 
 enum class ToolItemKind {
     Toggle,   // on and off ("Tiefenpuffer anzeigen")

@@ -104,6 +104,8 @@ bool FrameLoop::CreateContext(const QSurfaceFormat& request)
 
 void FrameLoop::ReleaseContext()
 {
+    // The edits' states go with the context; a new one starts from GL's defaults.
+    edited_.reset();
     // On a destroyed window the context goes without a GL call.
     if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
         glyphs_ = GlyphLists{};
@@ -165,6 +167,8 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     if (!inputs.client.Empty())
         for (const Tool* tool : tools_)
             tool->ShapeClient(inputs.client);
+    for (const Tool* tool : tools_)
+        tool->AddEdits(inputs.edits);
     return inputs;
 }
 
@@ -188,6 +192,23 @@ void FrameLoop::Judge(FrameContext& frame)
     frame.picture = picture_;
 }
 
+void FrameLoop::FollowEdits(FrameContext& frame)
+{
+    const FrameEdits& edits = frame.inputs.edits;
+    if (!edited_ || edited_->Edits() != edits) {
+        if (edited_)
+            edited_->Undo();
+        edited_.reset();
+        if (edits.Any())
+            edited_.emplace(edits);
+    }
+    if (edited_) {
+        editedBases_ = glyphs_.Bases();
+        editedBases_.Calls = &*edited_;
+        frame.fonts = &editedBases_;
+    }
+}
+
 bool FrameLoop::Render(FrameContext& frame)
 {
     Judge(frame);
@@ -195,8 +216,10 @@ bool FrameLoop::Render(FrameContext& frame)
     // Moved to a screen with another scale: the glyphs follow. Qt 6.4 has
     // no event for it, and comparing one number per frame costs nothing
     // (the ratio is one of the frame's inputs, so a change is always drawn).
-    if (current)
+    if (current) {
         glyphs_.Follow(surface_.devicePixelRatio(), TextScale());
+        FollowEdits(frame);
+    }
     // Unexposed (minimised, closing): keep the fields current, draw nothing.
     if (!current)
         frame.inputs.client = {};
@@ -207,7 +230,7 @@ bool FrameLoop::Render(FrameContext& frame)
         // from, and the steps are drawn inside guards that keep it.
         const FrameInputs live = LiveOf(frame.inputs);
         if (live_.FramesWith(live) == 0) {
-            DrawFrame(state_, frame.fields, client, glyphs_.Bases(), frame.errors);
+            DrawFrame(state_, frame.fields, client, frame.Fonts(), frame.errors);
             live_.Presented(live);
         }
         // Each step starts from the state that live frame left: settled.
@@ -224,12 +247,28 @@ bool FrameLoop::Render(FrameContext& frame)
     }
     // Besides drawing, DrawFrame copies the fields into the view state
     // (Speed, Value1-3): the speed read in this frame drives the next tick.
-    FontBases bases = glyphs_.Bases();
-    for (Tool* tool : tools_)
+    FontBases bases = frame.Fonts();
+    FrameCallList* listing = nullptr;
+    for (Tool* tool : tools_) {
         if (ObjectMarker* marker = tool->FrameMarker())
             bases.Marker = marker;  // one tool asks for it (the per-object table)
+        if (FrameCallList* calls = tool->FrameCalls())
+            listing = calls;  // one tool asks for it (the calls pane)
+    }
+    // The listing comes from the frame itself, through the edits' layer
+    // when there is one, else through a layer for this frame alone.
+    std::optional<CallLayer> lister;
+    CallLayer* listener = nullptr;
+    if (listing && !frame.step) {
+        listener = edited_ ? &*edited_ : &lister.emplace();
+        listener->Listen(&listing->calls, bases.Marker);
+        bases.Marker = listener;
+        bases.Calls = listener;
+    }
     const bool drawn = frame.step ? stepping_.Draw(frame)
                                   : DrawFrame(state_, frame.fields, client, bases, frame.errors);
+    if (listener)
+        listener->Listen(nullptr, nullptr);
     // Undone in the opposite order, as nested guards are (see Tool.h).
     if (drawn)
         for (std::size_t i = tools_.size(); i-- > 0;) {

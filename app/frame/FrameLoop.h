@@ -102,6 +102,10 @@ private:
     // The frame into the back buffer, not yet presented; false if nothing was drawn.
     bool Render(FrameContext& frame);
     void Present(const FrameContext& frame);
+    // The layer every frame draws through while edits are in force, with
+    // the context current: edits withdrawn or changed are first undone,
+    // so the frames after are those drawn without them.
+    void FollowEdits(FrameContext& frame);
 
     DrawingSurface& surface_;
     ViewState& state_;
@@ -124,6 +128,8 @@ private:
     StillPicture live_;    // while stepping: the live frames drawn underneath
     std::optional<FrameInputs> pictureScene_;  // the scene `picture_` names
     std::uint64_t picture_ = 0;
+    std::optional<CallLayer> edited_;  // while edits are in force: what every frame draws through
+    FontBases editedBases_;            // the glyph lists with edited_ as the frame's calls
     long long recordings_ = 0;
     bool surfaceLost_ = false;  // no GL call reaches a destroyed window
 };

@@ -629,6 +629,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>ART</source>
         <translation>KIND</translation>
     </message>
+    <message>
+        <source>GL-Aufrufe</source>
+        <translation>GL calls</translation>
+    </message>
 </context>
 <context>
     <name>DepthReadout</name>
@@ -1623,6 +1627,88 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>zu wenig Speicher</source>
         <translation>not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::CallsPanel</name>
+    <message>
+        <source>depth: der Wert, mit dem glClear den Tiefenpuffer füllt; kleiner → Fernes fällt weg</source>
+        <translation>depth: the value glClear fills the depth buffer with; smaller → distant things drop out</translation>
+    </message>
+    <message>
+        <source>zNear: Abstand der nahen Ebene vom Auge; kleiner → weniger Genauigkeit in der Ferne</source>
+        <translation>zNear: distance of the near plane from the eye; smaller → less precision in the distance</translation>
+    </message>
+    <message>
+        <source>zFar: Abstand der fernen Ebene vom Auge; was dahinter liegt, wird abgeschnitten</source>
+        <translation>zFar: distance of the far plane from the eye; whatever lies beyond is clipped</translation>
+    </message>
+    <message>
+        <source>GL_CULL_FACE: an → die Flächen der Seite von glCullFace werden nicht gezeichnet</source>
+        <translation>GL_CULL_FACE: on → the faces of glCullFace&apos;s side are not drawn</translation>
+    </message>
+    <message>
+        <source>mode: welche Seite wegfällt, wenn GL_CULL_FACE an ist</source>
+        <translation>mode: which side is dropped while GL_CULL_FACE is on</translation>
+    </message>
+    <message>
+        <source>func: wann ein Fragment den gespeicherten Tiefenwert besiegt (GL_LESS: wenn es näher ist)</source>
+        <translation>func: when a fragment beats the stored depth (GL_LESS: when it is nearer)</translation>
+    </message>
+    <message>
+        <source>flag: GL_FALSE → der Test gilt weiter, aber kein Tiefenwert wird geschrieben</source>
+        <translation>flag: GL_FALSE → the test still applies, but no depth is written</translation>
+    </message>
+    <message>
+        <source>nearVal: der gespeicherte Tiefenwert der nahen Ebene (0 bis 1)</source>
+        <translation>nearVal: the stored depth of the near plane (0 to 1)</translation>
+    </message>
+    <message>
+        <source>farVal: der gespeicherte Tiefenwert der fernen Ebene (0 bis 1)</source>
+        <translation>farVal: the stored depth of the far plane (0 to 1)</translation>
+    </message>
+    <message>
+        <source>factor: Versatz der Tiefe je Neigung der Fläche; größer → schräge Flächen rücken weiter weg</source>
+        <translation>factor: depth offset per slope of the face; larger → sloped faces move further away</translation>
+    </message>
+    <message>
+        <source>units: Versatz in kleinsten Tiefenschritten des Puffers</source>
+        <translation>units: offset in the buffer&apos;s smallest depth steps</translation>
+    </message>
+    <message>
+        <source>mode: welche Umlaufrichtung der Ecken die Vorderseite ist</source>
+        <translation>mode: which winding of the corners is the front face</translation>
+    </message>
+    <message>
+        <source>Aufrufe des Bildes</source>
+        <translation>Calls of the frame</translation>
+    </message>
+    <message>
+        <source>Zustand hinzufügen</source>
+        <translation>Add state</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Reset everything</translation>
+    </message>
+    <message>
+        <source>Zahlen ziehen (Umschalt: fein) oder eintippen, Namen anklicken</source>
+        <translation>Drag numbers (Shift: fine) or type them, click names</translation>
+    </message>
+    <message>
+        <source>GL-Aufrufe</source>
+        <translation>GL calls</translation>
+    </message>
+    <message>
+        <source>%1 – veraltet</source>
+        <translation>%1 – outdated</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::CallsTool</name>
+    <message>
+        <source>GL-Aufrufe</source>
+        <translation>GL calls</translation>
     </message>
 </context>
 <context>

@@ -178,9 +178,11 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--state", "--cull", "yes"}, "--cull"},
         {{"--state", "--cull-face", "front_and_back"}, "--cull-face"},
         {{"--state", "--clear-depth", "-0.1"}, "--clear-depth"},
-        // The window does not take the lab yet: refused, not dropped.
-        {{"--depth-func", "GL_ALWAYS"}, "--depth-func"},
-        {{"--clear-depth", "0.5"}, "--clear-depth"},
+        // The window takes the edits, not the lab's scene or another depth
+        // buffer; a handout takes none: refused, not dropped.
+        {{"--lab", "zfight"}, "--lab"},
+        {{"--depth-bits", "16"}, "--depth-bits"},
+        {{"--lesson", "l.kalv.json", "--worksheet", "a.html", "--clear-depth", "0.5"}, "--clear-depth"},
     };
     for (const BadInput& bad : cases) {
         const ParsedCommandLine parsed = Parse(bad.arguments);
@@ -228,7 +230,7 @@ TEST(CommandLineParse, ALessonRefusesEveryOptionOfTheSceneByName)
 TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
 {
     const ParsedCommandLine window = Parse({"--fullscreen", "--text-size", "150", "--controls", "hidden", "--tools",
-                                            "history,depth,state,linear,steps,volume,compare", "--probe", "12,34"});
+                                            "history,depth,state,linear,steps,volume,compare,calls", "--probe", "12,34"});
     ASSERT_TRUE(window.options) << window.error.toStdString();
     const CommandLineOptions& o = *window.options;
     EXPECT_TRUE(o.fullScreen);

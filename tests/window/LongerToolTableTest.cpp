@@ -128,7 +128,8 @@ TEST_F(LongerToolTableTest, CtrlHHidesItsMarkOverTheSceneAndBringsItBackOnlyWhil
 
 TEST_F(LongerToolTableTest, ToolsNamesItSwitchesItOnAndTellsOfIt)
 {
-    EXPECT_TRUE(CommandLineHelp().contains(QStringLiteral("testtool (Testwerkzeug)")));
+    // The help wraps its lines wherever the longer list of names takes it.
+    EXPECT_TRUE(CommandLineHelp().simplified().contains(QStringLiteral("testtool (Testwerkzeug)")));
     const ParsedCommandLine parsed =
         ParseCommandLine({QStringLiteral("kalverotinen"), QStringLiteral("--tools"), QStringLiteral("testtool")});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error.toStdString();

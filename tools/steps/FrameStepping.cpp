@@ -79,6 +79,12 @@ void FrameStepping::GoTo(int step)
     redraw_();
 }
 
+void FrameStepping::ShowStep(int step)
+{
+    Start();
+    GoTo(step);
+}
+
 FrameStep FrameStepping::TakeSteps(const FrameContext& frame)
 {
     steps_ = frame.Recording().Steps();

@@ -14,6 +14,7 @@
 #include "FrameContext.h"
 #include "FrameSteps.h"
 #include "PanelVisibility.h"
+#include "StepChooser.h"
 #include "SteppedFrames.h"
 #include "Tool.h"
 
@@ -32,7 +33,7 @@ namespace kalv {
 class StepCaption;
 struct ToolPlace;
 
-class FrameStepping : public QObject, public Tool, public SteppedFrames {
+class FrameStepping : public QObject, public Tool, public SteppedFrames, public StepChooser {
     Q_OBJECT
 public:
     // item: its toggle, made by the window from the tool's row. area: the
@@ -52,6 +53,8 @@ public:
     void Start();
     void Leave();
     void GoTo(int step);
+    // Starts stepping if it was off, then goes to the step.
+    void ShowStep(int step) override;
 
     // While stepping, as FrameLoop calls them after the live frame:
     // TakeSteps takes the steps from the frame's recording and gives the

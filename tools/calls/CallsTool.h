@@ -1,0 +1,66 @@
+#pragma once
+// "GL-Aufrufe" (Ctrl+K): the calls of the frame on screen, recorded from
+// the frame itself while the pane is open (outside stepping the frame's own
+// drawing lists them; while stepping, a frame drawn under the step), and
+// the learner's edits of them, which are the frame's inputs while the pane
+// is open: closing it suspends them, opening it brings them back.
+
+#include "FrameCallList.h"
+#include "Tool.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace kalv {
+
+class CallsPanel;
+struct ToolPlace;
+
+class CallsTool : public QObject, public Tool {
+    Q_OBJECT
+public:
+    CallsTool(QAction& item, QWidget& area, std::function<void()> redraw);
+
+    // Opens the pane with these edits in force (a lesson page's lab, the
+    // command line's --depth-func ...), in place of the ones it had.
+    void SetEdits(const FrameEdits& edits);
+    const FrameEdits& Edits() const { return edits_; }
+    // The listing on the pane: of the last settled frame taken while it was open.
+    const FrameCallList& Listing() const { return shown_; }
+
+    void AddEdits(FrameEdits& edits) const override;
+    void BeforeFrame(const FrameContext& frame) override;
+    FrameCallList* FrameCalls() override;
+    void AfterFrame(const FrameContext& frame) override;
+    void Retranslate() override;
+    std::vector<ToolPane> Panes() const override;
+    void SetPanelVisibility(const PanelVisibility& visibility) override;
+
+    QAction* Item = nullptr;
+    CallsPanel* Panel() const { return panel_; }
+
+signals:
+    // A drawing call was clicked: the frame is to be shown up to its step.
+    void stepChosen(int step);
+
+private:
+    void Edit(const FrameEdits& edits);
+
+    CallsPanel* panel_;
+    std::function<void()> redraw_;
+    FrameEdits edits_;
+    FrameCallList shown_;                   // the listing on the pane
+    std::optional<FrameCallList> taking_;   // being listed by this frame
+    bool listen_ = false;                   // the frame's own drawing lists into taking_
+    PictureFacts facts_;
+};
+
+// The registry's make function (its row ToolId::Calls).
+Tool* MakeCallsTool(const ToolPlace& place);
+
+}  // namespace kalv
