@@ -215,6 +215,36 @@ TEST_F(LabWindowTest, TheToolsReadTheChosenBuffersBits)
     EXPECT_EQ(stateSays(), QStringLiteral("32 Bit")) << "the window's own buffer here";
 }
 
+// The history replays the fighting quads as the 16-bit buffer holds them.
+// Disabled: the replay's buffers need stencil, which no 16-bit depth format
+// has here (nor a separate stencil attachment), so they hold 24 bits and
+// tell apart the depths the frame's 16 bits do not - the history says blue
+// where the picture shows red. Headless --history --depth-bits 16 alike.
+TEST_F(LabWindowTest, DISABLED_TheHistoryOfAFightingPixelIsThePictures)
+{
+    Show(kExample62, 0);
+    Open();
+    Pick(Panel().SceneChoice(), QStringLiteral("Z-Fighting-Szene"));
+    FrameEdits edits;
+    edits.zNear = 0.1;
+    form.Calls().SetEdits(edits);
+    Pick(Panel().DepthBitsChoice(), QStringLiteral("16 Bit"));
+    const QImage picture = form.Frames().Grab();
+    const ClientSize client = form.Frames().DrawingClientSize();
+    int checked = 0, agree = 0;
+    for (int y = client.height / 2 - 20; y < client.height / 2 + 20 && checked < 12; y += 3) {
+        const int x = client.width / 2;
+        const QRgb p = picture.pixel(x, y);
+        form.History().Probe(QPointF(x + 0.5, y + 0.5));
+        Settle();
+        ASSERT_TRUE(form.History().LastHistory());
+        const ColourRgba c = form.History().LastHistory()->finalColour;
+        ++checked;
+        agree += (qRed(p) > 200) == (c.r > 200) ? 1 : 0;
+    }
+    EXPECT_EQ(agree, checked);
+}
+
 // With no buffer chosen the window draws into its own as ever, and a
 // choice taken back leaves the frames as never chosen.
 TEST_F(LabWindowTest, WithoutAChoiceTheFramesAreTheWindowsOwn)
