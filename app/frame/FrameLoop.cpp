@@ -107,7 +107,9 @@ void FrameLoop::ReleaseContext()
     // The edits' states go with the context; a new one starts from GL's defaults.
     edited_.reset();
     // On a destroyed window the context goes without a GL call.
-    if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
+    const bool current = context_ && !surfaceLost_ && context_->MakeCurrent();
+    labBuffer_.Release(current);
+    if (current) {
         glyphs_ = GlyphLists{};
         for (Tool* tool : tools_)
             tool->ReleaseContextObjects();
@@ -224,6 +226,9 @@ bool FrameLoop::Render(FrameContext& frame)
     if (!current)
         frame.inputs.client = {};
     const ClientSize client = frame.inputs.client;
+    // The lab's depth buffer, while one is chosen, holds the whole frame:
+    // the live frame, the tools' looks and the frame itself; shown at the end.
+    const bool intoLab = !client.Empty() && labBuffer_.Bind(DrawingClientSize(), frame.inputs.tools[ToolInput::DepthBits]);
     if (stepping_.Active() && !client.Empty()) {
         // The live frame, drawn (never shown) whenever its inputs are new:
         // from then on the GL state is the one every frame with them starts
@@ -275,6 +280,8 @@ bool FrameLoop::Render(FrameContext& frame)
             tools_[i]->AfterFrame(frame);
             CheckGL(frame, toolStages_[i].after);
         }
+    if (intoLab)
+        labBuffer_.Show();
     recordings_ += frame.Recordings();
     return drawn;
 }
