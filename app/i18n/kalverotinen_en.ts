@@ -1848,6 +1848,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Zu wenig Speicher für das Bild B.</source>
         <translation>Not enough memory for picture B.</translation>
     </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Edits</translation>
+    </message>
 </context>
 <context>
     <name>kalv::DepthLegendPane</name>

@@ -65,7 +65,13 @@ KeptFrameTarget::KeptFrameTarget() = default;
 KeptFrameTarget::~KeptFrameTarget()
 {
     const CurrentContextKept kept;
+    Release();
+}
+
+void KeptFrameTarget::Release()
+{
     target_.reset();
+    edited_.reset();  // its states went with the context
 }
 
 const QImage& KeptFrameTarget::Picture(const KeptFrame& frame, ClientSize size)
@@ -85,7 +91,7 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
     const CurrentContextKept kept;
     // Every run starts from a fresh context, as the window's first frame
     // did: what an earlier kept frame left must not reach this one.
-    target_.reset();
+    Release();
     target_ = std::make_unique<HeadlessTarget>(size, frame.depthBits);
     textScale_ = TextScaleOf(frame.inputs);
     if (textScale_ != 1.0)
@@ -95,6 +101,8 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
             textScale_ = TextScaleOf(inputs);
             target_->SetTextScale(textScale_);
         }
+        target_->Bind();  // an edit undone is undone in this context
+        target_->SetCallLayer(LayerForEdits(edited_, inputs.edits));
         ViewState view = inputs.view;
         target_->Draw(view, FieldsOf(inputs));
     };

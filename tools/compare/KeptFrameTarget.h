@@ -8,7 +8,9 @@
 // The frame is drawn only when its inputs, its history or its size
 // change: the frames its carried state comes from, once each, then the
 // frame itself twice (its fixed point, StillPicture.h), and while it was
-// kept at a step, the frame up to that step.
+// kept at a step, the frame up to that step. Each frame goes through a
+// layer with its own edits by the window's rule (LayerForEdits), and so
+// do the steps and the histories of the frame drawn.
 
 #include "FrameSteps.h"
 #include "GLStateReadout.h"
@@ -48,9 +50,12 @@ public:
 
 private:
     void Draw(const KeptFrame& frame, ClientSize size);
+    // With whatever context current: what lives on the target's goes with it.
+    void Release();
     int Step() const;
 
     std::unique_ptr<HeadlessTarget> target_;
+    std::optional<CallLayer> edited_;  // the layer of the frames drawn last, while they have edits
     std::optional<KeptFrame> drawn_;
     ClientSize size_;
     QImage picture_;
