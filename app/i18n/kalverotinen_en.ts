@@ -2321,6 +2321,17 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     </message>
 </context>
 <context>
+    <name>kalv::PointerReadout</name>
+    <message>
+        <source>Bild B: %1</source>
+        <translation>Picture B: %1</translation>
+    </message>
+    <message>
+        <source>Bild B: keine Tiefe an diesem Pixel</source>
+        <translation>Picture B: no depth at this pixel</translation>
+    </message>
+</context>
+<context>
     <name>kalv::PointerRouting</name>
     <message>
         <source>Ansicht zurücksetzen</source>

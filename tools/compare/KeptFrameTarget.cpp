@@ -70,6 +70,10 @@ KeptFrameTarget::~KeptFrameTarget()
 
 void KeptFrameTarget::Release()
 {
+    if (target_) {
+        target_->Bind();
+        depth_.Forget();
+    }
     target_.reset();
     edited_.reset();  // its states went with the context
 }
@@ -119,6 +123,8 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
         DrawFrameUpToStep(Step(), frame.inputs.view, FieldsOf(frame.inputs), size, target_->Fonts());
         glFinish();
     }
+    target_->Bind();
+    depth_.Keep(size, state_.clearDepth, frame.inputs.view.Perspective);
     picture_ = target_->RgbImage();
     ++draws_;
 }
@@ -139,6 +145,19 @@ PixelHistory KeptFrameTarget::History(int x, int y)
     const int step = Step();
     return TakePixelHistory(*target_, drawn_->inputs.view, FieldsOf(drawn_->inputs), x, y,
                             step >= 0 ? step : kWholeFrame);
+}
+
+}  // namespace kalv
+
+namespace kalv {
+
+std::optional<DepthReading> KeptFrameTarget::DepthAt(int x, int y)
+{
+    if (!target_)
+        return std::nullopt;
+    const CurrentContextKept kept;
+    target_->Bind();
+    return depth_.At(x, y);
 }
 
 }  // namespace kalv

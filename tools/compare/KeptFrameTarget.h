@@ -12,6 +12,7 @@
 // layer with its own edits by the window's rule (LayerForEdits), and so
 // do the steps and the histories of the frame drawn.
 
+#include "DepthReadout.h"
 #include "FrameSteps.h"
 #include "GLStateReadout.h"
 #include "KeptFrame.h"
@@ -44,6 +45,9 @@ public:
     const GLStateReadout& State() const { return state_; }
     const std::vector<FrameStep>& Steps();
     PixelHistory History(int x, int y);
+    // The depth the frame stored at its pixel (x, y) from the top left, as
+    // the pointer's readout tells it; none outside the frame.
+    std::optional<DepthReading> DepthAt(int x, int y);
     ClientSize Size() const { return size_; }
     // How many times the frame was drawn anew (each a run of frames).
     int Draws() const { return draws_; }
@@ -55,6 +59,7 @@ private:
     int Step() const;
 
     std::unique_ptr<HeadlessTarget> target_;
+    FrameDepth depth_;  // of the frame drawn last, kept in its context
     std::optional<CallLayer> edited_;  // the layer of the frames drawn last, while they have edits
     std::optional<KeptFrame> drawn_;
     ClientSize size_;
