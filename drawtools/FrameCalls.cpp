@@ -11,6 +11,18 @@ CallLayer::CallLayer(FrameEdits edits, std::vector<CallRecord>* recording, Objec
 {
 }
 
+CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits)
+{
+    if (!layer || layer->Edits() != edits) {
+        if (layer)
+            layer->Undo();
+        layer.reset();
+        if (edits.Any())
+            layer.emplace(edits);
+    }
+    return layer ? &*layer : nullptr;
+}
+
 void CallLayer::Listen(std::vector<CallRecord>* recording, ObjectMarker* inner)
 {
     recording_ = recording;

@@ -196,15 +196,7 @@ void FrameLoop::Judge(FrameContext& frame)
 
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
-    const FrameEdits& edits = frame.inputs.edits;
-    if (!edited_ || edited_->Edits() != edits) {
-        if (edited_)
-            edited_->Undo();
-        edited_.reset();
-        if (edits.Any())
-            edited_.emplace(edits);
-    }
-    if (edited_) {
+    if (LayerForEdits(edited_, frame.inputs.edits)) {
         editedBases_ = glyphs_.Bases();
         editedBases_.Calls = &*edited_;
         frame.fonts = &editedBases_;

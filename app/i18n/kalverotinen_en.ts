@@ -1880,6 +1880,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>Zu wenig Speicher für das Bild B.</source>
         <translation>Not enough memory for picture B.</translation>
     </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Edits</translation>
+    </message>
 </context>
 <context>
     <name>kalv::DepthLegendPane</name>
@@ -2342,6 +2350,17 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>zu wenig Speicher</source>
         <translation>not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::PointerReadout</name>
+    <message>
+        <source>Bild B: %1</source>
+        <translation>Picture B: %1</translation>
+    </message>
+    <message>
+        <source>Bild B: keine Tiefe an diesem Pixel</source>
+        <translation>Picture B: no depth at this pixel</translation>
     </message>
 </context>
 <context>
