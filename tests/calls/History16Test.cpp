@@ -185,5 +185,27 @@ TEST(History16, TheClearValueIsThe16BitOne)
     EXPECT_EQ(history.finalDepth * 65535.0, stored);
 }
 
+// The history's shader and float buffers are its own: the frames after it
+// are the frames without it, and no program is left in use.
+TEST(History16, LeavesTheFramesAfterIt)
+{
+    Frame16 touched(kLabZFight, 10, 0.1), untouched(kLabZFight, 10, 0.1);
+    touched.target.Bind();
+    GLint before = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &before);
+    TakePixelHistory(touched.target, touched.state, touched.fields, kSize.width / 2, kSize.height / 2);
+    GLint after = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    for (Frame16* f : {&touched, &untouched})
+        f->state.ExampleId = kExample63;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(touched.target.Draw(touched.state, touched.fields));
+        ASSERT_TRUE(untouched.target.Draw(untouched.state, untouched.fields));
+        EXPECT_TRUE(touched.target.Image() == untouched.target.Image()) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace kalv
