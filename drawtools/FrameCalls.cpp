@@ -11,6 +11,12 @@ CallLayer::CallLayer(FrameEdits edits, std::vector<CallRecord>* recording, Objec
 {
 }
 
+void CallLayer::Change(const FrameEdits& edits, const FrameEdits& kept)
+{
+    edits_ = edits;
+    kept_ = kept;
+}
+
 void CallLayer::Listen(std::vector<CallRecord>* recording, ObjectMarker* inner)
 {
     recording_ = recording;
@@ -118,6 +124,32 @@ void CallLayer::AddEditedStates()
 {
     if (!saved_ && edits_.Any())
         SaveStates();
+    // The kept edits' calls are the scene's own: what they set is what the
+    // frames would have left without the others, and Undo puts it back.
+    if (saved_) {
+        SavedStates& s = *saved_;
+        if (kept_.clearDepth)
+            s.clearDepth = *kept_.clearDepth;
+        if (kept_.depthFunc)
+            s.depthFunc = static_cast<GLint>(*kept_.depthFunc);
+        if (kept_.depthMask)
+            s.depthMask = *kept_.depthMask ? GL_TRUE : GL_FALSE;
+        if (kept_.depthRange) {
+            s.depthRange[0] = (*kept_.depthRange)[0];
+            s.depthRange[1] = (*kept_.depthRange)[1];
+        }
+        if (kept_.polygonOffset) {
+            s.offsetFactor = (*kept_.polygonOffset)[0];
+            s.offsetUnits = (*kept_.polygonOffset)[1];
+            s.offsetFill = GL_TRUE;
+        }
+        if (kept_.frontFace)
+            s.frontFace = static_cast<GLint>(*kept_.frontFace);
+        if (kept_.cull)
+            s.cull = *kept_.cull ? GL_TRUE : GL_FALSE;
+        if (kept_.cullFace)
+            s.cullFace = static_cast<GLint>(*kept_.cullFace);
+    }
     // Each one as the call a learner would write after the clear.
     if (edits_.clearDepth) {
         CallRecord* call = Record("glClearDepth");

@@ -48,6 +48,27 @@ std::string ToolName(const Tool& tool)
     return status == 0 && name ? name.get() : mangled;
 }
 
+// The edits the tools add over the page's: each that differs from the page's.
+FrameEdits LearnersEdits(const FrameEdits& edits, const FrameEdits& page)
+{
+    FrameEdits own;
+    auto take = [](auto& mine, const auto& all, const auto& pages) {
+        if (all != pages)
+            mine = all;
+    };
+    take(own.clearDepth, edits.clearDepth, page.clearDepth);
+    take(own.depthFunc, edits.depthFunc, page.depthFunc);
+    take(own.depthMask, edits.depthMask, page.depthMask);
+    take(own.depthRange, edits.depthRange, page.depthRange);
+    take(own.polygonOffset, edits.polygonOffset, page.polygonOffset);
+    take(own.zNear, edits.zNear, page.zNear);
+    take(own.zFar, edits.zFar, page.zFar);
+    take(own.frontFace, edits.frontFace, page.frontFace);
+    take(own.cull, edits.cull, page.cull);
+    take(own.cullFace, edits.cullFace, page.cullFace);
+    return own;
+}
+
 void CheckGL(const FrameContext& frame, const std::string& where)
 {
     if (frame.errors)
@@ -167,9 +188,17 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     if (!inputs.client.Empty())
         for (const Tool* tool : tools_)
             tool->ShapeClient(inputs.client);
-    for (const Tool* tool : tools_)
-        tool->AddEdits(inputs.edits);
+    inputs.pageEdits = pageEdits_;
+    inputs.edits = Edits();
     return inputs;
+}
+
+FrameEdits FrameLoop::Edits() const
+{
+    FrameEdits edits = pageEdits_;
+    for (const Tool* tool : tools_)
+        tool->AddEdits(edits);
+    return edits;
 }
 
 void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
@@ -195,12 +224,20 @@ void FrameLoop::Judge(FrameContext& frame)
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
     const FrameEdits& edits = frame.inputs.edits;
-    if (!edited_ || edited_->Edits() != edits) {
-        if (edited_)
+    const FrameEdits& page = frame.inputs.pageEdits;
+    if (!edited_ || edited_->Edits() != edits || edited_->Kept() != page) {
+        // The tools' part undone, when it changes: put back as the frames
+        // with the page's edits alone would have left it. The page's part
+        // changing (another page) undoes nothing, and one layer goes on, so
+        // that it still knows what to put back of the tools' later.
+        if (edited_ && LearnersEdits(edited_->Edits(), edited_->Kept()) != LearnersEdits(edits, page))
             edited_->Undo();
-        edited_.reset();
-        if (edits.Any())
-            edited_.emplace(edits);
+        if (!edits.Any())
+            edited_.reset();
+        else if (edited_)
+            edited_->Change(edits, page);
+        else
+            edited_.emplace(edits).Change(edits, page);
     }
     if (edited_) {
         editedBases_ = glyphs_.Bases();
