@@ -10,6 +10,7 @@
 #include "OptionTable.h"
 #include "Preferences.h"
 #include "ProjectorItems.h"
+#include "Scenes.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
 
@@ -25,8 +26,12 @@ namespace kalv {
 
 void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
 {
-    if (o.example)
+    if (o.example == kLabZFight) {
+        form.Calls().Item->setChecked(true);  // the lab's scene is chosen in the calls pane
+        form.ChooseLabScene(true);
+    } else if (o.example) {
         form.Examples->Choose(*o.example);  // the submenu opens, zeroing the fields, then the item
+    }
     if (o.value1)
         form.Wert1->SetValue(*o.value1);
     if (o.value2)
@@ -52,6 +57,8 @@ void ApplyToWindow(const CommandLineOptions& o, TForm1& form)
     ApplyLessonOptions(o, form);
     if (o.edits.Any())
         form.Calls().SetEdits(o.edits);  // the lab's edits open the calls pane with them
+    if (o.depthBits)
+        form.Calls().SetDepthBits(*o.depthBits);  // and so does its depth buffer
     // The window's first frame copies the fields, as after any user's typing.
 }
 

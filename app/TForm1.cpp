@@ -7,6 +7,7 @@
 #include "ExampleMenu.h"
 #include "FrameLoop.h"
 #include "CallsTool.h"
+#include "Scenes.h"
 #include "FrameStepping.h"
 #include "LessonPanel.h"
 #include "LessonClassroom.h"
@@ -192,6 +193,7 @@ void TForm1::ConnectHandlers()
         if (ViewState_.ExampleId != 0)
             StartHint_->Dismiss();
     });
+    connect(&Calls(), &CallsTool::labSceneChosen, this, &TForm1::ChooseLabScene);
     connect(Examples, &ExampleMenu::menuKeyWithoutBar, Projector_, &ProjectorItems::OpenExamplesCopy);
     connect(Frames_, &FrameLoop::surfaceLost, this, &QWidget::close);  // ends as closing does
     connect(Preferences_, &kalv::Preferences::languageChanged, this, [this] {
@@ -382,6 +384,25 @@ void TForm1::Fall1Click()
     if (const std::int8_t id = ExampleMenu::ExampleOf(sender()))
         ViewState_.ExampleId = id;
     UpdateSceneDescription();
+}
+
+void TForm1::ChooseLabScene(bool zFight)
+{
+    if (zFight == (ViewState_.ExampleId == kLabZFight))
+        return;
+    if (zFight) {
+        exampleBeforeLab_ = ViewState_.ExampleId;
+        ZeroValueFields();
+        ViewState_.ExampleId = kLabZFight;
+        Wert1->SetValue(10);  // 0.1 apart, as --lab starts
+    } else if (Examples->Item(exampleBeforeLab_)) {
+        Examples->Choose(exampleBeforeLab_);
+    } else {
+        ZeroValueFields();
+        ViewState_.ExampleId = 0;
+    }
+    UpdateSceneDescription();
+    FormPaint();
 }
 
 void TForm1::ZeroValueFields()

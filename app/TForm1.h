@@ -102,6 +102,9 @@ public slots:
     void Fall1Click();
     void Fall1bisClick();
     void Fall11bisClick();
+    // The lab's z-fighting scene (Value1 10: 0.1 apart), or back to the
+    // example shown before it, as the menu chooses one.
+    void ChooseLabScene(bool zFight);
     void Ende1Click();
     // Advances the rotation; draws only while the picture could still change.
     void Timer1Timer();
@@ -128,6 +131,7 @@ private:
     void ScaleTools(double scale);
 
     ViewState ViewState_;
+    std::int8_t exampleBeforeLab_ = 0;  // what the lab's scene went back to
     ToolItems ToolItems_;
     // What the frame loop, the language, the panes, Ctrl+H and a lesson's
     // question walk, in the frame's order (see Tool.h), and find by id.

@@ -398,6 +398,16 @@ void CallsPaneSameAreaOn(TForm1& form, bool on)
     CallsPaneEditedOn(form, on);
 }
 
+// The lab's depth buffer chosen (24 bits, as many as the window's frames
+// would hold in a framebuffer of the tools') against the pane open without
+// a choice, beside a pane open in both: what differs is the frame drawn into
+// a framebuffer object and the one copy of its colour into the back buffer.
+void DepthBitsChosenOn(TForm1& form, bool on)
+{
+    CallsPaneSameAreaOn(form, false);  // the keeper placed, the pane closed
+    form.Calls().SetDepthBits(on ? 24 : 0);  // opens the pane
+}
+
 void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, ToolToggle toggle)
 {
     auto form = OpenWindow(size);
@@ -601,7 +611,8 @@ void RegisterAll()
                                                          {"three_panels_cpu", ThreePanelsOn},
                                                          {"calls_pane_cpu", CallsPaneOn},
                                                          {"calls_pane_edited_cpu", CallsPaneEditedOn},
-                                                         {"calls_pane_edited_same_area_cpu", CallsPaneSameAreaOn}};
+                                                         {"calls_pane_edited_same_area_cpu", CallsPaneSameAreaOn},
+                                                         {"depth_bits_chosen_cpu", DepthBitsChosenOn}};
     for (const auto& [kind, item] : panels)
         for (ClientSize size : {ClientSize{1280, 1005}, large})
             benchmark::RegisterBenchmark(Name(kind, kExample62, size).c_str(), ToolPanelCpu, kExample62, size, item)

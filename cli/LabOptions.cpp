@@ -137,15 +137,13 @@ std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandL
         if (!o.depthBits)
             return fault("depth-bits", QCoreApplication::translate("CommandLine", "\"%1\" ist keine Bitzahl des Tiefenpuffers (%2)").arg(*text, Listed(kDepthBits)));
     }
-    // The window takes the edits (its calls pane opens with them), not the
-    // lab's scene or another depth buffer; a handout takes none; a lesson
-    // page's state takes them all.
-    const bool dropped = o.depthBits || o.example == kLabZFight || (e.Any() && o.Classroom());
+    // The window takes them all (its calls pane opens with them); a
+    // handout takes none; a lesson page's state takes them all.
+    const bool dropped = o.Classroom() && (o.depthBits || o.example == kLabZFight || e.Any());
     if (dropped && !o.Drawing() && !page) {
         for (const char* name : {"lab", "depth-func", "depth-mask", "depth-range", "polygon-offset", "near", "far",
                                  "front-face", "cull", "cull-face", "clear-depth", "depth-bits"})
-            if (given.contains(QLatin1String(name)) && (o.Classroom() || QLatin1String(name) == QLatin1String("lab") ||
-                                                        QLatin1String(name) == QLatin1String("depth-bits")))
+            if (given.contains(QLatin1String(name)))
                 return fault(name, QCoreApplication::translate("CommandLine", "gilt nur mit --snapshot, --gif, --volume, --state, --history, --steps oder --calls"));
     }
     return std::nullopt;

@@ -182,7 +182,8 @@ const std::array<Option, 53> kOptions{{
      QT_TRANSLATE_NOOP("CommandLine", "Abstand der fernen Ebene vom Auge, in beiden Projektionen (Vorgabe 100)."),
      QT_TRANSLATE_NOOP("CommandLine", "F"), kScene, nullptr},
     {"depth-bits", 0, kText,
-     QT_TRANSLATE_NOOP("CommandLine", "Bits des Tiefenpuffers ohne Fenster: 16, 24 oder 32 (Vorgabe 24)."),
+     QT_TRANSLATE_NOOP("CommandLine", "Bits des Tiefenpuffers, in den das Bild gezeichnet wird: 16, 24 oder 32 "
+                       "(Vorgabe ohne Fenster 24, im Fenster dessen eigener)."),
      QT_TRANSLATE_NOOP("CommandLine", "BITS"), kRun, nullptr},
     {"front-face", 0, kText, QT_TRANSLATE_NOOP("CommandLine", "Umlaufsinn der Vorderseite: ccw oder cw (glFrontFace)."),
      QT_TRANSLATE_NOOP("CommandLine", "SINN"), kScene, nullptr},

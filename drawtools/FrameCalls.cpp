@@ -17,6 +17,50 @@ void CallLayer::Change(const FrameEdits& edits, const FrameEdits& kept)
     kept_ = kept;
 }
 
+namespace {
+
+// The edits made over the kept ones: each that differs from the kept.
+FrameEdits OverKept(const FrameEdits& edits, const FrameEdits& kept)
+{
+    FrameEdits own;
+    auto take = [](auto& mine, const auto& all, const auto& kepts) {
+        if (all != kepts)
+            mine = all;
+    };
+    take(own.clearDepth, edits.clearDepth, kept.clearDepth);
+    take(own.depthFunc, edits.depthFunc, kept.depthFunc);
+    take(own.depthMask, edits.depthMask, kept.depthMask);
+    take(own.depthRange, edits.depthRange, kept.depthRange);
+    take(own.polygonOffset, edits.polygonOffset, kept.polygonOffset);
+    take(own.zNear, edits.zNear, kept.zNear);
+    take(own.zFar, edits.zFar, kept.zFar);
+    take(own.frontFace, edits.frontFace, kept.frontFace);
+    take(own.cull, edits.cull, kept.cull);
+    take(own.cullFace, edits.cullFace, kept.cullFace);
+    return own;
+}
+
+}  // namespace
+
+CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits, const FrameEdits& kept)
+{
+    if (!layer || layer->Edits() != edits || layer->Kept() != kept) {
+        // The part over the kept edits undone, when it changes: put back as
+        // the frames with the kept edits alone would have left it. The kept
+        // part changing (another lesson page) undoes nothing, and one layer
+        // goes on, so that it still knows what to put back of the rest later.
+        if (layer && OverKept(layer->Edits(), layer->Kept()) != OverKept(edits, kept))
+            layer->Undo();
+        if (!edits.Any())
+            layer.reset();
+        else if (layer)
+            layer->Change(edits, kept);
+        else
+            layer.emplace(edits).Change(edits, kept);
+    }
+    return layer ? &*layer : nullptr;
+}
+
 void CallLayer::Listen(std::vector<CallRecord>* recording, ObjectMarker* inner)
 {
     recording_ = recording;

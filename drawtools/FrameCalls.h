@@ -212,6 +212,16 @@ private:
     std::string object_;
 };
 
+// The rule every run of frames follows from one frame to the next, with
+// the context current: one layer while the same edits are in force; edits
+// changed or withdrawn are first undone, so the frames after are those
+// drawn without them - but for the kept part of them (a lesson page's),
+// which is never undone: what it set carries on (CallLayer::Kept). The
+// layer to draw the next frame through, nullptr when it has no edits. The
+// window's frames and every replay of a kept history follow it, so both
+// carry the same state.
+CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits, const FrameEdits& kept = {});
+
 // The calls as the drawing code writes them: `FrameGL gl(fonts.Calls);
 // gl.Enable(GL_DEPTH_TEST);`. Each forwards to GL when no layer is given.
 class FrameGL {

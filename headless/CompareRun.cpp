@@ -16,13 +16,17 @@
 namespace kalv {
 namespace {
 
-// The scene from `scene`, the text size the run's (B's options hold only a scene).
+// The scene from `scene` with its depth lab's edits, the text size and the
+// depth buffer the run's (B's options hold only a scene).
 KeptFrame FrameOf(const CommandLineOptions& scene, const CommandLineOptions& run, ClientSize size)
 {
     const StartState start = StartStateFor(scene);
     ToolView tools;
     tools[ToolInput::TextPercent] = run.textPercent.value_or(100) - 100;
-    return KeptFrame{GatherFrameInputs(start.view, start.fields, size, 1.0, tools), {}};
+    KeptFrame frame{GatherFrameInputs(start.view, start.fields, size, 1.0, tools), {}};
+    frame.inputs.edits = start.edits;
+    frame.depthBits = run.depthBits.value_or(kWindowDepthBits);
+    return frame;
 }
 
 }  // namespace

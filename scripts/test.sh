@@ -6,7 +6,7 @@
 #   bash scripts/test.sh --sanitize   the same suite under AddressSanitizer,
 #                                     UndefinedBehaviorSanitizer and LeakSanitizer
 #   bash scripts/test.sh --tsan       the tests whose code runs the depth view's
-#                                     second thread (look-inside and window tests)
+#                                     second thread (the tools' and the window's tests)
 #                                     under ThreadSanitizer
 # Further arguments go to ctest.
 set -euo pipefail

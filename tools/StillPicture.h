@@ -50,6 +50,7 @@ enum class ToolInput : std::size_t {
     Compare,       // "Vergleichen": the layout shown beside B, plus one
     CompareKept,   // which B is kept (a serial)
     CompareDivider,  // the wipe's divider, in device pixels
+    DepthBits,     // the depth lab's depth buffer drawn into: its bits; 0 the window's own
     Count
 };
 

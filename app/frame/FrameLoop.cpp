@@ -48,27 +48,6 @@ std::string ToolName(const Tool& tool)
     return status == 0 && name ? name.get() : mangled;
 }
 
-// The edits the tools add over the page's: each that differs from the page's.
-FrameEdits LearnersEdits(const FrameEdits& edits, const FrameEdits& page)
-{
-    FrameEdits own;
-    auto take = [](auto& mine, const auto& all, const auto& pages) {
-        if (all != pages)
-            mine = all;
-    };
-    take(own.clearDepth, edits.clearDepth, page.clearDepth);
-    take(own.depthFunc, edits.depthFunc, page.depthFunc);
-    take(own.depthMask, edits.depthMask, page.depthMask);
-    take(own.depthRange, edits.depthRange, page.depthRange);
-    take(own.polygonOffset, edits.polygonOffset, page.polygonOffset);
-    take(own.zNear, edits.zNear, page.zNear);
-    take(own.zFar, edits.zFar, page.zFar);
-    take(own.frontFace, edits.frontFace, page.frontFace);
-    take(own.cull, edits.cull, page.cull);
-    take(own.cullFace, edits.cullFace, page.cullFace);
-    return own;
-}
-
 void CheckGL(const FrameContext& frame, const std::string& where)
 {
     if (frame.errors)
@@ -128,7 +107,9 @@ void FrameLoop::ReleaseContext()
     // The edits' states go with the context; a new one starts from GL's defaults.
     edited_.reset();
     // On a destroyed window the context goes without a GL call.
-    if (context_ && !surfaceLost_ && context_->MakeCurrent()) {
+    const bool current = context_ && !surfaceLost_ && context_->MakeCurrent();
+    labBuffer_.Release(current);
+    if (current) {
         glyphs_ = GlyphLists{};
         for (Tool* tool : tools_)
             tool->ReleaseContextObjects();
@@ -223,23 +204,7 @@ void FrameLoop::Judge(FrameContext& frame)
 
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
-    const FrameEdits& edits = frame.inputs.edits;
-    const FrameEdits& page = frame.inputs.pageEdits;
-    if (!edited_ || edited_->Edits() != edits || edited_->Kept() != page) {
-        // The tools' part undone, when it changes: put back as the frames
-        // with the page's edits alone would have left it. The page's part
-        // changing (another page) undoes nothing, and one layer goes on, so
-        // that it still knows what to put back of the tools' later.
-        if (edited_ && LearnersEdits(edited_->Edits(), edited_->Kept()) != LearnersEdits(edits, page))
-            edited_->Undo();
-        if (!edits.Any())
-            edited_.reset();
-        else if (edited_)
-            edited_->Change(edits, page);
-        else
-            edited_.emplace(edits).Change(edits, page);
-    }
-    if (edited_) {
+    if (LayerForEdits(edited_, frame.inputs.edits, frame.inputs.pageEdits)) {
         editedBases_ = glyphs_.Bases();
         editedBases_.Calls = &*edited_;
         frame.fonts = &editedBases_;
@@ -261,6 +226,9 @@ bool FrameLoop::Render(FrameContext& frame)
     if (!current)
         frame.inputs.client = {};
     const ClientSize client = frame.inputs.client;
+    // The lab's depth buffer, while one is chosen, holds the whole frame:
+    // the live frame, the tools' looks and the frame itself; shown at the end.
+    const bool intoLab = !client.Empty() && labBuffer_.Bind(DrawingClientSize(), frame.inputs.tools[ToolInput::DepthBits]);
     if (stepping_.Active() && !client.Empty()) {
         // The live frame, drawn (never shown) whenever its inputs are new:
         // from then on the GL state is the one every frame with them starts
@@ -312,6 +280,8 @@ bool FrameLoop::Render(FrameContext& frame)
             tools_[i]->AfterFrame(frame);
             CheckGL(frame, toolStages_[i].after);
         }
+    if (intoLab)
+        labBuffer_.Show();
     recordings_ += frame.Recordings();
     return drawn;
 }

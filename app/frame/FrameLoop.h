@@ -8,6 +8,7 @@
 
 #include "FrameContext.h"
 #include "GLErrorLog.h"
+#include "LabFramebuffer.h"
 #include "Render.h"
 #include "StillPicture.h"
 #include "ViewState.h"
@@ -139,6 +140,7 @@ private:
     FrameEdits pageEdits_;             // a lesson page's
     std::optional<CallLayer> edited_;  // while edits are in force: what every frame draws through
     FontBases editedBases_;            // the glyph lists with edited_ as the frame's calls
+    LabFramebuffer labBuffer_;         // while the lab's depth buffer is chosen: what the frame draws into
     long long recordings_ = 0;
     bool surfaceLost_ = false;  // no GL call reaches a destroyed window
 };

@@ -438,10 +438,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <translation>F</translation>
     </message>
     <message>
-        <source>Bits des Tiefenpuffers ohne Fenster: 16, 24 oder 32 (Vorgabe 24).</source>
-        <translation>Bits of the depth buffer without a window: 16, 24 or 32 (default 24).</translation>
-    </message>
-    <message>
         <source>BITS</source>
         <translation>BITS</translation>
     </message>
@@ -632,6 +628,10 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>GL-Aufrufe</source>
         <translation>GL calls</translation>
+    </message>
+    <message>
+        <source>Bits des Tiefenpuffers, in den das Bild gezeichnet wird: 16, 24 oder 32 (Vorgabe ohne Fenster 24, im Fenster dessen eigener).</source>
+        <translation>Bits of the depth buffer the picture is drawn into: 16, 24 or 32 (default without the window 24, in the window its own).</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1703,38 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>%1 – veraltet</source>
         <translation>%1 – outdated</translation>
     </message>
+    <message>
+        <source>Labor:</source>
+        <translation>Lab:</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Z-Fighting-Szene</source>
+        <translation>Z-fighting scene</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer:</source>
+        <translation>Depth buffer:</translation>
+    </message>
+    <message>
+        <source>des Fensters</source>
+        <translation>the window&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>Szene des Labors</source>
+        <translation>The lab&apos;s scene</translation>
+    </message>
+    <message>
+        <source>Tiefenpuffer des Bildes</source>
+        <translation>The picture&apos;s depth buffer</translation>
+    </message>
 </context>
 <context>
     <name>kalv::CallsTool</name>
@@ -1847,6 +1879,14 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>Zu wenig Speicher für das Bild B.</source>
         <translation>Not enough memory for picture B.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Edits</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2346,17 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
     <message>
         <source>zu wenig Speicher</source>
         <translation>not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>kalv::PointerReadout</name>
+    <message>
+        <source>Bild B: %1</source>
+        <translation>Picture B: %1</translation>
+    </message>
+    <message>
+        <source>Bild B: keine Tiefe an diesem Pixel</source>
+        <translation>Picture B: no depth at this pixel</translation>
     </message>
 </context>
 <context>

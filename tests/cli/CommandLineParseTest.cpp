@@ -178,10 +178,8 @@ TEST(CommandLineParse, BadInputIsOneLineNamingTheOption)
         {{"--state", "--cull", "yes"}, "--cull"},
         {{"--state", "--cull-face", "front_and_back"}, "--cull-face"},
         {{"--state", "--clear-depth", "-0.1"}, "--clear-depth"},
-        // The window takes the edits, not the lab's scene or another depth
-        // buffer; a handout takes none: refused, not dropped.
-        {{"--lab", "zfight"}, "--lab"},
-        {{"--depth-bits", "16"}, "--depth-bits"},
+        // A handout takes none of the lab's options: refused, not dropped.
+        {{"--lesson", "l.kalv.json", "--worksheet", "a.html", "--depth-bits", "16"}, "--depth-bits"},
         {{"--lesson", "l.kalv.json", "--worksheet", "a.html", "--clear-depth", "0.5"}, "--clear-depth"},
     };
     for (const BadInput& bad : cases) {
@@ -248,6 +246,15 @@ TEST(CommandLineParse, TheWindowsOptionsReachTheirFields)
     const std::optional<CommandLineOptions> none = Parse({}).options;
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->fullScreen || none->textPercent || none->controls || none->tools.Any() || none->probe);
+
+    // The lab's scene and depth buffer, for the window's calls pane.
+    const ParsedCommandLine lab = Parse({"--lab", "zfight", "--depth-bits", "16", "--near", "0.1"});
+    ASSERT_TRUE(lab.options) << lab.error.toStdString();
+    EXPECT_FALSE(lab.options->Headless());
+    EXPECT_EQ(lab.options->example, kLabZFight);
+    EXPECT_EQ(lab.options->value1, 10);
+    EXPECT_EQ(lab.options->depthBits, 16);
+    EXPECT_EQ(lab.options->edits.zNear, 0.1);
 
     // For pictures: the text size and the depth view's tools.
     const ParsedCommandLine picture =

@@ -76,6 +76,12 @@ TEST(CompareOption, StatePrintsBothAndTheNamesOfWhatDiffers)
         {{"--example", "6.3", "--compare", "--value1 -40"}, {"glClearDepth"}},
         {{"--example", "6.4", "--compare", "--value1 1"}, {"glCullFace"}},
         {{"--example", "6.1", "--compare", "--example 6.5 --value1 1"}, {"GL_CULL_FACE", "glCullFace"}},
+        // The depth lab's options are B's scene too, and A's edits B's unless B gives its own.
+        {{"--example", "6.1", "--compare", "--depth-func GL_ALWAYS"}, {"GL_DEPTH_FUNC"}},
+        {{"--example", "6.1", "--compare", "--near 0.5"}, {"near"}},
+        {{"--example", "6.1", "--compare", "--depth-mask off"}, {"glDepthMask"}},
+        {{"--example", "6.1", "--depth-func", "GL_ALWAYS", "--compare", ""}, {}},
+        {{"--example", "6.3", "--clear-depth", "0.976", "--compare", "--clear-depth 0.98"}, {"glClearDepth"}},
     };
     for (const auto& [arguments, differs] : cases) {
         const Outcome run = Kalverotinen(QStringList{"--state", "--size", "160x120"} << arguments);
@@ -88,14 +94,20 @@ TEST(CompareOption, StatePrintsBothAndTheNamesOfWhatDiffers)
         for (const QString& side : {QStringLiteral("a"), QStringLiteral("b")})
             EXPECT_TRUE(json.value(side).toObject().contains(QStringLiteral("depth_test")));
     }
-    // B's state is the one its own run prints.
-    const Outcome b = Kalverotinen({"--example", "6.3", "--value1", "-40", "--state", "--size", "160x120"});
-    const Outcome pair = Kalverotinen({"--example", "6.3", "--compare", "--value1 -40", "--state", "--size", "160x120"});
-    const QJsonObject alone = QJsonDocument::fromJson(b.out.toUtf8()).object();
-    const QJsonObject ofPair = QJsonDocument::fromJson(pair.out.toUtf8()).object().value(QStringLiteral("b")).toObject();
-    ASSERT_FALSE(ofPair.isEmpty());
-    for (const QString& key : ofPair.keys())
-        EXPECT_EQ(ofPair.value(key), alone.value(key)) << key.toStdString();
+    // B's state is the one its own run prints, edited or not.
+    const std::pair<QStringList, QString> ofB[] = {
+        {{"--example", "6.3", "--value1", "-40"}, QStringLiteral("--value1 -40")},
+        {{"--example", "6.1", "--depth-func", "GL_ALWAYS", "--near", "0.5"}, QStringLiteral("--depth-func GL_ALWAYS --near 0.5")},
+    };
+    for (const auto& [own, given] : ofB) {
+        const Outcome b = Kalverotinen(QStringList{"--state", "--size", "160x120"} << own);
+        const Outcome pair = Kalverotinen({"--example", own.at(1), "--compare", given, "--state", "--size", "160x120"});
+        const QJsonObject alone = QJsonDocument::fromJson(b.out.toUtf8()).object();
+        const QJsonObject ofPair = QJsonDocument::fromJson(pair.out.toUtf8()).object().value(QStringLiteral("b")).toObject();
+        ASSERT_FALSE(ofPair.isEmpty()) << pair.err.toStdString();
+        for (const QString& key : ofPair.keys())
+            EXPECT_EQ(ofPair.value(key), alone.value(key)) << key.toStdString() << " " << given.toStdString();
+    }
 }
 
 TEST(CompareOption, BadValuesFailInOneLineNamingTheOptionAndWriteNothing)

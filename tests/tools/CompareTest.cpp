@@ -9,12 +9,14 @@
 #include "KeptFrame.h"
 #include "KeptFrameTarget.h"
 #include "PixelHistory.h"
+#include "Probe.h"
 #include "Scenes.h"
 
 #include <GL/gl.h>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,33 @@ std::vector<std::string> Names(const QStringList& names)
     for (const QString& name : names)
         list.push_back(name.toStdString());
     return list;
+}
+
+FrameInputs Edited(int example, int value1, const FrameEdits& edits)
+{
+    FrameInputs inputs = Inputs(example, value1);
+    inputs.edits = edits;
+    return inputs;
+}
+
+// A whole run in one context, each frame through the layer of its edits
+// as the window draws it: its picture and the state it leaves.
+struct RunDrawn {
+    QImage picture;
+    GLStateReadout state;
+};
+RunDrawn DrawnRun(const std::vector<FrameInputs>& frames)
+{
+    HeadlessTarget target(kSize);
+    std::optional<CallLayer> layer;
+    for (const FrameInputs& inputs : frames) {
+        target.Bind();
+        target.SetCallLayer(LayerForEdits(layer, inputs.edits));
+        ViewState view = inputs.view;
+        target.Draw(view, FieldsOf(inputs));
+    }
+    target.Bind();
+    return {target.RgbImage(), ReadGLState()};
 }
 
 struct DiffCase {
@@ -244,6 +273,164 @@ TEST(Compare, TheWipeShowsBRightOfTheDividerAndADifferenceTintsOnlyDifferingPixe
         for (int x = 0; x < kSize.width; ++x)
             if (!label.contains(x, y))
                 ASSERT_EQ(diff.pixel(x, y) != a.pixel(x, y), mask.At(x, y)) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace kalv
+
+namespace kalv {
+namespace {
+
+FrameEdits ClearDepth(double d)
+{
+    FrameEdits e;
+    e.clearDepth = d;
+    return e;
+}
+
+// Edits change the parts a run of frames leaves: the examples with each
+// set of edited states, last drawn, carry what the whole run carries,
+// also across edits undone between frames.
+TEST(CompareEdits, TheLastFrameOfEachExampleAndEditedStatesCarriesWhatTheWholeRunCarries)
+{
+    FrameEdits noCull;
+    noCull.cull = false;
+    FrameEdits cw = noCull;
+    cw.frontFace = GL_CW;
+    FrameEdits always;
+    always.depthFunc = GL_ALWAYS;
+    always.depthRange = std::array<double, 2>{0.2, 0.9};
+    FrameEdits offMask;
+    offMask.depthMask = false;
+    offMask.polygonOffset = std::array<float, 2>{1.0f, 2.0f};
+    const std::vector<FrameInputs> run{
+        Inputs(kExample63, 0),          Edited(kExample63, 0, ClearDepth(0.9)), Edited(kExample63, 0, ClearDepth(0.95)),
+        Inputs(kExample61, 1),          Edited(kExample65, 1, noCull),         Edited(kExample65, 0, cw),
+        Edited(kExample65, 0, noCull),  Edited(kExample61, 1, always),         Inputs(kExample64, 1),
+        Edited(kExample63, 7, ClearDepth(0.99)), Inputs(kExample65, 1),        Edited(kExample61, 0, always)};
+    for (const FrameInputs& kept : {Inputs(kExample62, 0), Edited(kExample62, 0, offMask), Edited(kExample61, 0, always),
+                                    Edited(kExample63, 0, ClearDepth(0.97))}) {
+        CarriedFrames carried;
+        for (const FrameInputs& inputs : run)
+            carried.Drawn(inputs);
+        std::vector<FrameInputs> whole = run;
+        whole.push_back(kept);
+        whole.push_back(kept);
+        const RunDrawn truth = DrawnRun(whole);
+        KeptFrameTarget target;
+        const KeptFrame frame = carried.Keep(kept);
+        EXPECT_LT(frame.before.size(), run.size());  // one per example and set of edited states
+        EXPECT_EQ(target.Picture(frame, kSize), truth.picture) << kept.view.ExampleId;
+        EXPECT_TRUE(StateDifferenceNames(target.State(), truth.state).isEmpty())
+            << StateDifferenceNames(target.State(), truth.state).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// 6.3's clear depth edited to 0.976 is what Value1 -40 asks for: B kept so
+// shows that picture (but for the parameter's text) after A's edit was
+// reset and A moved on to 6.5, and its history clears to 0.976.
+TEST(CompareEdits, BKeepsItsEditsAfterAsEditIsResetAndAMovesOn)
+{
+    CarriedFrames window;
+    window.Drawn(Inputs(kExample63, 0));
+    window.Drawn(Edited(kExample63, 0, ClearDepth(0.976)));
+    window.Drawn(Edited(kExample63, 0, ClearDepth(0.976)));
+    const KeptFrame b = window.Keep(Edited(kExample63, 0, ClearDepth(0.976)));
+    window.Drawn(Inputs(kExample63, 0));
+    window.Drawn(Inputs(kExample65, 1));
+    KeptFrameTarget target;
+    const QImage picture = target.Picture(b, kSize);
+    const QImage expected = Drawn({Inputs(kExample63, -40), Inputs(kExample63, -40)});
+    const test::Pixel glText = test::Project(kSize, true, -1.0, -11.8, 0.0);
+    const QPoint text(glText.x, kSize.height - 1 - glText.y);
+    int differing = 0;
+    int outside = 0;
+    for (int y = 0; y < kSize.height; ++y)
+        for (int x = 0; x < kSize.width; ++x) {
+            const bool parameterText = x >= text.x() - 2 && y >= text.y() - 20 && y <= text.y() + 6;
+            outside += parameterText ? 0 : 1;
+            if (!parameterText && picture.pixel(x, y) != expected.pixel(x, y))
+                ++differing;
+        }
+    EXPECT_GT(outside, kSize.width * kSize.height / 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(picture, Drawn({Inputs(kExample63, 0), Inputs(kExample63, 0)}));
+    const PixelHistory history = target.History(80, 60);
+    ASSERT_TRUE(history.valid);
+    EXPECT_NEAR(history.clearDepth, 0.976, 1e-6);
+    EXPECT_NEAR(target.State().clearDepth, 0.976, 1e-9);
+}
+
+// An edit undone leaves the frames as the examples draw them: a B kept
+// after it equals the frame of its inputs drawn after the same frames
+// without the edit.
+TEST(CompareEdits, BKeptAfterAnEditWasUndoneIsTheFrameWithoutIt)
+{
+    FrameEdits noCull;
+    noCull.cull = false;
+    noCull.depthFunc = GL_ALWAYS;
+    CarriedFrames window;
+    window.Drawn(Inputs(kExample65, 1));
+    window.Drawn(Edited(kExample65, 1, noCull));
+    window.Drawn(Edited(kExample61, 1, noCull));
+    window.Drawn(Inputs(kExample61, 1));
+    window.Drawn(Inputs(kExample61, 1));
+    const KeptFrame b = window.Keep(Inputs(kExample61, 1));
+    KeptFrameTarget target;
+    const QImage picture = target.Picture(b, kSize);
+    const RunDrawn truth = DrawnRun({Inputs(kExample65, 1), Inputs(kExample61, 1), Inputs(kExample61, 1)});
+    EXPECT_EQ(picture, truth.picture);
+    EXPECT_TRUE(StateDifferenceNames(target.State(), truth.state).isEmpty());
+    EXPECT_TRUE(target.State().cullFace);  // 6.5's culling, carried again
+}
+
+// What an edit changes is named in the state diff by GL's names or the
+// keys --state prints, and in the labels as the call it sets.
+TEST(CompareEdits, TheStateDiffNamesWhatTheEditsChange)
+{
+    FrameEdits func;
+    func.depthFunc = GL_ALWAYS;
+    FrameEdits mask;
+    mask.depthMask = false;
+    FrameEdits range;
+    range.depthRange = std::array<double, 2>{0.25, 0.75};
+    FrameEdits offset;
+    offset.polygonOffset = std::array<float, 2>{1.0f, 1.0f};
+    FrameEdits nearPlane;
+    nearPlane.zNear = 0.5;
+    FrameEdits planes;
+    planes.zNear = 2.0;
+    planes.zFar = 50.0;
+    FrameEdits front;
+    front.frontFace = GL_CW;
+    const struct {
+        const char* what;
+        FrameEdits edits;
+        std::vector<std::string> differs;
+    } cases[] = {
+        {"depth func", func, {"GL_DEPTH_FUNC"}},
+        {"depth mask", mask, {"glDepthMask"}},
+        {"depth range", range, {"glDepthRange"}},
+        {"polygon offset", offset, {"GL_POLYGON_OFFSET_FILL", "glPolygonOffset"}},
+        {"near", nearPlane, {"near"}},
+        {"near and far", planes, {"near", "far"}},
+        {"front face", front, {"glFrontFace"}},
+    };
+    KeptFrameTarget ta;
+    ta.Picture(Fresh(kExample61, 0), kSize);
+    for (const auto& c : cases) {
+        KeptFrameTarget tb;
+        const KeptFrame b{Edited(kExample61, 0, c.edits), {}};
+        tb.Picture(b, kSize);
+        EXPECT_EQ(Names(StateDifferenceNames(ta.State(), tb.State())), c.differs) << c.what;
+        const std::vector<ValueDifference> inputs = InputDifferences(Fresh(kExample61, 0), b, QLocale::c());
+        ASSERT_EQ(inputs.size(), 1u) << c.what;
+        EXPECT_EQ(inputs[0].a, QStringLiteral("keine"));
+        EXPECT_FALSE(inputs[0].b.isEmpty());
+    }
+    const KeptFrame b{Edited(kExample63, 0, ClearDepth(0.976)), {}};
+    EXPECT_EQ(FrameLabel(InputDifferences(Fresh(kExample63, 0), b, QLocale::c()), true),
+              QStringLiteral("B: Änderungen = glClearDepth(0.976)"));
 }
 
 }  // namespace

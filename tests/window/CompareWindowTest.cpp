@@ -7,12 +7,17 @@
 #include "CompareTool.h"
 #include "ComparePanel.h"
 #include "GLStateReadout.h"
+#include "HistoryTool.h"
+#include "PointerReadout.h"
+#include "VolumeTool.h"
 #include "Headless.h"
 #include "KeptFrame.h"
+#include "Scenes.h"
 #include "ShownWindow.h"
 #include "StartOnWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include "SpinEdit.h"
 #include <QPushButton>
 
@@ -235,6 +240,80 @@ TEST_F(CompareWindowTest, ACtrlClickShowsTheSamePixelsHistoryInBoth)
     EXPECT_TRUE(tool->Panel()->HistoryText(false).contains(QStringLiteral("0,976")))
         << tool->Panel()->HistoryText(false).toStdString();
     EXPECT_TRUE(tool->Panel()->HistoryText(true).contains(QStringLiteral("0,98")));
+}
+
+// Over B's half the pointer's tools are B's: the readout tells the depth
+// B stored there (against a fresh frame of B's inputs read by GL), not
+// A's; the armed probe's click there shows B's history of that pixel
+// beside A's, and the probe is given up.
+TEST_F(CompareWindowTest, OverBsHalfTheReadoutAndTheArmedProbeAreBs)
+{
+    Show({"--example", "6.3", "--value1", "-40"});
+    TurnOnAndKeep();
+    Show({"--example", "6.3"});
+    form.Volume().Item->setChecked(true);  // the readout shows
+    Relayout();
+    form.Frames().Paint(FrameCause::Repaint);
+    DrawingSurface* surface = form.Surface();
+    ASSERT_DOUBLE_EQ(surface->devicePixelRatio(), 1.0);
+    // The first reading shows the status bar, which takes its room from the scene.
+    QTest::mouseMove(surface, QPoint(surface->width() * 3 / 4, surface->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Readout().ReadingBeside().has_value(); }, 3000));
+    Relayout();
+    form.Frames().Paint(FrameCause::Repaint);
+    const int w = surface->DevicePixelSize().width();  // the part shown (at ratio 1)
+    const int h = surface->DevicePixelSize().height();
+    const QPoint overB(w / 2 + w / 4, h / 2 + 1);
+    QTest::mouseMove(surface, overB);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Readout().ReadingBeside() && form.Readout().ReadingBeside()->y == overB.y(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Readout().ReadingBeside().has_value(); }, 3000));
+    EXPECT_FALSE(form.Readout().Reading().has_value());
+    const DepthReading ofB = *form.Readout().ReadingBeside();
+    EXPECT_EQ(QPoint(ofB.x, ofB.y), QPoint(overB.x() - w / 2, overB.y()));
+    EXPECT_TRUE(form.Readout().Label()->text().startsWith(QStringLiteral("Bild B: ")))
+        << form.Readout().Label()->text().toStdString();
+    // The truth: B's frame drawn alone, its depth read by GL at that pixel.
+    const ClientSize sizeB{w - w / 2, h};
+    HeadlessTarget target(sizeB, tool->KeptB()->depthBits);
+    ViewState view;
+    view.ExampleId = kExample63;
+    FieldValues fields;
+    fields.value1 = -40;
+    for (int i = 0; i < 2; ++i) {
+        ViewState drawn = view;
+        target.Draw(drawn, fields);
+    }
+    target.Bind();
+    float depth = 0.0f;
+    glReadPixels(ofB.x, sizeB.height - 1 - ofB.y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_NEAR(ofB.depth, depth, 1e-6);
+    // A corner of B that kept B's clear value, 0.976, not A's 0.98.
+    QTest::mouseMove(surface, QPoint(w - 2, h - 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Readout().ReadingBeside() && form.Readout().ReadingBeside()->x == w - 2 - w / 2; }, 3000));
+    EXPECT_TRUE(form.Readout().ReadingBeside()->clear);
+    EXPECT_NEAR(form.Readout().ReadingBeside()->depth, 0.976, 1e-6);
+    // Over A's half the readout is A's again.
+    QTest::mouseMove(surface, QPoint(w - 2 - w / 2 - 1, h - 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Readout().Reading().has_value(); }, 3000));
+    EXPECT_FALSE(form.Readout().ReadingBeside().has_value());
+    EXPECT_NEAR(form.Readout().Reading()->depth, 0.98, 1e-6);
+
+    // The armed probe on B.
+    form.History().HistoryItem->trigger();
+    ASSERT_TRUE(form.History().ProbeArmed());
+    QTest::mouseClick(surface, Qt::LeftButton, {}, overB);
+    EXPECT_FALSE(form.History().ProbeArmed());
+    EXPECT_TRUE(tool->Panel()->HistoryText(true).startsWith(QStringLiteral("B\n")));
+    EXPECT_TRUE(tool->Panel()->HistoryText(true).contains(QStringLiteral("0,976")))
+        << tool->Panel()->HistoryText(true).toStdString();
+    EXPECT_TRUE(tool->Panel()->HistoryText(false).contains(QStringLiteral("0,98")));
+    // On A's half the armed probe is the history's own, as without B.
+    form.History().HistoryItem->trigger();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(w / 4, h / 2));
+    form.Frames().Paint(FrameCause::Repaint);
+    ASSERT_TRUE(form.History().LastHistory().has_value());
+    EXPECT_TRUE(form.History().LastHistory()->valid);
+    EXPECT_NEAR(form.History().LastHistory()->clearDepth, 0.98, 1e-6);
 }
 
 }  // namespace

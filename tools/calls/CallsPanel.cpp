@@ -4,10 +4,12 @@
 #include "NumberField.h"
 #include "OverlayStyle.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string_view>
 
 namespace kalv {
@@ -26,6 +29,8 @@ const QColor kHighlight(255, 214, 90);
 const QColor kCarried(Qt::gray);
 // The marker and the step's column before each call (FrameCallsText's).
 constexpr int kPrefix = 6;
+// The depth buffer's choices, in the list's order; 0: the window's own.
+constexpr int kDepthBitsChoices[] = {0, 16, 24, 32};
 
 QLabel* Piece(const QString& text, QWidget* row)
 {
@@ -55,7 +60,8 @@ private:
 
 CallsPanel::CallsPanel(QWidget* parent)
     : ScrollingPanel(parent), title_(new QLabel(this)), list_(new QListWidget(this)), help_(new QLabel(this)),
-      add_(new QToolButton(this)), reset_(new QPushButton(this))
+      add_(new QToolButton(this)), reset_(new QPushButton(this)), sceneLabel_(new QLabel(this)),
+      scene_(new QComboBox(this)), bitsLabel_(new QLabel(this)), bits_(new QComboBox(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* column = new QVBoxLayout(Content());
@@ -78,6 +84,22 @@ CallsPanel::CallsPanel(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(reset_);
     column->addLayout(buttons);
+    auto* lab = new QHBoxLayout;
+    sceneLabel_->setBuddy(scene_);
+    bitsLabel_->setBuddy(bits_);
+    scene_->addItems({QString(), QString()});
+    for (int i = 0; i < static_cast<int>(std::size(kDepthBitsChoices)); ++i)
+        bits_->addItem(QString());
+    lab->addWidget(sceneLabel_);
+    lab->addWidget(scene_);
+    lab->addStretch();
+    lab->addWidget(bitsLabel_);
+    lab->addWidget(bits_);
+    column->addLayout(lab);
+    connect(scene_, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { emit labSceneRequested(index == 1); });
+    connect(bits_, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { emit depthBitsRequested(kDepthBitsChoices[index]); });
     connect(add_->menu(), &QMenu::aboutToShow, this, &CallsPanel::FillAddMenu);
     connect(reset_, &QPushButton::clicked, this, &CallsPanel::resetRequested);
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -95,6 +117,18 @@ void CallsPanel::Retranslate()
     list_->setAccessibleName(tr("Aufrufe des Bildes"));
     add_->setText(tr("Zustand hinzufügen"));
     reset_->setText(tr("Alles zurücksetzen"));
+    sceneLabel_->setText(tr("Labor:"));
+    scene_->setItemText(0, tr("Beispiel"));
+    scene_->setItemText(1, tr("Z-Fighting-Szene"));
+    bitsLabel_->setText(tr("Tiefenpuffer:"));
+    bits_->setItemText(0, tr("des Fensters"));
+    for (int i = 1; i < static_cast<int>(std::size(kDepthBitsChoices)); ++i)
+        bits_->setItemText(i, tr("%1 Bit").arg(kDepthBitsChoices[i]));
+    // A screen reader names the choices and their lists, which the labels do not reach.
+    for (auto [box, name] : {std::pair{scene_, tr("Szene des Labors")}, std::pair{bits_, tr("Tiefenpuffer des Bildes")}}) {
+        box->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
     SetOutdated(outdated_);
     if (help_->text().isEmpty() || !help_->property("fault").toBool())
         help_->setText(tr("Zahlen ziehen (Umschalt: fein) oder eintippen, Namen anklicken"));
@@ -110,6 +144,17 @@ void CallsPanel::SetOutdated(bool outdated)
     // Greyed while not of the picture on screen, but not under a drag or a
     // typed number, which go on.
     list_->setEnabled(!outdated || Busy());
+}
+
+void CallsPanel::ShowLabScene(bool zFight)
+{
+    scene_->setCurrentIndex(zFight ? 1 : 0);  // activated comes from the user alone
+}
+
+void CallsPanel::ShowDepthBits(int bits)
+{
+    const auto* at = std::find(std::begin(kDepthBitsChoices), std::end(kDepthBitsChoices), bits);
+    bits_->setCurrentIndex(at == std::end(kDepthBitsChoices) ? 0 : static_cast<int>(at - std::begin(kDepthBitsChoices)));
 }
 
 void CallsPanel::Withdraw()

@@ -4,7 +4,8 @@
 // arguments in place (a number typed or dragged, an enumerant stepped
 // through by a click), the calls of the step shown highlighted, a line of
 // help on the argument under focus, "Zustand hinzufügen" and "Alles
-// zurücksetzen".
+// zurücksetzen"; the lab's choices beside the calls: the scene (an example
+// or the z-fighting scene) and the depth buffer drawn into.
 
 #include "CallEditing.h"
 #include "FrameCallList.h"
@@ -14,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -37,6 +39,9 @@ public:
     void SetOutdated(bool outdated);
     void Withdraw();
     void Retranslate();
+    // The lab's choices as they stand, without asking for them again.
+    void ShowLabScene(bool zFight);
+    void ShowDepthBits(int bits);  // 0: the window's own buffer
 
     // The listing's lines as shown: FrameCallsText's.
     QStringList Lines() const;
@@ -49,6 +54,8 @@ public:
     QLabel* Title() const { return title_; }
     QPushButton* ResetButton() const { return reset_; }
     QToolButton* AddButton() const { return add_; }
+    QComboBox* SceneChoice() const { return scene_; }
+    QComboBox* DepthBitsChoice() const { return bits_; }
     // The editor of the call's argument (a NumberField or a QToolButton), or none.
     QWidget* Editor(int call, int argument) const;
 
@@ -56,6 +63,8 @@ signals:
     void editsRequested(const FrameEdits& edits);
     void resetRequested();
     void stepChosen(int step);
+    void labSceneRequested(bool zFight);
+    void depthBitsRequested(int bits);
 
 private:
     void Rebuild();
@@ -74,6 +83,10 @@ private:
     QLabel* help_;
     QToolButton* add_;
     QPushButton* reset_;
+    QLabel* sceneLabel_;
+    QComboBox* scene_;
+    QLabel* bitsLabel_;
+    QComboBox* bits_;
     FrameCallList listing_;  // the one shown
     std::optional<int> step_;
     std::optional<std::pair<FrameCallList, std::optional<int>>> pending_;

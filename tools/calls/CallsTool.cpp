@@ -1,6 +1,7 @@
 #include "CallsTool.h"
 
 #include "CallsPanel.h"
+#include "Scenes.h"
 #include "StepChooser.h"
 #include "ToolRegistry.h"
 
@@ -21,6 +22,25 @@ CallsTool::CallsTool(QAction& item, QWidget& area, std::function<void()> redraw)
     connect(panel_, &CallsPanel::editsRequested, this, &CallsTool::Edit);
     connect(panel_, &CallsPanel::resetRequested, this, [this] { Edit(FrameEdits{}); });
     connect(panel_, &CallsPanel::stepChosen, this, &CallsTool::stepChosen);
+    connect(panel_, &CallsPanel::labSceneRequested, this, &CallsTool::labSceneChosen);
+    connect(panel_, &CallsPanel::depthBitsRequested, this, [this](int bits) {
+        depthBits_ = bits;
+        redraw_();
+    });
+}
+
+void CallsTool::SetDepthBits(int bits)
+{
+    Item->setChecked(true);
+    depthBits_ = bits;
+    panel_->ShowDepthBits(bits);
+    redraw_();
+}
+
+void CallsTool::AddInputs(ToolView& inputs) const
+{
+    if (Item->isChecked())
+        inputs[ToolInput::DepthBits] = depthBits_;
 }
 
 void CallsTool::SetEdits(const FrameEdits& edits)
@@ -76,6 +96,7 @@ void CallsTool::AfterFrame(const FrameContext& frame)
     listen_ = false;
     if (!Item->isChecked())
         return;
+    panel_->ShowLabScene(frame.View().ExampleId == kLabZFight);
     const std::optional<int> step = frame.step ? std::optional<int>(frame.step->index) : std::nullopt;
     if (taking_) {
         shown_ = std::move(*taking_);

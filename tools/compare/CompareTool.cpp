@@ -6,10 +6,12 @@
 #include "FrameDifference.h"
 #include "GLStateGuard.h"
 #include "PictureMapping.h"
+#include "ProbeSource.h"
 #include "ToolRegistry.h"
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -31,8 +33,10 @@ QImage ReadPicture(ClientSize client)
 
 }  // namespace
 
-CompareTool::CompareTool(QAction& item, DrawingSurface& surface, QWidget& area, std::function<void()> redraw)
-    : QObject(&area), Item(item), surface_(surface), redraw_(std::move(redraw)), panel_(new ComparePanel(&area))
+CompareTool::CompareTool(QAction& item, DrawingSurface& surface, QWidget& area, std::function<void()> redraw,
+                         PixelProbe* probe)
+    : QObject(&area), Item(item), surface_(surface), redraw_(std::move(redraw)), probe_(probe),
+      panel_(new ComparePanel(&area))
 {
     panel_->setObjectName(QStringLiteral("ComparePanel"));
     connect(&Item, &QAction::toggled, this, [this](bool on) {
@@ -239,6 +243,34 @@ void CompareTool::TellDifferences(const FrameContext& frame, const KeptFrame& a)
     toldLayout_ = layout_;
 }
 
+std::optional<QPoint> CompareTool::PixelOfB(QPoint pixel) const
+{
+    if (!Showing())
+        return std::nullopt;
+    const int half = Whole().width / 2;
+    if (layout_ == CompareLayout::Side && pixel.x() >= half)
+        return QPoint(pixel.x() - half, pixel.y());
+    if (layout_ == CompareLayout::Wipe && pixel.x() >= Divider())
+        return pixel;  // B under the divider, at the same view as A
+    return std::nullopt;
+}
+
+DepthBeside CompareTool::DepthOfB(QPoint pixel)
+{
+    const std::optional<QPoint> ofB = PixelOfB(pixel);
+    if (!ofB)
+        return {};
+    DepthBeside beside{true, std::nullopt};
+    if (b_target_) {
+        try {
+            beside.reading = b_target_->DepthAt(ofB->x(), ofB->y());
+        } catch (const GLBindingError&) {
+            // B's context is gone: the readout says it has no depth.
+        }
+    }
+    return beside;
+}
+
 void CompareTool::ShowHistories(QPoint pixel)
 {
     if (!b_ || !lastA_ || !b_target_)
@@ -274,7 +306,12 @@ bool CompareTool::eventFilter(QObject* watched, QEvent* event)
         if (press->button() != Qt::LeftButton)
             break;
         const QPoint pixel = PicturePixelAt(press->position(), ratio);
-        if (press->modifiers() & Qt::ControlModifier) {
+        // The armed probe's click on B takes B's history: the frame on
+        // screen is not drawn there. Both are shown, as with Ctrl.
+        const bool probesB = probe_ && probe_->ProbeArmed() && PixelOfB(pixel);
+        if ((press->modifiers() & Qt::ControlModifier) || probesB) {
+            if (probesB)
+                probe_->Disarm();
             ShowHistories(pixel);
             return true;
         }
@@ -335,7 +372,12 @@ void CompareTool::SetRevealingToolsAvailable(bool /*available*/)
 
 Tool* MakeCompareTool(const ToolPlace& place)
 {
-    return new CompareTool(*place.items.Item(ToolId::Compare), place.surface, place.area, place.redraw);
+    auto* tool = new CompareTool(*place.items.Item(ToolId::Compare), place.surface, place.area, place.redraw,
+                                 &place.Find<PixelProbe>(ToolId::History));
+    place.Find<PointerReadout>(ToolId::Readout).SetBeside([compare = QPointer<CompareTool>(tool)](QPoint pixel) {
+        return compare ? compare->DepthOfB(pixel) : DepthBeside{};
+    });
+    return tool;
 }
 
 }  // namespace kalv

@@ -12,7 +12,8 @@
 // the right; with the wipe A is whole and B shows right of a divider the
 // pointer drags; "Unterschied" tints A's pixels that differ from B's.
 // A Ctrl+click shows the history of the same pixel of A and of B, both
-// replayed in contexts of their own.
+// replayed in contexts of their own; so does the armed probe's click on
+// B. Over B the pointer's depth readout tells B's depth.
 
 #include "CompareLayout.h"
 #include "FrameContext.h"
@@ -20,6 +21,7 @@
 #include "KeptFrameTarget.h"
 #include "PanelVisibility.h"
 #include "PictureTexture.h"
+#include "PointerReadout.h"
 #include "Tool.h"
 
 #include <QImage>
@@ -36,12 +38,15 @@ namespace kalv {
 
 class ComparePanel;
 class DrawingSurface;
+class PixelProbe;
 struct ToolPlace;
 
 class CompareTool : public QObject, public Tool {
     Q_OBJECT
 public:
-    CompareTool(QAction& item, DrawingSurface& surface, QWidget& area, std::function<void()> redraw);
+    // probe: the pixel history's, whose armed click on B shows both histories (may be nullptr).
+    CompareTool(QAction& item, DrawingSurface& surface, QWidget& area, std::function<void()> redraw,
+                PixelProbe* probe = nullptr);
     ~CompareTool() override;
 
     void AddInputs(ToolView& inputs) const override;
@@ -61,6 +66,11 @@ public:
     int Divider() const;
     // Both histories of the picture's device pixel (origin top left).
     void ShowHistories(QPoint pixel);
+    // The pixel of B (origin top left) the picture's device pixel shows,
+    // none where A shows (the difference shows A everywhere).
+    std::optional<QPoint> PixelOfB(QPoint pixel) const;
+    // For the pointer's readout: B's depth where B shows.
+    DepthBeside DepthOfB(QPoint pixel);
     bool Kept() const { return b_.has_value(); }
     const KeptFrame* KeptB() const { return b_ ? &*b_ : nullptr; }
     // How often B was drawn anew.
@@ -81,6 +91,7 @@ private:
 
     DrawingSurface& surface_;
     std::function<void()> redraw_;
+    PixelProbe* probe_;
     ComparePanel* panel_;
     PanelVisibility visibility_ = ShowAsWanted();
     CarriedFrames carried_;

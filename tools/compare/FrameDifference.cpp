@@ -32,6 +32,38 @@ QString History(const KeptFrame& frame)
     return parts.isEmpty() ? QCoreApplication::translate("kalv::CompareTool", "frisch") : parts.join(QStringLiteral(", "));
 }
 
+// The learner's edits as the calls they set: "glClearDepth(0,976)", "keine".
+QString EditsText(const FrameEdits& e, const QLocale& locale)
+{
+    const auto number = [&](double v) { return locale.toString(v, 'g', 6); };
+    const auto name = [](GLenum v) { return QString::fromStdString(CallEnumName(v)); };
+    const auto pair = [&](const char* call, double x, double y) {
+        return QStringLiteral("%1(%2; %3)").arg(QLatin1String(call), number(x), number(y));
+    };
+    QStringList parts;
+    if (e.clearDepth)
+        parts << QStringLiteral("glClearDepth(%1)").arg(number(*e.clearDepth));
+    if (e.depthFunc)
+        parts << QStringLiteral("glDepthFunc(%1)").arg(name(*e.depthFunc));
+    if (e.depthMask)
+        parts << QStringLiteral("glDepthMask(%1)").arg(*e.depthMask ? QStringLiteral("GL_TRUE") : QStringLiteral("GL_FALSE"));
+    if (e.depthRange)
+        parts << pair("glDepthRange", (*e.depthRange)[0], (*e.depthRange)[1]);
+    if (e.polygonOffset)
+        parts << pair("glPolygonOffset", (*e.polygonOffset)[0], (*e.polygonOffset)[1]);
+    if (e.zNear)
+        parts << QStringLiteral("zNear %1").arg(number(*e.zNear));
+    if (e.zFar)
+        parts << QStringLiteral("zFar %1").arg(number(*e.zFar));
+    if (e.frontFace)
+        parts << QStringLiteral("glFrontFace(%1)").arg(name(*e.frontFace));
+    if (e.cull)
+        parts << (*e.cull ? QStringLiteral("glEnable(GL_CULL_FACE)") : QStringLiteral("glDisable(GL_CULL_FACE)"));
+    if (e.cullFace)
+        parts << QStringLiteral("glCullFace(%1)").arg(name(*e.cullFace));
+    return parts.isEmpty() ? QCoreApplication::translate("kalv::CompareTool", "keine") : parts.join(QStringLiteral(", "));
+}
+
 // The state as the panel describes it, without the view's rotation (no GL state).
 std::vector<StateLine> GLLines(const GLStateReadout& state, const QLocale& locale)
 {
@@ -81,6 +113,8 @@ std::vector<ValueDifference> InputDifferences(const KeptFrame& a, const KeptFram
     Add(list, QCoreApplication::translate("kalv::CompareTool", "Schritt"), step(a.inputs), step(b.inputs));
     Add(list, QCoreApplication::translate("kalv::CompareTool", "Textgröße"), QStringLiteral("%1 %").arg(100 + a.inputs.tools[ToolInput::TextPercent]),
         QStringLiteral("%1 %").arg(100 + b.inputs.tools[ToolInput::TextPercent]));
+    Add(list, QCoreApplication::translate("kalv::CompareTool", "Änderungen"), EditsText(a.inputs.edits, locale),
+        EditsText(b.inputs.edits, locale));
     Add(list, QCoreApplication::translate("kalv::CompareTool", "davor"), History(a), History(b));
     return list;
 }
@@ -106,9 +140,21 @@ std::vector<ValueDifference> StateDifferences(const GLStateReadout& a, const GLS
 
 QStringList StateDifferenceNames(const GLStateReadout& a, const GLStateReadout& b)
 {
+    // The values GL has no name for, by the keys --state prints them with.
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {QT_TRANSLATE_NOOP("GLState", "Projektion"), "perspective"},
+        {QT_TRANSLATE_NOOP("GLState", "Nahe Ebene"), "near"},
+        {QT_TRANSLATE_NOOP("GLState", "Ferne Ebene"), "far"},
+        {QT_TRANSLATE_NOOP("GLState", "Tiefenpuffer"), "depth_bits"},
+    };
     QStringList names;
-    for (const ValueDifference& d : StateDifferences(a, b, QLocale::c()))
-        names << (d.name.startsWith(QLatin1String("gl"), Qt::CaseInsensitive) ? d.name : QStringLiteral("perspective"));
+    for (const ValueDifference& d : StateDifferences(a, b, QLocale::c())) {
+        QString name = d.name;
+        for (const auto& [shown, key] : kKeys)
+            if (d.name == QCoreApplication::translate("GLState", shown))
+                name = QLatin1String(key);
+        names << name;
+    }
     return names;
 }
 

@@ -25,8 +25,9 @@ struct ValueDifference {
 };
 
 // Of the kept frames' inputs: the example, Value1-3, projection, axes,
-// the angle and the drag's turn, the step, text size, and the examples
-// the carried state comes from ("davor").
+// the angle and the drag's turn, the step, text size, the learner's edits
+// of the calls ("Änderungen"), and the examples the carried state comes
+// from ("davor").
 std::vector<ValueDifference> InputDifferences(const KeptFrame& a, const KeptFrame& b,
                                               const QLocale& locale = QLocale());
 // "A: Value1 = 0" and "B: Value1 = 1" (several joined by " · "); "A" and "B" alone when none differ.

@@ -1,12 +1,31 @@
 #include "KeptFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kalv {
+namespace {
+
+// Which carried states the edits set; their values do not matter here.
+// The planes are loaded anew by every frame and are carried by none.
+unsigned EditedStates(const FrameEdits& e)
+{
+    const bool set[] = {e.clearDepth.has_value(), e.depthFunc.has_value(),    e.depthMask.has_value(),
+                        e.depthRange.has_value(), e.polygonOffset.has_value(), e.frontFace.has_value(),
+                        e.cull.has_value(),       e.cullFace.has_value()};
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < std::size(set); ++i)
+        bits |= set[i] ? 1u << i : 0u;
+    return bits;
+}
+
+}  // namespace
 
 void CarriedFrames::Drawn(const FrameInputs& inputs)
 {
-    const auto same = [&](const FrameInputs& kept) { return kept.view.ExampleId == inputs.view.ExampleId; };
+    const auto same = [&](const FrameInputs& kept) {
+        return kept.view.ExampleId == inputs.view.ExampleId && EditedStates(kept.edits) == EditedStates(inputs.edits);
+    };
     last_.erase(std::remove_if(last_.begin(), last_.end(), same), last_.end());
     last_.push_back(inputs);
     last_.back().tools[ToolInput::FrameStep] = 0;

@@ -65,7 +65,17 @@ KeptFrameTarget::KeptFrameTarget() = default;
 KeptFrameTarget::~KeptFrameTarget()
 {
     const CurrentContextKept kept;
+    Release();
+}
+
+void KeptFrameTarget::Release()
+{
+    if (target_) {
+        target_->Bind();
+        depth_.Forget();
+    }
     target_.reset();
+    edited_.reset();  // its states went with the context
 }
 
 const QImage& KeptFrameTarget::Picture(const KeptFrame& frame, ClientSize size)
@@ -85,7 +95,7 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
     const CurrentContextKept kept;
     // Every run starts from a fresh context, as the window's first frame
     // did: what an earlier kept frame left must not reach this one.
-    target_.reset();
+    Release();
     target_ = std::make_unique<HeadlessTarget>(size, frame.depthBits);
     textScale_ = TextScaleOf(frame.inputs);
     if (textScale_ != 1.0)
@@ -95,6 +105,8 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
             textScale_ = TextScaleOf(inputs);
             target_->SetTextScale(textScale_);
         }
+        target_->Bind();  // an edit undone is undone in this context
+        target_->SetCallLayer(LayerForEdits(edited_, inputs.edits, inputs.pageEdits));
         ViewState view = inputs.view;
         target_->Draw(view, FieldsOf(inputs));
     };
@@ -111,6 +123,8 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
         DrawFrameUpToStep(Step(), frame.inputs.view, FieldsOf(frame.inputs), size, target_->Fonts());
         glFinish();
     }
+    target_->Bind();
+    depth_.Keep(size, state_.clearDepth, frame.inputs.view.Perspective);
     picture_ = target_->RgbImage();
     ++draws_;
 }
@@ -131,6 +145,19 @@ PixelHistory KeptFrameTarget::History(int x, int y)
     const int step = Step();
     return TakePixelHistory(*target_, drawn_->inputs.view, FieldsOf(drawn_->inputs), x, y,
                             step >= 0 ? step : kWholeFrame);
+}
+
+}  // namespace kalv
+
+namespace kalv {
+
+std::optional<DepthReading> KeptFrameTarget::DepthAt(int x, int y)
+{
+    if (!target_)
+        return std::nullopt;
+    const CurrentContextKept kept;
+    target_->Bind();
+    return depth_.At(x, y);
 }
 
 }  // namespace kalv

@@ -8,8 +8,11 @@
 // The frame is drawn only when its inputs, its history or its size
 // change: the frames its carried state comes from, once each, then the
 // frame itself twice (its fixed point, StillPicture.h), and while it was
-// kept at a step, the frame up to that step.
+// kept at a step, the frame up to that step. Each frame goes through a
+// layer with its own edits by the window's rule (LayerForEdits), and so
+// do the steps and the histories of the frame drawn.
 
+#include "DepthReadout.h"
 #include "FrameSteps.h"
 #include "GLStateReadout.h"
 #include "KeptFrame.h"
@@ -42,15 +45,22 @@ public:
     const GLStateReadout& State() const { return state_; }
     const std::vector<FrameStep>& Steps();
     PixelHistory History(int x, int y);
+    // The depth the frame stored at its pixel (x, y) from the top left, as
+    // the pointer's readout tells it; none outside the frame.
+    std::optional<DepthReading> DepthAt(int x, int y);
     ClientSize Size() const { return size_; }
     // How many times the frame was drawn anew (each a run of frames).
     int Draws() const { return draws_; }
 
 private:
     void Draw(const KeptFrame& frame, ClientSize size);
+    // With whatever context current: what lives on the target's goes with it.
+    void Release();
     int Step() const;
 
     std::unique_ptr<HeadlessTarget> target_;
+    FrameDepth depth_;  // of the frame drawn last, kept in its context
+    std::optional<CallLayer> edited_;  // the layer of the frames drawn last, while they have edits
     std::optional<KeptFrame> drawn_;
     ClientSize size_;
     QImage picture_;

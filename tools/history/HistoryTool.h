@@ -56,6 +56,7 @@ public:
     QAction* HistoryItem = nullptr;
     HistoryPanel* HistoryView() const { return panel_; }
     bool ProbeArmed() const override { return armed_; }
+    void Disarm() override { Arm(false); }
     const std::optional<PixelHistory>& LastHistory() const { return lastHistory_; }
 
 protected:

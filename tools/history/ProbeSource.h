@@ -32,6 +32,8 @@ public:
     virtual bool ProbeArmed() const = 0;
     // Probes the pixel under pos (the surface's logical pixels) with the next frame.
     virtual void Probe(const QPointF& pos) = 0;
+    // The armed probe given up: its click was taken by another tool.
+    virtual void Disarm() = 0;
 
 protected:
     ~PixelProbe() = default;

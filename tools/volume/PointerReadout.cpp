@@ -100,6 +100,21 @@ void PointerReadout::Show()
 {
     if (!wanted_ || !pointer_)
         return;
+    readingBeside_.reset();
+    if (beside_) {
+        // Over the other frame the frame on screen has no depth to tell (it
+        // is not drawn there, or drawn under it): the other frame's own.
+        const DepthBeside other = beside_(PicturePixelAt(*pointer_, surface_.devicePixelRatio()));
+        if (other.shown) {
+            reading_.reset();
+            fresh_ = false;
+            readingBeside_ = other.reading;
+            label_->setText(other.reading ? tr("Bild B: %1").arg(ReadoutText(*other.reading))
+                                          : tr("Bild B: keine Tiefe an diesem Pixel"));
+            row_(std::nullopt);  // the side view shows the frame on screen
+            return;
+        }
+    }
     if (!depth_.Holds()) {
         // The pointer came over the scene after the frame was drawn: the
         // frame is drawn again, and its AfterFrame shows the reading.
@@ -134,6 +149,7 @@ void PointerReadout::Show()
 void PointerReadout::Hide()
 {
     reading_.reset();
+    readingBeside_.reset();
     fresh_ = false;
     label_->clear();
     row_(std::nullopt);

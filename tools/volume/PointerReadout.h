@@ -7,12 +7,15 @@
 // kept after each frame while the pointer is over the scene, so moving the
 // pointer draws nothing; only the pixel under the pointer is read, when the
 // pointer or the frame changed. With the pointer elsewhere nothing is kept.
+// Where a tool shows another frame in part of the picture (the compared
+// frame B), the readout there tells that frame's depth, or says it has none.
 
 #include "DepthReadout.h"
 #include "PanelVisibility.h"
 #include "Tool.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 
 #include <functional>
@@ -30,6 +33,13 @@ class DepthTool;
 class DrawingSurface;
 class GLErrorLog;
 struct ToolPlace;
+
+// What a tool showing another frame in part of the picture says of one of
+// the picture's device pixels (origin top left).
+struct DepthBeside {
+    bool shown = false;                  // the other frame shows there, not the frame on screen
+    std::optional<DepthReading> reading;  // its depth there, if it has one
+};
 
 // A row of the registry without an item: the tools that read depth share it.
 class PointerReadout : public QObject, public Tool {
@@ -60,8 +70,13 @@ public:
     void SetPanelVisibility(const PanelVisibility& visibility) override { visibility_ = visibility; }
     QWidget* StatusBarPart() const override;
 
+    // The tool that shows another frame in part of the picture; none: {}.
+    void SetBeside(std::function<DepthBeside(QPoint pixel)> beside) { beside_ = std::move(beside); }
+
     QLabel* Label() const { return label_; }
+    // Of the frame on screen; over the other frame nothing (see ReadingBeside).
     const std::optional<DepthReading>& Reading() const { return reading_; }
+    const std::optional<DepthReading>& ReadingBeside() const { return readingBeside_; }
     const FrameDepth& Depth() const { return depth_; }
 
 protected:
@@ -86,6 +101,8 @@ private:
     QOpenGLContext* context_ = nullptr;  // the one the frame's depth is kept in
     std::optional<QPointF> pointer_;  // the surface's logical pixels
     std::optional<DepthReading> reading_;
+    std::function<DepthBeside(QPoint pixel)> beside_;
+    std::optional<DepthReading> readingBeside_;
     bool fresh_ = false;  // reading_ is of the depth kept now: the same pixel needs no new read
 };
 
