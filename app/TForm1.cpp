@@ -117,10 +117,17 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                          tool->SetRevealingToolsAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); },
-                                 [this] { return StartState{ViewState_, ShownFields()}; }});
+                                 // The edits in force: the page's, and the learner's while the calls pane is open.
+                                 [this] { return StartState{ViewState_, ShownFields(), Frames_->Edits()}; }});
     Lessons_->SetPicture(*DrawingArea, *Surface_);
     // After the frame, not inside it: going back to the page draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
+    // Ended, the lesson's edits leave the frames; what they set stays in GL
+    // as any page's frames leave their state, until a frame sets it again.
+    connect(Lessons_, &LessonPlayer::lessonChanged, this, [this] {
+        if (!Lessons_->HasLesson())
+            Frames_->SetPageEdits(FrameEdits{});
+    });
     History().HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
         *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },

@@ -169,9 +169,17 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     if (!inputs.client.Empty())
         for (const Tool* tool : tools_)
             tool->ShapeClient(inputs.client);
-    for (const Tool* tool : tools_)
-        tool->AddEdits(inputs.edits);
+    inputs.pageEdits = pageEdits_;
+    inputs.edits = Edits();
     return inputs;
+}
+
+FrameEdits FrameLoop::Edits() const
+{
+    FrameEdits edits = pageEdits_;
+    for (const Tool* tool : tools_)
+        tool->AddEdits(edits);
+    return edits;
 }
 
 void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
@@ -196,7 +204,7 @@ void FrameLoop::Judge(FrameContext& frame)
 
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
-    if (LayerForEdits(edited_, frame.inputs.edits)) {
+    if (LayerForEdits(edited_, frame.inputs.edits, frame.inputs.pageEdits)) {
         editedBases_ = glyphs_.Bases();
         editedBases_.Calls = &*edited_;
         frame.fonts = &editedBases_;

@@ -1,5 +1,6 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "DepthReadout.h"
+#include "DepthPrecision.h"
 
 #include "Decimal.h"
 #include "DepthView.h"
@@ -120,7 +121,7 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
     reading.x = x;
     reading.y = y;
     reading.depth = *stored / 4294967295.0;
-    reading.eyeDepth = EyeDepthOfDepth(reading.depth, perspective_);
+    reading.eyeDepth = EyeDepthOfWindowDepth(reading.depth, perspective_, zNear_, zFar_);
     if (perspective_)
         reading.rayDistance = RayDistance(reading.eyeDepth, x, y, client_);
     reading.clear = *stored == storedClear_;
