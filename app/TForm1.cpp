@@ -122,11 +122,10 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     Lessons_->SetPicture(*DrawingArea, *Surface_);
     // After the frame, not inside it: going back to the page draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
-    // Ended, the lesson's edits leave the frames; what they set stays in GL
-    // as any page's frames leave their state, until a frame sets it again.
+    // Ended, the lesson's edits leave the frames (see EndPageEdits).
     connect(Lessons_, &LessonPlayer::lessonChanged, this, [this] {
         if (!Lessons_->HasLesson())
-            Frames_->SetPageEdits(FrameEdits{});
+            Frames_->EndPageEdits();
     });
     History().HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(

@@ -202,8 +202,28 @@ void FrameLoop::Judge(FrameContext& frame)
     frame.picture = picture_;
 }
 
+void FrameLoop::EndPageEdits()
+{
+    if (!pageEdits_.Any())
+        return;
+    pageEdits_ = {};
+    pageEditsEnded_ = true;
+}
+
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
+    if (pageEditsEnded_) {
+        pageEditsEnded_ = false;
+        // The layer's saved states hold the pages' values: it goes whole, and
+        // the learner's edits, if any, start a layer of their own below.
+        edited_.reset();
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDepthRange(0.0, 1.0);
+        glPolygonOffset(0.0f, 0.0f);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glFrontFace(GL_CCW);
+    }
     if (LayerForEdits(edited_, frame.inputs.edits, frame.inputs.pageEdits)) {
         editedBases_ = glyphs_.Bases();
         editedBases_.Calls = &*edited_;

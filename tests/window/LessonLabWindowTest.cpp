@@ -182,8 +182,8 @@ TEST_F(LessonLabWindowTest, TheLearnersEditLeavesThePageAndGoingBackTakesItBack)
     }
 }
 
-// Ended, the lesson's edits leave the frames; the state they set stays in
-// GL as any page's frames leave theirs.
+// Ended, the lesson's edits leave the frames, and what only an edit writes
+// goes back: the examples after the lesson draw as without it.
 TEST_F(LessonLabWindowTest, EndedTheLessonsEditsLeaveTheFrames)
 {
     ASSERT_TRUE(lessons().Open(path_, 0));
@@ -193,9 +193,16 @@ TEST_F(LessonLabWindowTest, EndedTheLessonsEditsLeaveTheFrames)
     EXPECT_FALSE(form.Frames().Edits().Any());
     Settle();
     Settle();
-    // 6.1 as after the first page: the depth function it added still holds.
-    const QImage expected = PagePicture(lesson_, 1, form.Frames().DrawingClientSize());
+    // 6.1 as the command line draws it: GL_ALWAYS of the first page is gone.
+    GLint func = 0;
+    glGetIntegerv(GL_DEPTH_FUNC, &func);  // the window's context: current after its frames
+    EXPECT_EQ(func, GL_LESS);
+    Lesson plain = lesson_;
+    plain.pages.erase(plain.pages.begin());  // 6.1 without the page before it
+    const QImage expected = PagePicture(plain, 0, form.Frames().DrawingClientSize());
+    const QImage withAlways = PagePicture(lesson_, 1, form.Frames().DrawingClientSize());
     EXPECT_EQ(test::DifferingPixels(expected, Shown().convertToFormat(expected.format()), 1), "");
+    EXPECT_NE(test::DifferingPixels(withAlways, expected, 1), "") << "the two must differ for the test to tell";
 }
 
 // The lab's scene, reached by no menu, and edits of the planes and the
