@@ -56,6 +56,31 @@ TEST(DepthReadoutTest, TheRaysDistanceIsTheUnprojectedPointsFromTheEye)
     EXPECT_NEAR(RayDistance(29.43, 790, 452, client), 29.75, 0.01);
 }
 
+// Beside panes the frame keeps the full picture's view: the frustum is not
+// 50 degrees high, and the ray through a pixel is the one that frustum gives.
+TEST(DepthReadoutTest, TheRaysDistanceFollowsTheFrustumBesidePanes)
+{
+    HeadlessTarget target({64, 64});
+    target.Bind();
+    for (const ClientSize client : {ClientSize{700, 1005, 1280, 1005}, ClientSize{1280, 500, 1280, 1005}}) {
+        LoadProjection(true, client);
+        GLdouble projection[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glMatrixMode(GL_MODELVIEW);
+        const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        const GLint viewport[4] = {0, 0, client.width, client.height};
+        for (const auto& [x, y] : {std::pair{0, 0}, {client.width - 1, client.height - 1}, {client.width / 3, 40}}) {
+            const double d = 0.9762;
+            GLdouble px = 0, py = 0, pz = 0;
+            ASSERT_EQ(gluUnProject(x + 0.5, client.height - y - 0.5, d, identity, projection, viewport, &px, &py, &pz),
+                      GL_TRUE);
+            const double expected = std::sqrt(px * px + py * py + pz * pz);
+            SCOPED_TRACE(testing::Message() << client.width << "x" << client.height << " at " << x << ", " << y);
+            EXPECT_NEAR(RayDistance(-pz, x, y, client), expected, 1e-6 * expected);
+        }
+    }
+}
+
 TEST(DepthReadoutTest, SaysDepthBeforeTheEyeAndTheDistanceAlongTheRay)
 {
     DepthReading reading;

@@ -134,9 +134,12 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
 double RayDistance(double eyeDepth, int x, int y, ClientSize client)
 {
     // The ray through the pixel's centre, per unit of depth: across and up
-    // as far as the frustum's sides allow at that fraction of its width and height.
-    const double halfUp = std::tan(25.0 * 3.14159265358979323846 / 180.0);
-    const double halfAcross = halfUp * client.width / client.height;
+    // as far as the frustum's sides allow at that fraction of its width and
+    // height - the frustum the frame loads, which beside panes keeps the
+    // full picture's view and is wider or higher than 50 degrees.
+    const ViewExtent view = FrameExtent(true, client);
+    const double halfUp = view.halfHeight;
+    const double halfAcross = view.halfWidth;
     const double across = ((x + 0.5) / client.width * 2.0 - 1.0) * halfAcross;
     const double up = (1.0 - (y + 0.5) / client.height * 2.0) * halfUp;
     return eyeDepth * std::sqrt(1.0 + across * across + up * up);
