@@ -121,7 +121,11 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
     reading.x = x;
     reading.y = y;
     reading.depth = *stored / 4294967295.0;
-    reading.eyeDepth = EyeDepthOfWindowDepth(reading.depth, perspective_, zNear_, zFar_);
+    // Back from the depth range to the 0-1 the planes' formula speaks of; a
+    // range of no width maps every depth to one value and tells nothing more.
+    const double width = rangeFar_ - rangeNear_;
+    const double unranged = std::abs(width) > 1e-12 ? (reading.depth - rangeNear_) / width : reading.depth;
+    reading.eyeDepth = EyeDepthOfWindowDepth(unranged, perspective_, zNear_, zFar_);
     if (perspective_)
         reading.rayDistance = RayDistance(reading.eyeDepth, x, y, client_);
     reading.clear = *stored == storedClear_;

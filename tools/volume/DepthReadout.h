@@ -48,11 +48,15 @@ public:
     // With the context current, when something was kept.
     void Forget();
     // The near and far planes of the frame's projection (the examples' 1
-    // and 100 until told), which the depth before the eye is worked back through.
-    void SetPlanes(double zNear, double zFar)
+    // and 100 until told) and the depth range the window depth was mapped
+    // to (glDepthRange, 0 and 1 until told), which the depth before the eye
+    // is worked back through.
+    void SetPlanes(double zNear, double zFar, double rangeNear = 0.0, double rangeFar = 1.0)
     {
         zNear_ = zNear;
         zFar_ = zFar;
+        rangeNear_ = rangeNear;
+        rangeFar_ = rangeFar;
     }
 
     // The pixel at (x, y) from the top left, if the frame has it.
@@ -74,6 +78,7 @@ private:
     std::uint32_t storedClear_ = 0;
     bool perspective_ = true;
     double zNear_ = 1.0, zFar_ = 100.0;
+    double rangeNear_ = 0.0, rangeFar_ = 1.0;
     int depthBits_ = 24;  // the kept buffer's, read from it
     int pixelsRead_ = 0;
     struct Pixel {
