@@ -129,12 +129,12 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
     });
     History().HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
-        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
+        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId(), Frames_->Edits()); },
         [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
     Classroom_ = new LessonClassroom(*SceneMenu_, *this, *Lessons_);
     Animations_ = new AnimationSaving(
         *SceneMenu_, *this,
-        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
+        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId(), Frames_->Edits()).options; },
         [this] { return Frames_->DrawingClientSize(); });
     // Hidden, as the bar is, until the tool wants it.
     for (Tool* tool : Tools_.InFrameOrder())

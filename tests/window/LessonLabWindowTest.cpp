@@ -8,6 +8,9 @@
 #include "CallsPanel.h"
 #include "CallsTool.h"
 #include "LessonPictures.h"
+#include "LessonRecorder.h"
+#include "LessonState.h"
+#include "Scenes.h"
 #include "LessonWindow.h"
 #include "PictureDifference.h"
 
@@ -228,6 +231,42 @@ TEST_F(LessonLabWindowTest, TheLabsSceneAndTheOtherEditsShowTheLessonsPictures)
         EXPECT_EQ(test::DifferingPixels(expected, Shown().convertToFormat(expected.format()), 1), "");
         EXPECT_FALSE(lessons().SceneLeft());
     }
+}
+
+// "Zustand als Lektionsseite aufnehmen" keeps the edits the frame draws
+// with (the pane's and the page's) and the lab's scene: the page read back
+// holds the very edits, by the command line's own reading.
+TEST_F(LessonLabWindowTest, ARecordedPageHoldsTheEditsAndTheLabsScene)
+{
+    FrameEdits all;
+    all.clearDepth = 0.976;
+    all.depthFunc = GL_GEQUAL;
+    all.depthMask = false;
+    all.depthRange = std::array<double, 2>{0.1, 0.9};
+    all.polygonOffset = std::array<float, 2>{1.5f, -4.0f};
+    all.zNear = 0.3;
+    all.zFar = 250.0;
+    all.frontFace = GL_CW;
+    all.cull = true;
+    all.cullFace = GL_FRONT_AND_BACK;
+    FrameEdits one;
+    one.zFar = 100000.0;
+    for (const FrameEdits& edits : {all, one, FrameEdits{}}) {
+        Calls().SetEdits(edits);
+        Settle();
+        ASSERT_EQ(form.Frames().Edits(), edits);
+        const LessonState recorded =
+            RecordedState(form.State(), FieldValues{1, 0, 0, 0}, 0, form.Frames().Edits());
+        EXPECT_EQ(recorded.options.edits, edits);
+        const LessonStateRead reread = ReadLessonState(recorded.keys);
+        ASSERT_TRUE(reread.problem.isEmpty()) << reread.key.toStdString() << ": " << reread.problem.toStdString();
+        EXPECT_EQ(reread.state.options.edits, edits);
+    }
+    ViewState lab;
+    lab.ExampleId = kLabZFight;
+    const LessonState recorded = RecordedState(lab, FieldValues{1, 10, 0, 0}, 0);
+    EXPECT_EQ(recorded.keys.value(QStringLiteral("lab")).toString(), QStringLiteral("zfight"));
+    EXPECT_EQ(recorded.options.example, kLabZFight);
 }
 
 }  // namespace
