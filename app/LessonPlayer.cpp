@@ -17,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <optional>
 #include <vector>
 
 namespace kalv {
@@ -30,43 +29,6 @@ QStringList ObjectNames(const QStringList& keys)
     for (const QString& key : keys)
         names << ObjectName(key.toStdString());
     return names;
-}
-
-// The window's frames do not take the depth lab's edits yet (the calls
-// pane will carry a page's edits to them, see ApplyStepState): a lesson
-// with a page that holds any is refused, so that no page shows another
-// picture than it says. The key of the first such page's lab option, and
-// the page, or nothing.
-struct LabPage {
-    int page = 0;  // from 1
-    QString key;
-};
-
-std::optional<LabPage> PageWithLabOptions(const Lesson& lesson)
-{
-    static constexpr const char* kLabKeys[] = {"lab",  "depth-func", "depth-mask", "depth-range", "polygon-offset", "near",
-                                               "far", "front-face", "cull",       "cull-face",   "clear-depth"};
-    auto labKey = [](const LessonState& state) -> std::optional<QString> {
-        for (const char* key : kLabKeys)
-            if (state.keys.contains(QLatin1String(key)))
-                return QString::fromLatin1(key);
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < lesson.pages.size(); ++i) {
-        const LessonPage& page = lesson.pages[i];
-        std::vector<const LessonState*> states{&page.state};
-        if (page.question)
-            for (const PictureChoice& choice : page.question->pictures) {
-                states.push_back(&choice.state);
-                if (choice.after)
-                    for (const LessonState& after : *choice.after)
-                        states.push_back(&after);
-            }
-        for (const LessonState* state : states)
-            if (const std::optional<QString> key = labKey(*state))
-                return LabPage{static_cast<int>(i) + 1, *key};
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -159,14 +121,6 @@ bool LessonPlayer::Open(const QString& path, int page)
     const int count = static_cast<int>(read.lesson->pages.size());
     if (page < 0 || page >= count) {
         Tell(tr("%1: die Lektion hat %2 Seiten, keine %3.").arg(QFileInfo(path).fileName()).arg(count).arg(page + 1));
-        return false;
-    }
-    if (const std::optional<LabPage> lab = PageWithLabOptions(*read.lesson)) {
-        Tell(tr("%1: Seite %2 ändert mit „%3“ die GL-Aufrufe des Bildes, was das Fenster noch nicht zeigt; ohne "
-                "Fenster zeichnet sie --lesson DATEI --lesson-page %2 --snapshot BILD.png.")
-                 .arg(QFileInfo(path).fileName())
-                 .arg(lab->page)
-                 .arg(lab->key));
         return false;
     }
     // Read and checked first: a file that cannot open asks nothing.

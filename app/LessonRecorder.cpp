@@ -4,6 +4,9 @@
 
 #include "Animation.h"
 #include "Examples.h"
+#include "LabOptions.h"
+#include "OptionTable.h"
+#include "Scenes.h"
 #include "SceneMenu.h"
 #include "PageDialog.h"
 
@@ -18,11 +21,13 @@
 
 namespace kalv {
 
-LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem)
+LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem, const FrameEdits& edits)
 {
     QJsonObject keys;
     if (const Example* example = FindExample(view.ExampleId))
         keys[QStringLiteral("example")] = QLatin1String(example->number);
+    else if (view.ExampleId == kLabZFight)
+        keys[QStringLiteral("lab")] = QStringLiteral("zfight");
     const std::pair<const char*, std::int32_t> numbers[] = {
         {"value1", fields.value1}, {"value2", fields.value2}, {"value3", fields.value3}, {"speed", fields.speed}};
     for (const auto& [name, value] : numbers)
@@ -41,6 +46,11 @@ LessonState RecordedState(const ViewState& view, const FieldValues& fields, int 
     for (const auto& [name, on] : flags)
         if (on)
             keys[QLatin1String(name)] = true;
+    // The lab's keys as the command line writes them, numbers as JSON numbers.
+    for (const auto& [name, text] : LabOptionTexts(edits)) {
+        const Option* option = FindOption(name);
+        keys[name] = option && option->value == OptionValue::Number ? QJsonValue(text.toDouble()) : QJsonValue(text);
+    }
     return ReadLessonState(keys).state;
 }
 

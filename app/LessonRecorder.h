@@ -7,6 +7,7 @@
 
 #include "Lesson.h"
 #include "PageDialog.h"
+#include "FrameCalls.h"
 #include "Render.h"
 #include "ViewState.h"
 
@@ -27,8 +28,10 @@ class SceneMenu;
 
 // The window's state as a page's state: the keys a fresh start with the
 // same options reads back, read by the command line's own parser.
-// motionItem: the "Bewegungen" item chosen.
-LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem);
+// motionItem: the "Bewegungen" item chosen; edits: the frame's edits in
+// force (the calls pane's and a page's), which a page holds as the lab's keys.
+LessonState RecordedState(const ViewState& view, const FieldValues& fields, int motionItem,
+                          const FrameEdits& edits = {});
 
 class LessonRecorder : public QObject {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "Animation.h"
 #include "CallsTool.h"
 #include "ExampleMenu.h"
+#include "Examples.h"
+#include "FrameLoop.h"
 #include "FrameStepping.h"
 #include "HistoryTool.h"
 #include "OptionTable.h"
@@ -84,7 +86,7 @@ void ApplyLessonOptions(const CommandLineOptions& o, TForm1& form)
 void ApplyPageState(const CommandLineOptions& o, TForm1& form)
 {
     const StartState start = StartStateFor(o);
-    if (o.example)
+    if (o.example && FindExample(*o.example))
         form.Examples->Choose(*o.example);
     else
         form.State().ExampleId = start.view.ExampleId;
@@ -104,9 +106,11 @@ void ApplyPageState(const CommandLineOptions& o, TForm1& form)
     form.RadioGroup2Items->button(start.view.Perspective ? 0 : 1)->setChecked(true);
     if (form.CheckBox1->isChecked() != start.view.AxesVisible)
         form.CheckBox1->click();
-    // The page's lab edits (start.edits) are for the window's frames to go
-    // through, as the calls pane's are; until they do, LessonPlayer::Open
-    // refuses a lesson with such a page (PageWithLabOptions).
+    // The page's lab edits are its frames' whatever the calls pane does,
+    // which is off while a question is open; the learner's own edits there
+    // go, as a fresh start has none.
+    form.Frames().SetPageEdits(start.edits);
+    form.Calls().SetEdits(FrameEdits{});
 }
 
 void ApplyToShownWindow(const CommandLineOptions& o, TForm1& form)

@@ -117,18 +117,24 @@ TForm1::TForm1(const QSurfaceFormat& contextRequest, QWidget* parent) : QMainWin
                                          tool->SetRevealingToolsAvailable(available);
                                  },
                                  [this] { return Preferences_->CurrentLanguage(); },
-                                 [this] { return StartState{ViewState_, ShownFields()}; }});
+                                 // The edits in force: the page's, and the learner's while the calls pane is open.
+                                 [this] { return StartState{ViewState_, ShownFields(), Frames_->Edits()}; }});
     Lessons_->SetPicture(*DrawingArea, *Surface_);
     // After the frame, not inside it: going back to the page draws frames of its own.
     connect(Frames_, &FrameLoop::presented, Lessons_, &LessonPlayer::FollowScene, Qt::QueuedConnection);
+    // Ended, the lesson's edits leave the frames (see EndPageEdits).
+    connect(Lessons_, &LessonPlayer::lessonChanged, this, [this] {
+        if (!Lessons_->HasLesson())
+            Frames_->EndPageEdits();
+    });
     History().HistoryView()->SetPictureArea(DrawingArea);
     Recorder_ = new LessonRecorder(
-        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()); },
+        *SceneMenu_, *this, [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId(), Frames_->Edits()); },
         [this] { return Preferences_->CurrentLanguage(); }, [this] { return RecordingFrameNow(); }, DrawingArea);
     Classroom_ = new LessonClassroom(*SceneMenu_, *this, *Lessons_);
     Animations_ = new AnimationSaving(
         *SceneMenu_, *this,
-        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId()).options; },
+        [this] { return RecordedState(ViewState_, ShownFields(), RadioGroup1Items->checkedId(), Frames_->Edits()).options; },
         [this] { return Frames_->DrawingClientSize(); });
     // Hidden, as the bar is, until the tool wants it.
     for (Tool* tool : Tools_.InFrameOrder())

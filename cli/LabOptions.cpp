@@ -55,7 +55,55 @@ constexpr Word<GLenum> kFrontFaces[] = {{"ccw", GL_CCW}, {"cw", GL_CW}};
 constexpr Word<GLenum> kCullFaces[] = {{"front", GL_FRONT}, {"back", GL_BACK}, {"both", GL_FRONT_AND_BACK}};
 constexpr Word<int> kDepthBits[] = {{"16", 16}, {"24", 24}, {"32", 32}};
 
+template <typename Value, std::size_t N>
+QString NameOf(Value value, const Word<Value> (&words)[N])
+{
+    for (const Word<Value>& word : words)
+        if (word.value == value)
+            return QLatin1String(word.text);
+    return {};
+}
+
+// The shortest text that reads back to the same value (0.976, not 0.97599999999999998).
+template <typename Real>
+QString Number(Real value)
+{
+    for (int digits = 1; digits < 17; ++digits) {
+        const QString text = QString::number(value, 'g', digits);
+        if (static_cast<Real>(text.toDouble()) == value)
+            return text;
+    }
+    return QString::number(value, 'g', 17);
+}
+
 }  // namespace
+
+std::vector<std::pair<QString, QString>> LabOptionTexts(const FrameEdits& e)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    auto add = [&](const char* name, const QString& value) { texts.emplace_back(QLatin1String(name), value); };
+    if (e.depthFunc)
+        add("depth-func", NameOf(*e.depthFunc, kDepthFuncs));
+    if (e.depthMask)
+        add("depth-mask", NameOf(*e.depthMask, kOnOff));
+    if (e.depthRange)
+        add("depth-range", Number((*e.depthRange)[0]) + u',' + Number((*e.depthRange)[1]));
+    if (e.polygonOffset)
+        add("polygon-offset", Number((*e.polygonOffset)[0]) + u',' + Number((*e.polygonOffset)[1]));
+    if (e.zNear)
+        add("near", Number(*e.zNear));
+    if (e.zFar)
+        add("far", Number(*e.zFar));
+    if (e.frontFace)
+        add("front-face", NameOf(*e.frontFace, kFrontFaces));
+    if (e.cull)
+        add("cull", NameOf(*e.cull, kOnOff));
+    if (e.cullFace)
+        add("cull-face", NameOf(*e.cullFace, kCullFaces));
+    if (e.clearDepth)
+        add("clear-depth", Number(*e.clearDepth));
+    return texts;
+}
 
 std::optional<LabOptionFault> ReadLabOptions(const GivenOptions& given, CommandLineOptions& o, bool page)
 {

@@ -11,14 +11,52 @@ CallLayer::CallLayer(FrameEdits edits, std::vector<CallRecord>* recording, Objec
 {
 }
 
-CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits)
+void CallLayer::Change(const FrameEdits& edits, const FrameEdits& kept)
 {
-    if (!layer || layer->Edits() != edits) {
-        if (layer)
+    edits_ = edits;
+    kept_ = kept;
+}
+
+namespace {
+
+// The edits made over the kept ones: each that differs from the kept.
+FrameEdits OverKept(const FrameEdits& edits, const FrameEdits& kept)
+{
+    FrameEdits own;
+    auto take = [](auto& mine, const auto& all, const auto& kepts) {
+        if (all != kepts)
+            mine = all;
+    };
+    take(own.clearDepth, edits.clearDepth, kept.clearDepth);
+    take(own.depthFunc, edits.depthFunc, kept.depthFunc);
+    take(own.depthMask, edits.depthMask, kept.depthMask);
+    take(own.depthRange, edits.depthRange, kept.depthRange);
+    take(own.polygonOffset, edits.polygonOffset, kept.polygonOffset);
+    take(own.zNear, edits.zNear, kept.zNear);
+    take(own.zFar, edits.zFar, kept.zFar);
+    take(own.frontFace, edits.frontFace, kept.frontFace);
+    take(own.cull, edits.cull, kept.cull);
+    take(own.cullFace, edits.cullFace, kept.cullFace);
+    return own;
+}
+
+}  // namespace
+
+CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits, const FrameEdits& kept)
+{
+    if (!layer || layer->Edits() != edits || layer->Kept() != kept) {
+        // The part over the kept edits undone, when it changes: put back as
+        // the frames with the kept edits alone would have left it. The kept
+        // part changing (another lesson page) undoes nothing, and one layer
+        // goes on, so that it still knows what to put back of the rest later.
+        if (layer && OverKept(layer->Edits(), layer->Kept()) != OverKept(edits, kept))
             layer->Undo();
-        layer.reset();
-        if (edits.Any())
-            layer.emplace(edits);
+        if (!edits.Any())
+            layer.reset();
+        else if (layer)
+            layer->Change(edits, kept);
+        else
+            layer.emplace(edits).Change(edits, kept);
     }
     return layer ? &*layer : nullptr;
 }
@@ -130,6 +168,32 @@ void CallLayer::AddEditedStates()
 {
     if (!saved_ && edits_.Any())
         SaveStates();
+    // The kept edits' calls are the scene's own: what they set is what the
+    // frames would have left without the others, and Undo puts it back.
+    if (saved_) {
+        SavedStates& s = *saved_;
+        if (kept_.clearDepth)
+            s.clearDepth = *kept_.clearDepth;
+        if (kept_.depthFunc)
+            s.depthFunc = static_cast<GLint>(*kept_.depthFunc);
+        if (kept_.depthMask)
+            s.depthMask = *kept_.depthMask ? GL_TRUE : GL_FALSE;
+        if (kept_.depthRange) {
+            s.depthRange[0] = (*kept_.depthRange)[0];
+            s.depthRange[1] = (*kept_.depthRange)[1];
+        }
+        if (kept_.polygonOffset) {
+            s.offsetFactor = (*kept_.polygonOffset)[0];
+            s.offsetUnits = (*kept_.polygonOffset)[1];
+            s.offsetFill = GL_TRUE;
+        }
+        if (kept_.frontFace)
+            s.frontFace = static_cast<GLint>(*kept_.frontFace);
+        if (kept_.cull)
+            s.cull = *kept_.cull ? GL_TRUE : GL_FALSE;
+        if (kept_.cullFace)
+            s.cullFace = static_cast<GLint>(*kept_.cullFace);
+    }
     // Each one as the call a learner would write after the clear.
     if (edits_.clearDepth) {
         CallRecord* call = Record("glClearDepth");

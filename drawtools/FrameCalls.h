@@ -88,6 +88,24 @@ struct FrameEdits {
                zFar == other.zFar && frontFace == other.frontFace && cull == other.cull && cullFace == other.cullFace;
     }
     bool operator!=(const FrameEdits& other) const { return !(*this == other); }
+    // Each edit `over` makes in place of this one's, the others kept.
+    void Overlay(const FrameEdits& over)
+    {
+        auto take = [](auto& mine, const auto& theirs) {
+            if (theirs)
+                mine = theirs;
+        };
+        take(clearDepth, over.clearDepth);
+        take(depthFunc, over.depthFunc);
+        take(depthMask, over.depthMask);
+        take(depthRange, over.depthRange);
+        take(polygonOffset, over.polygonOffset);
+        take(zNear, over.zNear);
+        take(zFar, over.zFar);
+        take(frontFace, over.frontFace);
+        take(cull, over.cull);
+        take(cullFace, over.cullFace);
+    }
 };
 
 // Records and edits the calls of the frames drawn with it. As the frame's
@@ -100,6 +118,15 @@ public:
                        ObjectMarker* inner = nullptr);
 
     const FrameEdits& Edits() const { return edits_; }
+    // The part of the edits that is the scene's own, as a lesson page's
+    // are: what they set stays, as the page's own calls would leave it,
+    // and Undo puts back only what the others changed.
+    const FrameEdits& Kept() const { return kept_; }
+
+    // From the next frame on these edits (kept: the part of them that is
+    // the scene's own), without undoing any: what the edits set before
+    // carries on, as GL keeps what the frame before set.
+    void Change(const FrameEdits& edits, const FrameEdits& kept);
 
     // The frames drawn from now on list their calls into recording (none:
     // nullptr) and pass their objects on to inner; the steps count from
@@ -109,8 +136,9 @@ public:
 
     // With the context current: puts back the states the edits set, as
     // they were before the first frame drawn with them, so that the frames
-    // after are those the examples draw without the edits. A layer that
-    // drew no frame changes nothing.
+    // after are those the examples draw without the edits; of those the
+    // kept edits set, what they set last. A layer that drew no frame
+    // changes nothing.
     void Undo();
 
     void BeginObject(std::string_view name, ObjectKind kind) override;
@@ -165,7 +193,8 @@ private:
     void AddEditedStates();
     void SaveStates();
 
-    // The edited states as they were before the first edited frame.
+    // The edited states as they were before the first edited frame, and
+    // then as the kept edits set them.
     struct SavedStates {
         GLdouble clearDepth = 1.0, depthRange[2] = {0.0, 1.0};
         GLint depthFunc = GL_LESS, frontFace = GL_CCW, cullFace = GL_BACK;
@@ -175,6 +204,7 @@ private:
     std::optional<SavedStates> saved_;
 
     FrameEdits edits_;
+    FrameEdits kept_;
     std::vector<CallRecord>* recording_;
     ObjectMarker* inner_;
     int depth_ = 0;
@@ -185,10 +215,12 @@ private:
 // The rule every run of frames follows from one frame to the next, with
 // the context current: one layer while the same edits are in force; edits
 // changed or withdrawn are first undone, so the frames after are those
-// drawn without them. The layer to draw the next frame through, nullptr
-// when it has no edits. The window's frames and every replay of a kept
-// history follow it, so both carry the same state.
-CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits);
+// drawn without them - but for the kept part of them (a lesson page's),
+// which is never undone: what it set carries on (CallLayer::Kept). The
+// layer to draw the next frame through, nullptr when it has no edits. The
+// window's frames and every replay of a kept history follow it, so both
+// carry the same state.
+CallLayer* LayerForEdits(std::optional<CallLayer>& layer, const FrameEdits& edits, const FrameEdits& kept = {});
 
 // The calls as the drawing code writes them: `FrameGL gl(fonts.Calls);
 // gl.Enable(GL_DEPTH_TEST);`. Each forwards to GL when no layer is given.

@@ -29,7 +29,7 @@ bool SameView(const ViewState& a, const ViewState& b)
 FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields, ClientSize client,
                               double devicePixelRatio, const ToolView& tools)
 {
-    FrameInputs inputs{state, client, devicePixelRatio, tools, {}};
+    FrameInputs inputs{state, client, devicePixelRatio, tools, {}, {}};
     // As the frame will see them: it copies the fields before anything reads them.
     CopyFields(fields, inputs.view);
     return inputs;
@@ -38,7 +38,8 @@ FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields,
 bool SameFrameInputs(const FrameInputs& a, const FrameInputs& b)
 {
     return SameView(a.view, b.view) && a.client.width == b.client.width && a.client.height == b.client.height &&
-           a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools && a.edits == b.edits;
+           a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools && a.edits == b.edits &&
+           a.pageEdits == b.pageEdits;
 }
 
 bool StillPicture::MustDraw(const FrameInputs& inputs, FrameCause cause) const

@@ -70,9 +70,14 @@ struct FrameInputs {
     ClientSize client;               // device pixels; empty draws nothing
     double devicePixelRatio = 1.0;   // the glyphs are built for it
     ToolView tools;
-    // The learner's edits of the frame's calls (the "GL-Aufrufe" pane's),
-    // which every frame and every tool's replay draws with.
+    // The edits of the frame's calls every frame and every tool's replay
+    // draws with: the scene's own (pageEdits), overlaid by the learner's
+    // (the "GL-Aufrufe" pane's, Tool::AddEdits).
     FrameEdits edits;
+    // A lesson page's edits: part of its scene, so what they set carries on
+    // to the frames after as the page's own calls would leave it; only the
+    // learner's are ever undone.
+    FrameEdits pageEdits;
 };
 
 FrameInputs GatherFrameInputs(const ViewState& state, const FieldValues& fields, ClientSize client,

@@ -169,9 +169,17 @@ FrameInputs FrameLoop::CurrentInputs(const FieldValues& fields) const
     if (!inputs.client.Empty())
         for (const Tool* tool : tools_)
             tool->ShapeClient(inputs.client);
-    for (const Tool* tool : tools_)
-        tool->AddEdits(inputs.edits);
+    inputs.pageEdits = pageEdits_;
+    inputs.edits = Edits();
     return inputs;
+}
+
+FrameEdits FrameLoop::Edits() const
+{
+    FrameEdits edits = pageEdits_;
+    for (const Tool* tool : tools_)
+        tool->AddEdits(edits);
+    return edits;
 }
 
 void FrameLoop::Gather(FrameContext& frame, const FieldValues& fields)
@@ -194,9 +202,29 @@ void FrameLoop::Judge(FrameContext& frame)
     frame.picture = picture_;
 }
 
+void FrameLoop::EndPageEdits()
+{
+    if (!pageEdits_.Any())
+        return;
+    pageEdits_ = {};
+    pageEditsEnded_ = true;
+}
+
 void FrameLoop::FollowEdits(FrameContext& frame)
 {
-    if (LayerForEdits(edited_, frame.inputs.edits)) {
+    if (pageEditsEnded_) {
+        pageEditsEnded_ = false;
+        // The layer's saved states hold the pages' values: it goes whole, and
+        // the learner's edits, if any, start a layer of their own below.
+        edited_.reset();
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDepthRange(0.0, 1.0);
+        glPolygonOffset(0.0f, 0.0f);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glFrontFace(GL_CCW);
+    }
+    if (LayerForEdits(edited_, frame.inputs.edits, frame.inputs.pageEdits)) {
         editedBases_ = glyphs_.Bases();
         editedBases_.Calls = &*edited_;
         frame.fonts = &editedBases_;

@@ -86,6 +86,20 @@ public:
     ClientSize DrawingClientSize() const;
     // How many recordings of the frame's geometry the tools' frames made so far.
     long long Recordings() const { return recordings_; }
+    // A lesson page's edits of the frame's calls, in force from the next
+    // frame on whatever the tools do; the tools' edits (the calls pane's)
+    // overlay them. Changed or withdrawn they are not undone: what they set
+    // carries on, as the page's own calls would leave it.
+    void SetPageEdits(const FrameEdits& edits) { pageEdits_ = edits; }
+    // The lesson ended: its edits leave the frames, and the states that no
+    // example's own calls write (depth function, mask, range, offset, front
+    // face) go back to GL's first values before the next frame, or every
+    // example after the lesson would still draw with, say, GL_ALWAYS. What
+    // examples write themselves (clear depth, culling) carries on as any
+    // frame's state does. The learner's own edits stay.
+    void EndPageEdits();
+    // The edits the next frame draws with: the page's, overlaid by the tools'.
+    FrameEdits Edits() const;
 
 signals:
     void presented();
@@ -104,8 +118,9 @@ private:
     bool Render(FrameContext& frame);
     void Present(const FrameContext& frame);
     // The layer every frame draws through while edits are in force, with
-    // the context current: edits withdrawn or changed are first undone,
-    // so the frames after are those drawn without them.
+    // the context current: the tools' edits withdrawn or changed are first
+    // undone, so the frames after are those drawn without them; the page's
+    // are never undone.
     void FollowEdits(FrameContext& frame);
 
     DrawingSurface& surface_;
@@ -129,6 +144,8 @@ private:
     StillPicture live_;    // while stepping: the live frames drawn underneath
     std::optional<FrameInputs> pictureScene_;  // the scene `picture_` names
     std::uint64_t picture_ = 0;
+    FrameEdits pageEdits_;             // a lesson page's
+    bool pageEditsEnded_ = false;      // EndPageEdits: the next frame puts back what only edits write
     std::optional<CallLayer> edited_;  // while edits are in force: what every frame draws through
     FontBases editedBases_;            // the glyph lists with edited_ as the frame's calls
     LabFramebuffer labBuffer_;         // while the lab's depth buffer is chosen: what the frame draws into

@@ -2172,10 +2172,6 @@ Without --snapshot, --gif, --volume, --state, --history, --steps and --calls the
         <source>%1: die Lektion hat %2 Seiten, keine %3.</source>
         <translation>%1: the lesson has %2 pages, no page %3.</translation>
     </message>
-    <message>
-        <source>%1: Seite %2 ändert mit „%3“ die GL-Aufrufe des Bildes, was das Fenster noch nicht zeigt; ohne Fenster zeichnet sie --lesson DATEI --lesson-page %2 --snapshot BILD.png.</source>
-        <translation>%1: page %2 changes the picture&apos;s GL calls with “%3”, which the window does not show yet; without a window --lesson FILE --lesson-page %2 --snapshot PICTURE.png draws it.</translation>
-    </message>
 </context>
 <context>
     <name>kalv::LessonRecorder</name>

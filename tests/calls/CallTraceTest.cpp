@@ -316,5 +316,30 @@ TEST(DepthLab, UndoingEveryEditGivesTodaysFrames)
     }
 }
 
+// A lesson page's edits are kept: undoing the learner's edits over them
+// puts back what the page set, as the frames with the page's alone leave
+// it (6.1 with GL_ALWAYS still in force), not what came before the page.
+TEST(DepthLab, UndoingOverAPagesEditsKeepsWhatThePageSet)
+{
+    FrameEdits page;
+    page.depthFunc = GL_ALWAYS;
+    FrameEdits both = page;
+    both.depthFunc = GL_GREATER;
+    both.clearDepth = 0.3;
+    Lab pageAlone(page), undone(both);
+    undone.layer.Change(both, page);
+    pageAlone.Edit();
+    pageAlone.Frame(kExample61, 0);
+    pageAlone.target.SetCallLayer(nullptr);  // the next page: nothing undone
+    undone.Edit();
+    undone.Frame(kExample61, 0);
+    undone.Frame(kExample61, 0);
+    undone.Undo();
+    EXPECT_EQ(undone.Frame(kExample61, 0), pageAlone.Frame(kExample61, 0));
+    EXPECT_EQ(undone.Depths(), pageAlone.Depths());
+    Lab plain;
+    EXPECT_NE(plain.Frame(kExample61, 0), pageAlone.Frame(kExample61, 0)) << "the page's edit shows nowhere";
+}
+
 }  // namespace
 }  // namespace kalv

@@ -7,12 +7,9 @@
 #include "Language.h"
 #include "Lesson.h"
 #include "LessonPictures.h"
-#include "LessonPlayer.h"
-#include "SceneMenu.h"
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -87,32 +84,6 @@ TEST_F(LabPage, CarriesWhatThePagesBeforeLeaveAndLessonStepDrawsIt)
     // third page's frames, and offset the blue quad behind the red one.
     const QImage offset = PagePicture(lesson, 2, kSize).convertToFormat(QImage::Format_RGB888);
     EXPECT_NE(offset, Snapshot({"--lab", "zfight"}));
-}
-
-// The window's frames do not take a page's edits yet: it says so and opens
-// nothing, rather than show a page with another picture than it says.
-TEST_F(LabPage, TheWindowRefusesALessonWithOneAndNamesThePageAndKey)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("labor.kalv.json"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": 1, "title": "Labor", "language": "de", "steps": [
-        {"state": {"example": "6.3"}}, {"state": {"example": "6.1", "depth-func": "GL_ALWAYS"}}]})");
-    file.close();
-    QWidget area;
-    SceneMenu menu(&area);
-    int states = 0;
-    LessonPlayer player(menu, area,
-                        {[&states](const CommandLineOptions&) { ++states; }, [] {}, [] { return true; }, [](bool) {},
-                         [] { return Language::German; }, {}});
-    EXPECT_FALSE(player.Open(path, 0));
-    const std::string error = player.LastError().toStdString();
-    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_NE(error.find(" 2 "), std::string::npos) << error;
-    EXPECT_NE(error.find("„depth-func“"), std::string::npos) << error;
-    EXPECT_FALSE(player.HasLesson());
-    EXPECT_EQ(states, 0) << "no page's state reached the window";
 }
 
 }  // namespace

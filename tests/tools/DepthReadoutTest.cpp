@@ -56,6 +56,58 @@ TEST(DepthReadoutTest, TheRaysDistanceIsTheUnprojectedPointsFromTheEye)
     EXPECT_NEAR(RayDistance(29.43, 790, 452, client), 29.75, 0.01);
 }
 
+// Beside panes the frame keeps the full picture's view: the frustum is not
+// 50 degrees high, and the ray through a pixel is the one that frustum gives.
+TEST(DepthReadoutTest, TheRaysDistanceFollowsTheFrustumBesidePanes)
+{
+    HeadlessTarget target({64, 64});
+    target.Bind();
+    for (const ClientSize client : {ClientSize{700, 1005, 1280, 1005}, ClientSize{1280, 500, 1280, 1005}}) {
+        LoadProjection(true, client);
+        GLdouble projection[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glMatrixMode(GL_MODELVIEW);
+        const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        const GLint viewport[4] = {0, 0, client.width, client.height};
+        for (const auto& [x, y] : {std::pair{0, 0}, {client.width - 1, client.height - 1}, {client.width / 3, 40}}) {
+            const double d = 0.9762;
+            GLdouble px = 0, py = 0, pz = 0;
+            ASSERT_EQ(gluUnProject(x + 0.5, client.height - y - 0.5, d, identity, projection, viewport, &px, &py, &pz),
+                      GL_TRUE);
+            const double expected = std::sqrt(px * px + py * py + pz * pz);
+            SCOPED_TRACE(testing::Message() << client.width << "x" << client.height << " at " << x << ", " << y);
+            EXPECT_NEAR(RayDistance(-pz, x, y, client), expected, 1e-6 * expected);
+        }
+    }
+}
+
+// glDepthRange(rn, rf) maps the planes' 0-1 onto rn-rf: the depth before
+// the eye is the one the unmapped value gives, z = f·n / (f − d'(f − n))
+// with d' = (d − rn)/(rf − rn), and z = n + d'(f − n) in parallel.
+TEST(DepthReadoutTest, TheDepthBeforeTheEyeUndoesTheDepthRange)
+{
+    const ClientSize client{2, 1};
+    struct Case {
+        bool perspective;
+        double n, f, rn, rf, d;
+    };
+    for (const Case& c : {Case{true, 1, 100, 0.2, 0.5, 0.45}, Case{true, 0.5, 40, 0.0, 1.0, 0.9},
+                          Case{true, 1, 100, 1.0, 0.0, 0.3}, Case{false, 1, 100, 0.25, 0.75, 0.6}}) {
+        const auto stored = static_cast<std::uint32_t>(std::llround(c.d * 4294967295.0));
+        const std::uint32_t values[2] = {stored, 0u};
+        FrameDepth depth;
+        depth.Borrow(client, values, 0xFFFFFFFFu, c.perspective);
+        depth.SetPlanes(c.n, c.f, c.rn, c.rf);
+        const std::optional<DepthReading> reading = depth.At(0, 0);
+        ASSERT_TRUE(reading);
+        const double unmapped = (stored / 4294967295.0 - c.rn) / (c.rf - c.rn);
+        const double expected =
+            c.perspective ? c.f * c.n / (c.f - unmapped * (c.f - c.n)) : c.n + unmapped * (c.f - c.n);
+        SCOPED_TRACE(testing::Message() << "range " << c.rn << "-" << c.rf << " at " << c.d);
+        EXPECT_NEAR(reading->eyeDepth, expected, 1e-6 * expected);
+    }
+}
+
 TEST(DepthReadoutTest, SaysDepthBeforeTheEyeAndTheDistanceAlongTheRay)
 {
     DepthReading reading;

@@ -2,6 +2,7 @@
 // (pixels of the view against the stored depth the pixel history reads),
 // and the readout beside the pointer against the projection's formula.
 
+#include "CallsTool.h"
 #include "DepthScaleItems.h"
 #include "DrawingSurface.h"
 #include "ExampleGeometry.h"
@@ -153,6 +154,51 @@ TEST_F(DepthToolsWindowTest, TheReadoutTellsTheStoredDepthAndItsDistance)
     Tools().Volume().Item->setChecked(false);
     EXPECT_FALSE(Tools().Readout().Label()->isVisible()) << "no tool reads depth any more";
     EXPECT_FALSE(form.statusBar()->isVisible());
+}
+
+// With the near and far planes edited (in the calls pane), the depth before
+// the eye is worked back through the frame's own planes: the inverse
+// written out, z = f n / (f - d (f - n)) in perspective, z = n + d (f - n)
+// in parallel, at an object's pixel and at one that kept the clear value.
+TEST_F(DepthToolsWindowTest, TheReadoutsDepthBeforeTheEyeFollowsTheEditedPlanes)
+{
+    Tools().Volume().Item->setChecked(true);
+    const struct {
+        int projection;  // the button: 0 perspective, 1 parallel
+        double n, f;
+    } cases[] = {{0, 0.5, 60.0}, {0, 4.0, 45.0}, {1, 2.0, 50.0}, {1, 0.25, 80.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.projection << " near " << c.n << " far " << c.f);
+        FrameEdits edits;
+        edits.zNear = c.n;
+        edits.zFar = c.f;
+        form.Calls().SetEdits(edits);
+        form.RadioGroup2Items->button(c.projection)->click();
+        const bool perspective = c.projection == 0;
+        auto eye = [&](double d) { return perspective ? c.f * c.n / (c.f - d * (c.f - c.n)) : c.n + d * (c.f - c.n); };
+        for (const std::int8_t example : {kExample61, kExample63}) {
+            form.State().ExampleId = example;
+            form.Wert1->SetValue(example == kExample63 ? -40 : 0);
+            Settle();
+            // 6.1's objects stand in the middle of the picture, 6.3's far corner keeps the clear value.
+            const QPoint at = example == kExample61 ? QPoint(form.Surface()->width() / 2, form.Surface()->height() / 2)
+                                                    : QPoint(form.Surface()->width() - 4, 4);
+            QTest::mouseMove(form.Surface(), at);
+            QTest::mouseMove(form.Surface(), at + QPoint(1, 0));
+            QTest::mouseMove(form.Surface(), at);
+            ASSERT_TRUE(Tools().Readout().Reading().has_value());
+            const DepthReading reading = *Tools().Readout().Reading();
+            EXPECT_EQ(reading.clear, example == kExample63);
+            EXPECT_GT(reading.depth, 0.0);
+            EXPECT_LT(reading.depth, 1.0);
+            EXPECT_NEAR(reading.eyeDepth, eye(reading.depth), 1e-6 * eye(reading.depth));
+            // The planes count: the examples' own (1 and 100) give another depth.
+            EXPECT_GT(std::abs(reading.eyeDepth - test::ExpectedEyeDistance(reading.depth, perspective)), 0.1);
+        }
+    }
+    form.Calls().SetEdits(FrameEdits{});
+    form.RadioGroup2Items->button(0)->click();
+    Tools().Volume().Item->setChecked(false);
 }
 
 // The readout reads back only the pixel under the pointer, and only when

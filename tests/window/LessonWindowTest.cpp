@@ -323,7 +323,10 @@ TEST_F(LessonWindowTest, WhatAPageLeavesOutOfTheSceneIsBackAtItsStart)
 {
     const std::map<std::string, QStringList> notAtStart = {
         {"example", {"6.4"}}, {"value1", {"5"}}, {"value2", {"-6"}}, {"value3", {"7"}}, {"motion", {"all"}},
-        {"speed", {"9"}},     {"angle", {"45"}}, {"turn", {"0,1,0,0"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}}};
+        {"speed", {"9"}},     {"angle", {"45"}}, {"turn", {"0,1,0,0"}}, {"paused", {}},      {"parallel", {}},  {"axes", {}},
+        {"depth-func", {"GL_ALWAYS"}}, {"depth-mask", {"off"}}, {"depth-range", {"0.2,0.8"}},
+        {"polygon-offset", {"1,1"}}, {"near", {"2"}}, {"far", {"50"}}, {"front-face", {"cw"}}, {"cull", {"on"}},
+        {"cull-face", {"front"}}, {"clear-depth", {"0.5"}}};
     const StartState start = StartStateFor(CommandLineOptions{});
     auto atStart = [&] {
         const ViewState& view = form.State();
@@ -335,16 +338,14 @@ TEST_F(LessonWindowTest, WhatAPageLeavesOutOfTheSceneIsBackAtItsStart)
                form.CheckBox2->isChecked() == start.view.MotionEnabled &&
                view.MotionEnabled == start.view.MotionEnabled && view.Perspective == start.view.Perspective &&
                form.RadioGroup2Items->checkedId() == (start.view.Perspective ? 0 : 1) &&
-               view.AxesVisible == start.view.AxesVisible && form.CheckBox1->isChecked() == start.view.AxesVisible;
+               view.AxesVisible == start.view.AxesVisible && form.CheckBox1->isChecked() == start.view.AxesVisible &&
+               !form.Frames().Edits().Any();
     };
     ApplyPageState(CommandLineOptions{}, form);
     ASSERT_TRUE(atStart());
-    // The depth lab's reach the window's frames through its calls pane; until
-    // they do, the window opens no lesson with them (LabPagesTest).
-    const std::set<std::string> lab = {"lab",  "depth-func", "depth-mask", "depth-range", "polygon-offset", "near",
-                                       "far", "front-face", "cull",       "cull-face",   "clear-depth"};
+    // The lab's scene is a command line's for a picture only, not the window's.
     for (const Option& option : kOptions) {
-        if (option.state != StateOption::Scene || lab.count(option.name))
+        if (option.state != StateOption::Scene || option.name == std::string("lab"))
             continue;
         SCOPED_TRACE(option.name);
         const auto value = notAtStart.find(option.name);

@@ -45,8 +45,12 @@ void CallsTool::AddInputs(ToolView& inputs) const
 
 void CallsTool::SetEdits(const FrameEdits& edits)
 {
-    Item->setChecked(true);
-    Edit(edits);
+    // Drawn by the caller's next frame: a lesson sets a page's state in
+    // steps and draws only the whole of it.
+    edits_ = edits;
+    panel_->SetEdits(edits);
+    if (edits.Any())
+        Item->setChecked(true);
 }
 
 void CallsTool::Edit(const FrameEdits& edits)
@@ -60,7 +64,7 @@ void CallsTool::Edit(const FrameEdits& edits)
 void CallsTool::AddEdits(FrameEdits& edits) const
 {
     if (Item->isChecked())
-        edits = edits_;
+        edits.Overlay(edits_);  // over a lesson page's
 }
 
 void CallsTool::BeforeFrame(const FrameContext& frame)

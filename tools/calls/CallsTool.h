@@ -3,9 +3,11 @@
 // the frame itself while the pane is open (outside stepping the frame's own
 // drawing lists them; while stepping, a frame drawn under the step), and
 // the learner's edits of them, which are the frame's inputs while the pane
-// is open: closing it suspends them, opening it brings them back. So does
-// the lab's depth buffer (16, 24 or 32 bits) the frame is drawn into. The
-// lab's scene is the window's example: the pane asks for it and shows it.
+// is open, over a lesson page's: closing it suspends them, opening it
+// brings them back; "Alles zurücksetzen" takes back the learner's alone.
+// So does the lab's depth buffer (16, 24 or 32 bits) the frame is drawn
+// into. The lab's scene is the window's example: the pane asks for it and
+// shows it.
 
 #include "FrameCallList.h"
 #include "Tool.h"
@@ -28,8 +30,9 @@ class CallsTool : public QObject, public Tool {
 public:
     CallsTool(QAction& item, QWidget& area, std::function<void()> redraw);
 
-    // Opens the pane with these edits in force (a lesson page's lab, the
-    // command line's --depth-func ...), in place of the ones it had.
+    // The learner's edits in place of the ones the pane had (the command
+    // line's --depth-func ...; none: a lesson's page as it starts): any
+    // open the pane. Shown from the next frame on.
     void SetEdits(const FrameEdits& edits);
     const FrameEdits& Edits() const { return edits_; }
     // Opens the pane with the frame drawn into a depth buffer of so many

@@ -106,7 +106,7 @@ void KeptFrameTarget::Draw(const KeptFrame& frame, ClientSize size)
             target_->SetTextScale(textScale_);
         }
         target_->Bind();  // an edit undone is undone in this context
-        target_->SetCallLayer(LayerForEdits(edited_, inputs.edits));
+        target_->SetCallLayer(LayerForEdits(edited_, inputs.edits, inputs.pageEdits));
         ViewState view = inputs.view;
         target_->Draw(view, FieldsOf(inputs));
     };

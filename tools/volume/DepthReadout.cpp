@@ -1,5 +1,6 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "DepthReadout.h"
+#include "DepthPrecision.h"
 
 #include "Decimal.h"
 #include "DepthView.h"
@@ -120,7 +121,11 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
     reading.x = x;
     reading.y = y;
     reading.depth = *stored / 4294967295.0;
-    reading.eyeDepth = EyeDepthOfDepth(reading.depth, perspective_);
+    // Back from the depth range to the 0-1 the planes' formula speaks of; a
+    // range of no width maps every depth to one value and tells nothing more.
+    const double width = rangeFar_ - rangeNear_;
+    const double unranged = std::abs(width) > 1e-12 ? (reading.depth - rangeNear_) / width : reading.depth;
+    reading.eyeDepth = EyeDepthOfWindowDepth(unranged, perspective_, zNear_, zFar_);
     if (perspective_)
         reading.rayDistance = RayDistance(reading.eyeDepth, x, y, client_);
     reading.clear = *stored == storedClear_;
@@ -133,9 +138,12 @@ std::optional<DepthReading> FrameDepth::At(int x, int y)
 double RayDistance(double eyeDepth, int x, int y, ClientSize client)
 {
     // The ray through the pixel's centre, per unit of depth: across and up
-    // as far as the frustum's sides allow at that fraction of its width and height.
-    const double halfUp = std::tan(25.0 * 3.14159265358979323846 / 180.0);
-    const double halfAcross = halfUp * client.width / client.height;
+    // as far as the frustum's sides allow at that fraction of its width and
+    // height - the frustum the frame loads, which beside panes keeps the
+    // full picture's view and is wider or higher than 50 degrees.
+    const ViewExtent view = FrameExtent(true, client);
+    const double halfUp = view.halfHeight;
+    const double halfAcross = view.halfWidth;
     const double across = ((x + 0.5) / client.width * 2.0 - 1.0) * halfAcross;
     const double up = (1.0 - (y + 0.5) / client.height * 2.0) * halfUp;
     return eyeDepth * std::sqrt(1.0 + across * across + up * up);

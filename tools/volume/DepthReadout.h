@@ -24,7 +24,7 @@ class GLErrorLog;
 struct DepthReading {
     int x = 0, y = 0;          // device pixels from the top left, y down, as --history names them
     double depth = 1.0;        // the stored window depth, 0 .. 1
-    double eyeDepth = 100.0;   // the depth before the eye it stands for, -z in eye space (near 1, far 100)
+    double eyeDepth = 100.0;   // the depth before the eye it stands for, -z in eye space (the frame's planes)
     // In perspective, how far the point lies from the eye along the pixel's
     // ray (through its centre): longer than eyeDepth off the view axis.
     std::optional<double> rayDistance;
@@ -47,6 +47,17 @@ public:
     void Borrow(ClientSize client, const std::uint32_t* values, std::uint32_t storedClear, bool perspective);
     // With the context current, when something was kept.
     void Forget();
+    // The near and far planes of the frame's projection (the examples' 1
+    // and 100 until told) and the depth range the window depth was mapped
+    // to (glDepthRange, 0 and 1 until told), which the depth before the eye
+    // is worked back through.
+    void SetPlanes(double zNear, double zFar, double rangeNear = 0.0, double rangeFar = 1.0)
+    {
+        zNear_ = zNear;
+        zFar_ = zFar;
+        rangeNear_ = rangeNear;
+        rangeFar_ = rangeFar;
+    }
 
     // The pixel at (x, y) from the top left, if the frame has it.
     std::optional<DepthReading> At(int x, int y);
@@ -66,6 +77,8 @@ private:
     const std::uint32_t* values_ = nullptr;  // own_'s, or borrowed
     std::uint32_t storedClear_ = 0;
     bool perspective_ = true;
+    double zNear_ = 1.0, zFar_ = 100.0;
+    double rangeNear_ = 0.0, rangeFar_ = 1.0;
     int depthBits_ = 24;  // the kept buffer's, read from it
     int pixelsRead_ = 0;
     struct Pixel {

@@ -1,4 +1,5 @@
 #include "PointerReadout.h"
+#include "VolumeFigure.h"
 
 #include "DepthCanvas.h"
 #include "DepthTool.h"
@@ -53,6 +54,15 @@ void PointerReadout::BeforeFrame(const FrameContext& frame)
 
 void PointerReadout::AfterFrame(const FrameContext& frame)
 {
+    // The depth before the eye through the planes this frame's projection has, edits and all.
+    if (!frame.Client().Empty() && AnyOn(wantedBy_)) {
+        double zNear = 1.0, zFar = 100.0;
+        FrameProjectionPlanes(frame.View().Perspective, frame.Client(), &frame.Fonts(), zNear, zFar);
+        // The range the frame drew with: an edit sets it after the clear, and it holds to the frame's end.
+        GLdouble range[2] = {0.0, 1.0};
+        glGetDoublev(GL_DEPTH_RANGE, range);
+        depth_.SetPlanes(zNear, zFar, range[0], range[1]);
+    }
     Update(AnyOn(wantedBy_), frame.Client(), clearDepth_, frame.View().Perspective, depthTool_.Canvas(),
            frame.errors);
 }

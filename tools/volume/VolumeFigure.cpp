@@ -468,24 +468,27 @@ QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale)
         .arg(FormatDecimal(clearDepth, 4, locale), FormatDecimal(cutDepth, 1, locale));
 }
 
-namespace {
-
-// The near and far planes of the projection the frame loads, read back from
-// the matrix GL makes of the frame's own projection call (the learner's
-// edits applied, nothing recorded).
-void FramePlanes(VolumeFigure& f, const FontBases* fonts)
+void FrameProjectionPlanes(bool perspective, ClientSize client, const FontBases* fonts, double& zNear, double& zFar)
 {
+    // The frame's own projection call, the learner's edits applied, nothing recorded.
     CallLayer edits(fonts && fonts->Calls ? fonts->Calls->Edits() : FrameEdits{});
     GLint mode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    LoadProjection(f.perspective, f.client, FrameGL(&edits));
+    LoadProjection(perspective, client, FrameGL(&edits));
     GLdouble matrix[16] = {};
     glGetDoublev(GL_PROJECTION_MATRIX, matrix);
     glPopMatrix();
     glMatrixMode(static_cast<GLenum>(mode));
-    ProjectionPlanes(matrix, f.perspective, f.zNear, f.zFar);
+    ProjectionPlanes(matrix, perspective, zNear, zFar);
+}
+
+namespace {
+
+void FramePlanes(VolumeFigure& f, const FontBases* fonts)
+{
+    FrameProjectionPlanes(f.perspective, f.client, fonts, f.zNear, f.zFar);
 }
 
 // The figure's parts laid out in `size`, its clear value and cut taken; the

@@ -79,6 +79,12 @@ void PaintPointerRay(QPainter& painter, const VolumeFigure& figure, int row);
 // too short for both): the figure follows the moving picture at a lower rate.
 void PaintMotionNote(QPainter& painter, const VolumeFigure& figure);
 
+// The near and far planes of the projection a frame of `client` loads:
+// its own projection code through the edits `fonts` carries (none: the
+// examples' 1 and 100), the matrix GL makes of it read back. With the
+// context current; every GL state is left as it was.
+void FrameProjectionPlanes(bool perspective, ClientSize client, const FontBases* fonts, double& zNear, double& zFar);
+
 // "Löschwert 0,9760 ↔ Tiefe 29,6 vor dem Auge"
 QString CutLabel(double clearDepth, double cutDepth, const QLocale& locale = QLocale());
 
