@@ -215,12 +215,10 @@ TEST_F(LabWindowTest, TheToolsReadTheChosenBuffersBits)
     EXPECT_EQ(stateSays(), QStringLiteral("32 Bit")) << "the window's own buffer here";
 }
 
-// The history replays the fighting quads as the 16-bit buffer holds them.
-// Disabled: the replay's buffers need stencil, which no 16-bit depth format
-// has here (nor a separate stencil attachment), so they hold 24 bits and
-// tell apart the depths the frame's 16 bits do not - the history says blue
-// where the picture shows red. Headless --history --depth-bits 16 alike.
-TEST_F(LabWindowTest, DISABLED_TheHistoryOfAFightingPixelIsThePictures)
+// The history replays the fighting quads as the 16-bit buffer holds them:
+// its replay needs stencil, which no 16-bit format has, so it must not
+// tell apart in its own buffer the depths the frame's 16 bits hold alike.
+TEST_F(LabWindowTest, TheHistoryOfAFightingPixelIsThePictures)
 {
     Show(kExample62, 0);
     Open();
@@ -238,9 +236,14 @@ TEST_F(LabWindowTest, DISABLED_TheHistoryOfAFightingPixelIsThePictures)
         form.History().Probe(QPointF(x + 0.5, y + 0.5));
         Settle();
         ASSERT_TRUE(form.History().LastHistory());
-        const ColourRgba c = form.History().LastHistory()->finalColour;
+        const PixelHistory& history = *form.History().LastHistory();
+        const ColourRgba c = history.finalColour;
         ++checked;
         agree += (qRed(p) > 200) == (c.r > 200) ? 1 : 0;
+        EXPECT_EQ(history.finalDepth * 65535.0, std::nearbyint(history.finalDepth * 65535.0));
+        ASSERT_FALSE(history.steps.empty());
+        const bool bothAlike = history.steps.front().depth == history.steps.back().depth;
+        EXPECT_EQ(bothAlike, qRed(p) > 200) << "red keeps the pixel exactly where both are stored alike";
     }
     EXPECT_EQ(agree, checked);
 }

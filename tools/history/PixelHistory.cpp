@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace kalv {
@@ -54,14 +55,69 @@ GLubyte ReadStencil(int x, int y)
 // replay must store and compare depths as the frame's own buffer does. A
 // 32-bit buffer is matched by 32-bit floats: above 1/512 (every depth the
 // examples produce) the conversion to 32-bit integers keeps each float
-// apart and in order. 16 bits have no format with stencil and fall back
-// to 24.
-GLenum ReplayDepthFormat()
+// apart and in order. 16 bits have no format with stencil; they are
+// replayed into floats through Depth16 below.
+GLenum ReplayDepthFormat(int bits)
 {
-    GLint bits = 24;
-    glGetIntegerv(GL_DEPTH_BITS, &bits);
-    return bits > 24 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8;
+    return bits > 24 || bits == 16 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8;
 }
+
+constexpr double kSteps16 = 65535.0;
+// A 16-bit integer k is held in the float buffer as k / 2^16: exact, in
+// order, and equal where the integers are, so every depth test decides as
+// the 16-bit buffer's does.
+constexpr double kHeld16 = 65536.0;
+
+// While the replay of a 16-bit frame runs, every fragment's depth is
+// turned into the integer the 16-bit buffer stores - the driver rounds
+// z * 65535 in floats, halves to even - and written as that integer held
+// in floats. The colour passes as fixed-function GL computes it (the
+// frames use neither texture nor fog nor a separate specular colour).
+constexpr char kDepth16Shader[] =
+    "#version 130\n"
+    "void main()\n"
+    "{\n"
+    "    gl_FragColor = gl_Color;\n"
+    "    gl_FragDepth = roundEven(gl_FragCoord.z * 65535.0) / 65536.0;\n"
+    "}\n";
+
+// The shader above in use for its lifetime; the program in use before is
+// put back.
+class Depth16 {
+public:
+    Depth16()
+    {
+        glGetIntegerv(GL_CURRENT_PROGRAM, &previous_);
+        shader_ = glCreateShader(GL_FRAGMENT_SHADER);
+        const char* source = kDepth16Shader;
+        glShaderSource(shader_, 1, &source, nullptr);
+        glCompileShader(shader_);
+        program_ = glCreateProgram();
+        glAttachShader(program_, shader_);
+        glLinkProgram(program_);
+        GLint compiled = GL_FALSE, linked = GL_FALSE;
+        glGetShaderiv(shader_, GL_COMPILE_STATUS, &compiled);
+        glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+        ok_ = compiled == GL_TRUE && linked == GL_TRUE;
+        if (ok_)
+            glUseProgram(program_);
+    }
+    ~Depth16()
+    {
+        glUseProgram(static_cast<GLuint>(previous_));
+        glDeleteProgram(program_);
+        glDeleteShader(shader_);
+    }
+    Depth16(const Depth16&) = delete;
+    Depth16& operator=(const Depth16&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    GLuint shader_ = 0;
+    GLuint program_ = 0;
+    GLint previous_ = 0;
+    bool ok_ = false;
+};
 
 // Isolating the k-th fragment with a stencil count needs k below this, so
 // that the count and its inverse never meet (see Isolate).
@@ -83,9 +139,12 @@ constexpr int kMaxFragments = 127;
 // occlusion query whether the j-th got through the depth test.
 class Recorder final : public ObjectCounter {
 public:
-    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, bool floatDepth, int x, int y, int lastStep)
-        : history_(history), replay_(replay), scratch_(scratch), floatDepth_(floatDepth), x_(x), y_(y),
-          lastStep_(lastStep)
+    // held16: the replay's float buffer holds the 16-bit integers (see
+    // Depth16).
+    Recorder(PixelHistory& history, GLuint replay, GLuint scratch, bool floatDepth, bool held16, int x, int y,
+             int lastStep)
+        : history_(history), replay_(replay), scratch_(scratch), floatDepth_(floatDepth), held16_(held16), x_(x),
+          y_(y), lastStep_(lastStep)
     {
     }
 
@@ -93,7 +152,7 @@ public:
     {
         ReadClear();
         history_.finalColour = ReadColour(x_, y_);
-        history_.finalDepth = ReadDepth(x_, y_);
+        history_.finalDepth = Depth();
     }
 
 private:
@@ -140,13 +199,38 @@ private:
         return std::min(1.0, ((stored >> 8) + 0.25) / kSteps);
     }
 
+    // The depth at the pixel of the framebuffer read, as the frame's
+    // buffer holds it.
+    double Depth() const
+    {
+        const double d = ReadDepth(x_, y_);
+        return held16_ ? std::nearbyint(d * kHeld16) / kSteps16 : d;
+    }
+
     void ReadClear()
     {
         if (clearSeen_)
             return;
+        if (held16_)
+            HoldClear16();
         history_.clearColour = ReadColour(x_, y_);
-        history_.clearDepth = ReadDepth(x_, y_);
+        history_.clearDepth = Depth();
         clearSeen_ = true;
+    }
+
+    // The frame's clear stored its value in floats; the 16-bit buffer
+    // stores it rounded, from the double GL keeps, halves to even.
+    void HoldClear16()
+    {
+        GLdouble value = 1.0;
+        glGetDoublev(GL_DEPTH_CLEAR_VALUE, &value);
+        const double d = ReadDepth(x_, y_);
+        const double from = static_cast<float>(d) == static_cast<float>(value) ? value : d;
+        glPushAttrib(GL_DEPTH_BUFFER_BIT);
+        glDepthMask(GL_TRUE);
+        glClearDepth(std::nearbyint(std::clamp(from, 0.0, 1.0) * kSteps16) / kHeld16);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glPopAttrib();
     }
 
     // One replay of the object into the scratch framebuffer, at the pixel,
@@ -177,7 +261,7 @@ private:
         Pass pass;
         glGetQueryObjectuiv(query_.Name(), GL_QUERY_RESULT, &pass.samples);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scratch_);
-        pass.depth = ReadDepth(x_, y_);
+        pass.depth = Depth();
         pass.stencil = ReadStencil(x_, y_);
         pass.colour = ReadColour(x_, y_);
         glBindFramebuffer(GL_FRAMEBUFFER, replay_);
@@ -239,7 +323,7 @@ private:
         const bool flat = kind_ == ObjectKind::Flat;
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
-        double stored = ReadDepth(x_, y_);
+        double stored = Depth();
         storedBeforeObject_ = ExactClearValue();
         const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
         GLint func = GL_LESS;
@@ -287,7 +371,7 @@ private:
                 glEndQuery(GL_SAMPLES_PASSED);
                 glGetQueryObjectuiv(query_.Name(), GL_QUERY_RESULT, &after.samples);
                 glBindFramebuffer(GL_READ_FRAMEBUFFER, replay_);
-                after.depth = ReadDepth(x_, y_);
+                after.depth = Depth();
             }
             s.outcome = after.samples > passedBefore ? Outcome::Written : Outcome::DepthFailed;
             passedBefore = after.samples;
@@ -302,6 +386,7 @@ private:
     GLuint replay_;
     GLuint scratch_;
     bool floatDepth_;
+    bool held16_;
     int x_, y_;
     int lastStep_;
     double storedBeforeObject_ = 1.0;
@@ -329,7 +414,7 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
         return history;
 
     GLStateGuard guard;
-    GLenum format = ReplayDepthFormat();
+    GLenum format = ReplayDepthFormat(bits);
     std::optional<Framebuffer> replay, scratch;
     for (GLenum tried : {format, GLenum{GL_DEPTH24_STENCIL8}}) {
         format = tried;
@@ -349,7 +434,11 @@ PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields,
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, 1, 1);
 
-    Recorder recorder(history, replay->Name(), scratch->Name(), format == GL_DEPTH32F_STENCIL8, x, y, lastStep);
+    std::optional<Depth16> depth16;
+    if (bits == 16 && format == GL_DEPTH32F_STENCIL8)
+        depth16.emplace();
+    Recorder recorder(history, replay->Name(), scratch->Name(), format == GL_DEPTH32F_STENCIL8,
+                      depth16 && depth16->Ok(), x, y, lastStep);
     DrawMarkedFrame(recorder, state, fields, client, fonts, recording);
     glBindFramebuffer(GL_FRAMEBUFFER, replay->Name());
     recorder.Finish();

@@ -65,9 +65,10 @@ struct PixelHistory {
 // the current context's state with these inputs - the very frame a window
 // or target shows next - up to frame step `lastStep` (kWholeFrame: all of
 // it). The frame is replayed into a private framebuffer with a 1 x 1
-// scissor and a depth buffer of the current draw framebuffer's depth bits;
-// every GL state is left as it was, so the frame that follows is drawn
-// exactly as without the history.
+// scissor and a depth buffer that stores and compares depths as the
+// current draw framebuffer's does (16 bits: their integers held in floats,
+// and the depths told are the 16-bit ones); every GL state is left as it
+// was, so the frame that follows is drawn exactly as without the history.
 // With a recording of this frame the objects are replayed from it.
 PixelHistory TakePixelHistory(const ViewState& state, const FieldValues& fields, ClientSize client,
                               const FontBases& fonts, int x, int y, int lastStep = kWholeFrame,
