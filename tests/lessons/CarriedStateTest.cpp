@@ -453,7 +453,7 @@ TEST(CarriedStateTest, PageOneThousandIsReachedWithAHandfulOfFrames)
     int frames = 0, restarts = 0, states = 0;
     LessonPlayer player(menu, area,
                         {[&states](const CommandLineOptions&) { ++states; }, [&frames] { ++frames; },
-                         [&restarts] { return ++restarts > 0; }, [](bool) {}, [] { return Language::German; }});
+                         [&restarts] { return ++restarts > 0; }, [](bool) {}, [] { return Language::German; }, {}});
     ASSERT_TRUE(player.Open(file.fileName(), 999)) << player.LastError().toStdString();
     EXPECT_EQ(player.Page(), 999);
     EXPECT_TRUE(player.Asking());

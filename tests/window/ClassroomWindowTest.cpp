@@ -235,9 +235,11 @@ TEST_F(ClassChartTest, TheWorksheetFromTheWindowHasTheLessonsQuestions)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    for (const LessonPage& page : lessons().Lesson()->pages)
-        if (page.question)
+    for (const LessonPage& page : lessons().Lesson()->pages) {
+        if (page.question) {
             EXPECT_TRUE(words.contains(page.question->text.simplified())) << page.question->text.toStdString();
+        }
+    }
     EXPECT_TRUE(words.contains(QStringLiteral("Ich erwarte …")));
 }
 

@@ -111,7 +111,7 @@ TEST_F(ToolsWindowTest, FramesAfterTheDepthViewAreTheFramesNeverViewed)
         form.FormPaint();
         form.Depth().DepthViewItem->setChecked(false);
         // The readout's status bar gone, the area is as never viewed.
-        QTest::qWaitFor([&] { return !form.statusBar()->isVisible(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.statusBar()->isVisible(); }, 3000));
         QApplication::processEvents();
         form.State().ExampleId = kExample62;
         form.Wert1->SetValue(0);
