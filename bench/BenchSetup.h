@@ -5,7 +5,18 @@
 
 #include <string>
 
+namespace kalv {
+class TForm1;
+}
+
 namespace kalv::bench {
+
+// The CPU time this process has used, all threads (llvmpipe's too).
+double ProcessCpuSeconds();
+
+// The window's timer run for `seconds`: the process's CPU seconds per
+// second of it, the cost of an animation as a user's machine sees it.
+double CpuPerSecondTicking(TForm1& form, int seconds);
 
 // Strips --plain-allocator from argv; initialises freeglut. Returns false
 // without a display.

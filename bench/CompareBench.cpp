@@ -7,6 +7,7 @@
 
 #include "Animation.h"
 #include "BenchMain.h"
+#include "BenchSetup.h"
 #include "ComparePanel.h"
 #include "CompareTool.h"
 #include "FrameLoop.h"
@@ -15,27 +16,18 @@
 #include "TForm1.h"
 
 #include <QAction>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
 namespace kalv::bench {
 namespace {
 
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
 
 void CompareCpu(benchmark::State& run, ClientSize size, CompareLayout layout)
 {
@@ -71,15 +63,7 @@ void CompareCpu(benchmark::State& run, ClientSize size, CompareLayout layout)
         tool->Item.setChecked(on);
         QCoreApplication::processEvents();
         form->FormPaint();
-        const double cpuStart = ProcessCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        form->Timer1->start();
-        QEventLoop loop;
-        QTimer::singleShot(kSeconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        form->Timer1->stop();
-        return (ProcessCpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0);
+        return CpuPerSecondTicking(*form, kSeconds);
     };
     double off = 0.0, on = 0.0;
     const int drawsBefore = tool->BDraws();

@@ -5,6 +5,7 @@
 
 #include "Animation.h"
 #include "BenchMain.h"
+#include "BenchSetup.h"
 #include "DrawingSurface.h"
 #include "FrameLoop.h"
 #include "CallsTool.h"
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,12 +56,6 @@ double Ms(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
 
 ViewState MovingState(std::int8_t example)
 {
@@ -418,15 +412,7 @@ void ToolPanelCpu(benchmark::State& run, std::int8_t example, ClientSize size, T
     auto spell = [&](bool panel) {
         toggle(*form, panel);
         QCoreApplication::processEvents();
-        const double cpuStart = ProcessCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        form->Timer1->start();
-        QEventLoop loop;
-        QTimer::singleShot(kSeconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        form->Timer1->stop();
-        return (ProcessCpuSeconds() - cpuStart) / (wall.elapsed() / 1000.0);
+        return CpuPerSecondTicking(*form, kSeconds);
     };
     double off = 0.0, on = 0.0;
     for (auto _ : run) {
