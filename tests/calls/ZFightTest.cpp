@@ -7,6 +7,7 @@
 #include "Headless.h"
 #include "Probe.h"
 #include "Scenes.h"
+#include "ZFightOverlap.h"
 
 #include <GL/gl.h>
 
@@ -55,27 +56,11 @@ TEST_P(ZFight, TheOverlapFollowsTheDepthStep)
     ASSERT_TRUE(target.Draw(state, fields));
     const QImage picture = target.Image();
 
-    // Inside both quads' pictures: the rectangle within the corners of a
-    // square a little smaller than the quads, tilted as they are.
-    const double h = kZFightHalfSide * 0.9;
-    auto tilted = [] { glRotated(kZFightTilt, 0.0, 1.0, 0.0); };
-    int x0 = 0, x1 = kSize.width, y0 = 0, y1 = kSize.height;
-    for (double sx : {-h, h})
-        for (double sy : {-h, h}) {
-            const test::Pixel p = test::Project(target, true, sx, sy, 0.0, tilted);
-            (sx < 0 ? x0 : x1) = sx < 0 ? std::max(x0, p.x) : std::min(x1, p.x);
-            (sy < 0 ? y0 : y1) = sy < 0 ? std::max(y0, p.y) : std::min(y1, p.y);
-        }
-    ASSERT_GT(x1 - x0, 50);
-    ASSERT_GT(y1 - y0, 50);
-    int red = 0, blue = 0, total = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const QRgb p = picture.pixel(x, kSize.height - 1 - y);
-            red += qRed(p) > 200 && qBlue(p) < 150 ? 1 : 0;
-            blue += qBlue(p) > 200 && qRed(p) < 150 ? 1 : 0;
-            ++total;
-        }
+    const test::ZFightOverlap o = test::CountZFightOverlap(
+        picture, kSize, [&](double x, double y, double z, auto turn) { return test::Project(target, true, x, y, z, turn); });
+    ASSERT_GT(o.width, 50);
+    ASSERT_GT(o.height, 50);
+    const int red = o.red, blue = o.blue, total = o.total;
     EXPECT_EQ(red + blue, total) << "only the two quads' colours in the overlap";
     if (c.fights) {
         EXPECT_GE(red, total / 10) << "step " << step;

@@ -8,6 +8,7 @@
 #include "HistoryTool.h"
 #include "PixelHistory.h"
 #include "Probe.h"
+#include "ZFightOverlap.h"
 #include "Scenes.h"
 #include "StartOnWindow.h"
 #include "StatePanel.h"
@@ -53,34 +54,17 @@ protected:
     }
     void Restart() { ASSERT_TRUE(form.Frames().RestartContext()); }
 
-    struct Overlap {
-        int red = 0, blue = 0, total = 0;
-    };
-    // The pixels inside both quads' pictures (a square a little smaller
-    // than the quads, tilted as they are) of the window's picture.
+    using Overlap = test::ZFightOverlap;
+    // The overlap of the window's picture.
     Overlap CountOverlap(const QImage& picture)
     {
         const ClientSize client = form.Frames().DrawingClientSize();
         EXPECT_TRUE(form.Frames().MakeContextCurrent());
-        const double h = kZFightHalfSide * 0.9;
-        auto tilted = [] { glRotated(kZFightTilt, 0.0, 1.0, 0.0); };
-        int x0 = 0, x1 = client.width, y0 = 0, y1 = client.height;
-        for (double sx : {-h, h})
-            for (double sy : {-h, h}) {
-                const test::Pixel p = test::Project(client, true, sx, sy, 0.0, tilted);
-                (sx < 0 ? x0 : x1) = sx < 0 ? std::max(x0, p.x) : std::min(x1, p.x);
-                (sy < 0 ? y0 : y1) = sy < 0 ? std::max(y0, p.y) : std::min(y1, p.y);
-            }
-        EXPECT_GT(x1 - x0, 50);
-        EXPECT_GT(y1 - y0, 50);
-        Overlap o;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const QRgb p = picture.pixel(x, client.height - 1 - y);
-                o.red += qRed(p) > 200 && qBlue(p) < 150 ? 1 : 0;
-                o.blue += qBlue(p) > 200 && qRed(p) < 150 ? 1 : 0;
-                ++o.total;
-            }
+        const Overlap o = test::CountZFightOverlap(picture, client, [&](double x, double y, double z, auto turn) {
+            return test::Project(client, true, x, y, z, turn);
+        });
+        EXPECT_GT(o.width, 50);
+        EXPECT_GT(o.height, 50);
         return o;
     }
 };
