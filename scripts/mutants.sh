@@ -59,7 +59,7 @@ mutants=(
   "history-facings-swapped|tools/history/PixelHistory.cpp|one.stencil == n ? Facing::Front : Facing::Back;|one.stencil == n ? Facing::Back : Facing::Front;"
   "depth-marker-grey|tools/depth/DepthView.h|kClearMarkerColour = qRgb(40, 150, 255)|kClearMarkerColour = qRgb(128, 128, 128)"
   "english-on-off-swapped|app/i18n/kalverotinen_en.ts|<source>an</source>\n        <translation>on</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>off</translation>|<source>an</source>\n        <translation>off</translation>\n    </message>\n    <message>\n        <source>aus</source>\n        <translation>on</translation>"
-  "still-picture-ignores-the-tools|tools/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools;|a.devicePixelRatio == b.devicePixelRatio;"
+  "still-picture-ignores-the-tools|tools/StillPicture.cpp|a.devicePixelRatio == b.devicePixelRatio && a.tools == b.tools &&|a.devicePixelRatio == b.devicePixelRatio &&"
   "still-picture-ignores-the-axes|tools/StillPicture.cpp|a.AxesVisible == b.AxesVisible && |"
   "window-history-of-the-mirrored-pixel|tools/history/HistoryTool.cpp|const int y = client.height - 1 - pixel.y();|const int y = pixel.y();"
   "option-history-x-y-swapped|cli/CommandLine.cpp|QPoint(match.captured(1).toInt(), match.captured(2).toInt())|QPoint(match.captured(2).toInt(), match.captured(1).toInt())"
